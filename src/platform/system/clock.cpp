@@ -15,7 +15,8 @@ public:
     }
     LocalTicks Local() const override {
         const auto now = std::chrono::system_clock::now();
-        const auto unixNs = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
+        const auto unixNs =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()).count();
         const std::time_t seconds = static_cast<std::time_t>(unixNs / 1'000'000'000);
         std::tm local{};
         localtime_r(&seconds, &local);

@@ -12,10 +12,10 @@ public:
     // A generator seeded from the low 32 bits of the local clock's ticks (plus the run's seed offset).
     static PlatformRandom FromClock();
 
-    int Next();                  // 0 to 2147483646
-    int Next(int max);           // 0 up to max, max excluded
-    int Next(int min, int max);  // min up to max, max excluded
-    double NextDouble();         // 0 up to 1, 1 excluded
+    int Next();                 // 0 to 2147483646
+    int Next(int max);          // 0 up to max, max excluded
+    int Next(int min, int max); // min up to max, max excluded
+    double NextDouble();        // 0 up to 1, 1 excluded
 
     // Added to every clock seed, so that a run with --random-seed repeats while the clock moves.
     static void SetSeedOffset(std::int32_t offset);
