@@ -1,17 +1,14 @@
 #pragma once
 // One award definition with its live state: the row type of the awards table (src/awards). The row is never
 // stored; the saved progress of a reached award is AchievementSaveModel.
+#include "core/models/game_type.h"
 #include "core/text/localized_string.h"
-#include "platform/system/clock.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace zk {
-
-// Shared with the profile: Tutorial 0, Singleplayer 1, Multiplayer 2, Both 3. Defined with the other shared
-// enums; declared here so that the award row stands on its own.
-enum class GameType : int;
 
 // What an award tests, and against which number in CheckCount.
 enum class AchievementCheckType {
@@ -60,7 +57,7 @@ struct AchievementModel {
     int NextCode = -1;                                   // the next award of the chain; -1 none
     std::optional<LocalizedString> NextShortDescription; // the chain's next goal; absent on rows without one
     bool ShowRandom = false; // the row ends its chain: suggest a random award not yet reached
-    zk::GameType GameType = static_cast<zk::GameType>(1); // Singleplayer
+    zk::GameType GameType = zk::GameType::Singleplayer;
     AchievementCheckType CheckType = AchievementCheckType::None;
     int CheckCount = -1;
     int NetworkPlace = -1;   // -1 not used
@@ -68,9 +65,10 @@ struct AchievementModel {
     bool Renewal = true;     // can be earned again once reached
     AchievementRestrictionType RestrictionType = AchievementRestrictionType::None;
     int RestrictionCount = 0;
-    platform::LocalTicks LastRestrictionDate = 0; // the local day it was last reached; 0 the zero date
-    int LastCount = 0;                            // times reached
-    int Score = 0;                                // award points earned by it so far
+    std::int64_t LastRestrictionDate =
+        0;             // the local day it was last reached, in 100 ns ticks; 0 the zero date
+    int LastCount = 0; // times reached
+    int Score = 0;     // award points earned by it so far
 };
 
 } // namespace zk
