@@ -1,0 +1,37 @@
+#include "app/app.h"
+
+#include "app/startup_scene.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scenes.h"
+#include "platform/system/device.h"
+
+#ifndef ZK_VERSION
+#define ZK_VERSION "0.0.0"
+#endif
+
+namespace zk {
+
+App::App(AppConfig appConfig) : config(std::move(appConfig)) {
+    platform::DeviceInfo info;
+    info.languageCode = config.languageCode;
+    info.version = ZK_VERSION;
+    info.dataFolder = config.dataFolder;
+    info.shareFolder = config.shareFolder;
+    platform::Device::SetInfo(std::move(info));
+    // Images cached by an earlier game of this process came from its share folder.
+    platform::Resources::ClearCache();
+
+    engine = std::make_unique<platform::Engine>();
+    platform::Scenes::Register(std::string(StartupScene), BuildStartupScene);
+    platform::Scenes::Load(std::string(StartupScene));
+}
+
+App::~App() {
+    // The scenes end with the engine.
+    engine.reset();
+}
+
+void App::Close() { platform::Device::Quit(); }
+
+} // namespace zk

@@ -1,0 +1,55 @@
+// The game: parses the flags, finds the resources, takes the data folder's lock and runs the window.
+#include <cstdio>
+#include <string>
+
+#include "app/app.h"
+#include "app/app_options.h"
+#include "app/instance_lock.h"
+#include "platform/scene/engine.h"
+#include "platform/sdl/desktop_services.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "zelkorant: %s\n", line.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const zk::CommandLine command = zk::ParseGameCommandLine(argc, argv);
+    if (!command.run) {
+        std::fputs(command.output.c_str(), command.exitCode == 0 ? stdout : stderr);
+        return command.exitCode;
+    }
+    const zk::AppOptions& options = *command.run;
+
+    const auto share = zk::FindShareFolder();
+    if (const auto problem = zk::CheckShareFolder(share); !problem.empty()) return Fail(problem);
+
+    const auto dataFolder =
+        options.dataFolder.empty() ? zk::platform::DesktopDataFolder() : options.dataFolder;
+    if (dataFolder.empty()) return Fail("no data folder: set HOME or XDG_DATA_HOME, or give --data-dir");
+    std::string error;
+    const auto lock = zk::InstanceLock::Acquire(dataFolder, error);
+    if (!lock) return Fail(error);
+
+    zk::platform::ScreenSettings screen;
+    screen.width = options.size.width;
+    screen.height = options.size.height;
+    screen.shareFolder = share;
+    auto window = zk::platform::DesktopWindow::Open(screen, error);
+    if (!window) return Fail(error);
+
+    zk::AppConfig config;
+    config.dataFolder = dataFolder;
+    config.shareFolder = share;
+    config.languageCode = zk::platform::DesktopLanguageCode();
+    config.server = options.server;
+    zk::App app(config);
+    window->Attach(app.GetEngine());
+    window->Run(app.GetEngine(), [&app] { app.Close(); });
+    return 0;
+}

@@ -1,0 +1,362 @@
+#include "platform/sdl/sdl_backend.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/audio/audio.h"
+#include "platform/render/resources.h"
+#include "platform/scene/engine.h"
+#include "platform/sdl/font_library.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_device_services.h"
+#include "platform/sdl/sdl_image_loader.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/system/debug_log.h"
+#include "platform/system/device.h"
+
+namespace zk::platform {
+namespace {
+
+constexpr double FramePeriodSeconds = 1.0 / 60.0;
+// A frame that took longer (a stall, the window dragged) still advances the game by at most this.
+constexpr double MaxFrameSeconds = 0.1;
+
+// SDL, SDL_ttf and SDL_image stay initialised while any backend object is alive.
+class SdlLibraries {
+public:
+    explicit SdlLibraries(Uint32 wanted) : subsystems(wanted) {
+        if (SDL_InitSubSystem(subsystems) != 0) throw std::runtime_error(SDL_GetError());
+        if (TTF_Init() != 0) {
+            SDL_QuitSubSystem(subsystems);
+            throw std::runtime_error(TTF_GetError());
+        }
+        IMG_Init(IMG_INIT_PNG);
+    }
+    ~SdlLibraries() {
+        TTF_Quit();
+        SDL_QuitSubSystem(subsystems);
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+    }
+    SdlLibraries(const SdlLibraries&) = delete;
+    SdlLibraries& operator=(const SdlLibraries&) = delete;
+
+private:
+    Uint32 subsystems;
+};
+
+// What the window and the offscreen screen share: the font, the renderer, and the platform services.
+struct Services {
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<SdlRenderer> renderer;
+    std::shared_ptr<SdlAudio> audio;
+    std::shared_ptr<SdlDeviceServices> device;
+
+    void Attach(Engine& engine, int width, int height) {
+        engine.SetTextMeasurer(renderer.get());
+        engine.SetWindowSize(width, height);
+        device->SetScreenSize(width, height);
+        Resources::SetLoader(std::make_shared<SdlImageLoader>());
+        Audio::SetBackend(audio);
+        Device::SetServices(device);
+        attached = &engine;
+    }
+    void Detach() {
+        if (attached == nullptr) return;
+        if (Engine::Exists() && &Engine::Current() == attached) attached->SetTextMeasurer(nullptr);
+        Audio::SetBackend(nullptr);
+        Device::SetServices(nullptr);
+        attached = nullptr;
+    }
+    Engine* attached = nullptr;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- the window
+
+struct DesktopWindow::Impl {
+    std::unique_ptr<SdlLibraries> libraries;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    Services services;
+    FrameFigures figures;
+    bool stop = false;
+
+    ~Impl() {
+        services.Detach();
+        services.renderer.reset();
+        services.audio.reset();
+        if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
+        if (window != nullptr) SDL_DestroyWindow(window);
+        services.fonts.reset();
+    }
+
+    void OutputSize(int& width, int& height) const {
+        if (SDL_GetRendererOutputSize(sdlRenderer, &width, &height) != 0)
+            SDL_GetWindowSize(window, &width, &height);
+    }
+    // Window points (what mouse events carry) to drawable pixels.
+    Vec2 ToPixels(int x, int y) const {
+        int pointsW = 1, pointsH = 1, pixelsW = 1, pixelsH = 1;
+        SDL_GetWindowSize(window, &pointsW, &pointsH);
+        OutputSize(pixelsW, pixelsH);
+        return {
+            static_cast<float>(x) * static_cast<float>(pixelsW) / static_cast<float>(std::max(1, pointsW)),
+            static_cast<float>(y) * static_cast<float>(pixelsH) / static_cast<float>(std::max(1, pointsH))};
+    }
+    Vec2 TouchToPixels(float x, float y) const {
+        int pixelsW = 1, pixelsH = 1;
+        OutputSize(pixelsW, pixelsH);
+        return {x * static_cast<float>(pixelsW), y * static_cast<float>(pixelsH)};
+    }
+    // Touch pointers are numbered after the mouse's 0.
+    static int TouchPointer(SDL_FingerID finger) { return 1 + static_cast<int>(finger & 0x3FFFFFFF); }
+
+    // Hands one event to the engine; true when the window needs drawing again.
+    bool Deliver(Engine& engine, const SDL_Event& event, const std::function<void()>& onClose) {
+        switch (event.type) {
+        case SDL_QUIT:
+            if (onClose) onClose();
+            stop = true;
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_RESIZED: {
+                int width = 0, height = 0;
+                OutputSize(width, height);
+                engine.SetWindowSize(width, height);
+                services.device->SetScreenSize(width, height);
+                return true;
+            }
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine.FocusLost();
+                return false;
+            case SDL_WINDOWEVENT_EXPOSED:
+                return true;
+            default:
+                return false;
+            }
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                engine.PointerDown(0, ToPixels(event.button.x, event.button.y));
+            return false;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+                engine.PointerUp(0, ToPixels(event.button.x, event.button.y));
+            return false;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0)
+                engine.PointerMove(0, ToPixels(event.motion.x, event.motion.y));
+            return false;
+        case SDL_FINGERDOWN:
+            engine.PointerDown(TouchPointer(event.tfinger.fingerId),
+                               TouchToPixels(event.tfinger.x, event.tfinger.y));
+            return false;
+        case SDL_FINGERMOTION:
+            engine.PointerMove(TouchPointer(event.tfinger.fingerId),
+                               TouchToPixels(event.tfinger.x, event.tfinger.y));
+            return false;
+        case SDL_FINGERUP:
+            engine.PointerUp(TouchPointer(event.tfinger.fingerId),
+                             TouchToPixels(event.tfinger.x, event.tfinger.y));
+            return false;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            const SDL_Keycode key = event.key.keysym.sym;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+                if (event.key.repeat == 0) engine.BackKey(down);
+            } else if (key == SDLK_BACKSPACE && down) {
+                engine.Erase();
+            }
+            return false;
+        }
+        case SDL_TEXTINPUT:
+            engine.TextInput(event.text.text);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    void Draw(Engine& engine) {
+        const auto started = std::chrono::steady_clock::now();
+        engine.Draw(*services.renderer);
+        SDL_RenderPresent(sdlRenderer);
+        figures.drawSecondsTotal +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        ++figures.drawnFrames;
+    }
+};
+
+DesktopWindow::DesktopWindow(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+DesktopWindow::~DesktopWindow() = default;
+
+std::unique_ptr<DesktopWindow> DesktopWindow::Open(const ScreenSettings& settings, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    // Mouse and touch are told apart by the game: neither is made from the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    try {
+        impl->libraries = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } catch (const std::exception& e) {
+        error = std::string("cannot open a window (is there a display?): ") + e.what();
+        return nullptr;
+    }
+    try {
+        impl->services.fonts = std::make_unique<FontLibrary>(settings.shareFolder / "fonts");
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    impl->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (impl->window == nullptr) {
+        error = std::string("cannot open a window (is there a display?): ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl->sdlRenderer == nullptr) {
+        DebugLog::Line("No GPU: it draws in software");
+        impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (impl->sdlRenderer == nullptr) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl->sdlRenderer, &info) == 0)
+        impl->figures.softwareRenderer = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl->services.renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->services.fonts);
+    impl->services.audio = std::make_shared<SdlAudio>(settings.shareFolder / "Sounds", false);
+    Impl* raw = impl.get();
+    impl->services.device = std::make_shared<SdlDeviceServices>(true, [raw] { raw->stop = true; });
+    SDL_StartTextInput();
+    return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(impl)));
+}
+
+void DesktopWindow::Attach(Engine& engine) {
+    int width = 0, height = 0;
+    impl->OutputSize(width, height);
+    impl->services.Attach(engine, width, height);
+}
+
+void DesktopWindow::Stop() { impl->stop = true; }
+const FrameFigures& DesktopWindow::Figures() const { return impl->figures; }
+int DesktopWindow::PixelWidth() const {
+    int width = 0, height = 0;
+    impl->OutputSize(width, height);
+    return width;
+}
+int DesktopWindow::PixelHeight() const {
+    int width = 0, height = 0;
+    impl->OutputSize(width, height);
+    return height;
+}
+
+void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
+    using Clock = std::chrono::steady_clock;
+    impl->stop = false;
+    auto last = Clock::now();
+    bool needsDraw = true;
+    while (!impl->stop && !Device::QuitRequested()) {
+        // Wait for input until the next frame is due; a still screen sleeps here, it does not spin.
+        const auto due = last + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(FramePeriodSeconds));
+        SDL_Event event;
+        while (!impl->stop) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now()).count();
+            if (left <= 0) {
+                while (SDL_PollEvent(&event) != 0)
+                    needsDraw |= impl->Deliver(engine, event, onClose);
+                break;
+            }
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(left)) != 0)
+                needsDraw |= impl->Deliver(engine, event, onClose);
+        }
+        if (impl->stop) break;
+        const auto now = Clock::now();
+        const double delta = std::min(MaxFrameSeconds, std::chrono::duration<double>(now - last).count());
+        last = now;
+        const bool changed = engine.Frame(delta);
+        ++impl->figures.frames;
+        if (changed || needsDraw) {
+            impl->Draw(engine);
+            needsDraw = false;
+        }
+    }
+    if (impl->figures.drawnFrames > 0) {
+        DebugLog::Line("window: " + std::to_string(impl->figures.frames) + " frames, " +
+                       std::to_string(impl->figures.drawnFrames) + " drawn, " +
+                       std::to_string(1000.0 * impl->figures.drawSecondsTotal /
+                                      static_cast<double>(impl->figures.drawnFrames)) +
+                       " ms a drawn frame" + (impl->figures.softwareRenderer ? " (software)" : ""));
+    }
+}
+
+// ---------------------------------------------------------------- the offscreen screen
+
+struct OffscreenScreen::Impl {
+    std::unique_ptr<SdlLibraries> libraries;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    Services services;
+
+    ~Impl() {
+        services.Detach();
+        services.renderer.reset();
+        if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
+        if (surface != nullptr) SDL_FreeSurface(surface);
+        services.fonts.reset();
+    }
+};
+
+OffscreenScreen::OffscreenScreen(std::unique_ptr<Impl> i) : impl(std::move(i)) {}
+OffscreenScreen::~OffscreenScreen() = default;
+
+std::unique_ptr<OffscreenScreen> OffscreenScreen::Create(const ScreenSettings& settings, std::string& error) {
+    auto impl = std::make_unique<Impl>();
+    try {
+        impl->libraries = std::make_unique<SdlLibraries>(0);
+        impl->services.fonts = std::make_unique<FontLibrary>(settings.shareFolder / "fonts");
+    } catch (const std::exception& e) {
+        error = e.what();
+        return nullptr;
+    }
+    impl->surface =
+        SDL_CreateRGBSurfaceWithFormat(0, settings.width, settings.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->surface != nullptr) impl->sdlRenderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (impl->sdlRenderer == nullptr) {
+        error = std::string("cannot make the offscreen screen: ") + SDL_GetError();
+        return nullptr;
+    }
+    impl->services.renderer = std::make_unique<SdlRenderer>(impl->sdlRenderer, *impl->services.fonts);
+    impl->services.audio = std::make_shared<SdlAudio>(settings.shareFolder / "Sounds", true);
+    impl->services.device = std::make_shared<SdlDeviceServices>(false, nullptr);
+    return std::unique_ptr<OffscreenScreen>(new OffscreenScreen(std::move(impl)));
+}
+
+void OffscreenScreen::Attach(Engine& engine) {
+    impl->services.Attach(engine, impl->surface->w, impl->surface->h);
+}
+
+std::string OffscreenScreen::SavePng(Engine& engine, const std::filesystem::path& file) {
+    engine.Draw(*impl->services.renderer);
+    SDL_RenderFlush(impl->sdlRenderer);
+    if (IMG_SavePNG(impl->surface, file.string().c_str()) != 0)
+        return "cannot write " + file.string() + ": " + IMG_GetError();
+    return {};
+}
+
+} // namespace zk::platform
