@@ -168,10 +168,10 @@ std::string ExampleResult::ToString(bool generic, std::string_view multiplicatio
     if (type < 0 || type >= 20) return "X + Y - Z = ?";
     const Shape shape = shapes[static_cast<std::size_t>(type)];
 
-    auto op = [&](char c) -> std::string {
-        if (c == '*') return std::string(multiplication);
-        if (c == '/') return std::string(division);
-        return std::string(1, c);
+    auto op = [&](char c) -> std::string_view {
+        if (c == '*') return multiplication;
+        if (c == '/') return division;
+        return c == '+' ? "+" : "-";
     };
     const bool equation = ResultType == ExampleResultType::Equation;
     auto member = [&](int index) -> std::string {
@@ -184,12 +184,12 @@ std::string ExampleResult::ToString(bool generic, std::string_view multiplicatio
     std::string text;
     if (brackets && LeftBraced) text += "( ";
     text += member(0);
-    text += " " + op(shape.first) + " ";
+    text.append(" ").append(op(shape.first)).append(" ");
     if (brackets && !LeftBraced) text += "( ";
     text += member(1);
     if (brackets && LeftBraced) text += " )";
     if (shape.second != 0) {
-        text += " " + op(shape.second) + " " + member(2);
+        text.append(" ").append(op(shape.second)).append(" ").append(member(2));
         if (brackets && !LeftBraced) text += " )";
     }
     text += " = ";

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "core/random/predef_random.h"
-#include "platform/system/platform_random.h"
 
 namespace zk {
 
@@ -24,7 +23,21 @@ public:
     std::int32_t Next(std::int32_t min, std::int32_t max, bool localRandom);
 
 private:
-    platform::PlatformRandom platform;
+    // The platform half: a small engine seeded from the clock as the platform's generator is. A rule's
+    // options build a generator for every example, so seeding must cost next to nothing.
+    class ClockEngine {
+    public:
+        using result_type = std::uint64_t;
+        explicit ClockEngine(std::uint64_t seed) : state(seed) {}
+        static constexpr result_type min() { return 0; }
+        static constexpr result_type max() { return ~result_type{0}; }
+        result_type operator()();
+
+    private:
+        std::uint64_t state;
+    };
+
+    ClockEngine platform;
     PredefRandom predef;
 };
 

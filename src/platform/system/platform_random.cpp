@@ -9,9 +9,11 @@ std::int32_t seedOffset = 0;
 
 PlatformRandom::PlatformRandom(std::int32_t seed) : engine(static_cast<std::uint32_t>(seed)) {}
 
-PlatformRandom PlatformRandom::FromClock() {
+PlatformRandom PlatformRandom::FromClock() { return PlatformRandom(ClockSeed()); }
+
+std::int32_t PlatformRandom::ClockSeed() {
     const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::LocalNow()) & 0xFFFFFFFFu);
-    return PlatformRandom(static_cast<std::int32_t>(low + static_cast<std::uint32_t>(seedOffset)));
+    return static_cast<std::int32_t>(low + static_cast<std::uint32_t>(seedOffset));
 }
 
 void PlatformRandom::SetSeedOffset(std::int32_t offset) { seedOffset = offset; }

@@ -11,6 +11,8 @@ public:
     explicit PlatformRandom(std::int32_t seed);
     // A generator seeded from the low 32 bits of the local clock's ticks (plus the run's seed offset).
     static PlatformRandom FromClock();
+    // The seed FromClock would use now: for generators that keep a lighter engine of their own.
+    static std::int32_t ClockSeed();
 
     int Next();                 // 0 to 2147483646
     int Next(int max);          // 0 up to max, max excluded
