@@ -1,0 +1,54 @@
+#pragma once
+// Layout behaviours that place the children of their object, in sibling order, whenever the children or
+// the object's size change. Inactive children take no place.
+//
+//   Stack: one after another, down (Column) or across (Row), each keeping its own size along the stack
+//          (its size delta) and stretched across it unless told otherwise; leftover room is split by
+//          the alignment.
+//   Grid:  rows of a fixed number of equal cells, left to right, then down.
+#include "platform/scene/behaviour.h"
+#include "platform/scene/geometry.h"
+
+namespace zk::ui {
+
+class StackLayout : public platform::Behaviour {
+public:
+    enum class Axis { Column, Row };
+    enum class Align { Start, Center, End, Spread };
+
+    explicit StackLayout(Axis axis = Axis::Column, float spacingUnits = 0, Align align = Align::Start)
+        : axis(axis), spacing(spacingUnits), align(align) {}
+
+    void SetPadding(float left, float top, float right, float bottom);
+    // Children keep their own size across the stack too, centred.
+    void SetStretchAcross(bool value);
+    void Arrange();
+
+    void Awake() override { Arrange(); }
+    void OnTransformChildrenChanged() override { Arrange(); }
+    void Update() override; // follows size changes of the object
+
+private:
+    Axis axis;
+    float spacing;
+    Align align;
+    float padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;
+    bool stretchAcross = true;
+    platform::Vec2 arrangedFor{-1, -1};
+    std::size_t arrangedChildren = 0;
+};
+
+class GridLayout : public platform::Behaviour {
+public:
+    GridLayout(int columns, platform::Vec2 cellUnits, platform::Vec2 spacingUnits)
+        : columns(columns), cell(cellUnits), spacing(spacingUnits) {}
+    void Arrange();
+    void Awake() override { Arrange(); }
+    void OnTransformChildrenChanged() override { Arrange(); }
+
+private:
+    int columns;
+    platform::Vec2 cell, spacing;
+};
+
+} // namespace zk::ui
