@@ -270,3 +270,34 @@ TEST(RuleTable, Shape) {
     EXPECT_EQ(rows[236].Min(), 1001);
     EXPECT_EQ(rows[236].Max(), 1500);
 }
+
+// Zero operands take their own branches; tight ranges make them common.
+TEST(ExampleRule, ZeroBranches) {
+    struct Case {
+        T type;
+        bool defaultLayout;
+        int min, max, cap;
+        bool (*holds)(const ExampleResult&); // what every example must satisfy
+    };
+    const Case cases[] = {
+        {T::A_div_B, true, 0, 3, 3, [](const ExampleResult& e) { return e.B >= 1 && e.A / e.B == e.Result; }},
+        {T::A_div_B_sub_C, true, 0, 2, 2, [](const ExampleResult& e) { return e.A != 0 || e.C == 0; }},
+        {T::A_div_B_add_C, false, 0, 1, 2,
+         [](const ExampleResult& e) { return e.B + e.C >= 1 && e.A % (e.B + e.C) == 0; }},
+        {T::A_div_B_sub_C, false, 0, 1, 4,
+         [](const ExampleResult& e) { return e.B > e.C && e.A % (e.B - e.C) == 0; }},
+        {T::A_sub_B_add_C, false, 0, 2, 2,
+         [](const ExampleResult& e) { return (e.A != 0 && e.B + e.C <= e.A) || (e.B == 0 && e.C == 0); }},
+        {T::A_div_B_mul_C, false, 0, 4, 8, [](const ExampleResult& e) { return e.C >= 1 && e.A <= 4; }},
+    };
+    for (const auto& c : cases) {
+        ExampleRuleMath rule(c.type, ExampleResultType::Brackets, 1, 1.0f, c.min, c.max, c.cap, true, true);
+        for (int i = 0; i < 300; ++i) {
+            const ExampleResult e = rule.CreateExample(c.defaultLayout, i % 2 == 0);
+            ASSERT_TRUE(c.holds(e)) << static_cast<int>(c.type) << ": " << e.ToString(false, "*", "/");
+            ASSERT_GE(e.Result, 0);
+            ASSERT_LE(e.Result, c.cap);
+            ASSERT_EQ(e.LeftBraced, c.defaultLayout);
+        }
+    }
+}
