@@ -20,13 +20,13 @@ constexpr int Attempts = 4;
 
 } // namespace
 
-ExampleRuleMath::ExampleRuleMath(ExampleRuleMathType ruleType_, ExampleResultType resultType_,
-                                 std::int32_t difficulty_, float score_, std::int32_t memberMinValue,
+ExampleRuleMath::ExampleRuleMath(ExampleRuleMathType ruleType, ExampleResultType resultType,
+                                 std::int32_t difficulty, float score, std::int32_t memberMinValue,
                                  std::int32_t memberMaxValue, std::int32_t resultMaxValue, bool leftWise,
-                                 bool useInTutorial_)
-    : ruleType(ruleType_), resultType(resultType_), maxResult(resultMaxValue), min(memberMinValue),
-      max(memberMaxValue), useInTutorial(useInTutorial_), ruleIsLeftWise(leftWise), difficulty(difficulty_),
-      score(score_) {}
+                                 bool useInTutorial)
+    : ruleType(ruleType), resultType(resultType), maxResult(resultMaxValue), min(memberMinValue),
+      max(memberMaxValue), useInTutorial(useInTutorial), ruleIsLeftWise(leftWise), difficulty(difficulty),
+      score(score) {}
 
 ExampleResult ExampleRuleMath::CreateExample(bool localRandom) {
     const std::int32_t u = rnd.Next(101, localRandom);
