@@ -73,6 +73,13 @@ TEST(PredefRandom, ScalingAtTheTop) {
     }
 }
 
+TEST(PredefRandom, EmptyRangeGivesMinAndStillSteps) {
+    PredefRandom r(1);
+    EXPECT_EQ(r.Next(5, 5), 5);
+    EXPECT_EQ(r.Next(9, 2), 9);
+    EXPECT_EQ(r.Seed() & 0x7FFFFFFFu, 8388641u); // two steps taken
+}
+
 TEST(PredefRandom, OneArgumentFormMatchesZeroBased) {
     PredefRandom a(0xFFFFFFF789ABCDF0ull), b(0xFFFFFFF789ABCDF0ull);
     for (int i = 0; i < 50; ++i) {

@@ -33,7 +33,8 @@ std::int32_t PredefRandom::Next(std::int32_t min, std::int32_t max) {
     // The span in 32-bit wrap-around, as the devices compute it.
     const auto span =
         static_cast<std::int32_t>(static_cast<std::uint32_t>(max) - static_cast<std::uint32_t>(min));
-    if (span == 0) return min;
+    // No caller passes an empty range; it gives min, like an output of 0.
+    if (max <= min) return min;
     const std::int32_t b = 2147483647 / span;
     const float fr = static_cast<float>(r);
     const float fb = static_cast<float>(b);
