@@ -304,23 +304,28 @@ def head_fox():
 
 
 def head_hedgehog():
-    spikes = "".join(
-        '<polygon points="%.1f,%.1f %.1f,%.1f %.1f,%.1f"/>'
-        % (44 * math.cos(a - 0.22), 44 * math.sin(a - 0.22) + 6, 66 * math.cos(a), 66 * math.sin(a) + 6,
-           44 * math.cos(a + 0.22), 44 * math.sin(a + 0.22) + 6)
-        for a in [math.radians(190 + 20 * i) for i in range(9)]
-    )
+    # A crown of spines over the head and cheeks, and a pale face that narrows to a pointed snout.
+    spikes = []
+    for i in range(13):
+        a = math.radians(160 + i * 18.3)
+        base = 40
+        spikes.append('<polygon points="%.1f,%.1f %.1f,%.1f %.1f,%.1f"/>'
+                      % (base * math.cos(a - 0.25), base * math.sin(a - 0.25) * 0.9 - 4, 64 * math.cos(a),
+                         64 * math.sin(a) * 0.9 - 4, base * math.cos(a + 0.25), base * math.sin(a + 0.25) * 0.9 - 4))
     return (
-        '<g fill="#8a5a3a" stroke="%s" stroke-width="5" stroke-linejoin="round">%s</g>'
-        '<ellipse cx="0" cy="-4" rx="50" ry="40" fill="#8a5a3a" stroke="%s" stroke-width="5"/>'
-        '<path d="M-40,8 C-40,-22 40,-22 40,8 C40,34 20,48 0,48 C-20,48 -40,34 -40,8 Z" fill="#f1d2a6" '
-        'stroke="%s" stroke-width="5"/>'
-        '<circle cx="-30" cy="-30" r="9" fill="#f1d2a6" stroke="%s" stroke-width="4"/>'
-        '<circle cx="30" cy="-30" r="9" fill="#f1d2a6" stroke="%s" stroke-width="4"/>%s'
-        '<ellipse cx="0" cy="22" rx="9" ry="7" fill="%s"/>%s'
-        '<circle cx="-24" cy="22" r="6" fill="#f3a6a0" opacity="0.8"/>'
-        '<circle cx="24" cy="22" r="6" fill="#f3a6a0" opacity="0.8"/>'
-        % (INK, spikes, INK, INK, INK, INK, eyes(15, 2, 7), INK, smile(32, 7, 3))
+        '<g fill="#7a5034" stroke="%s" stroke-width="5" stroke-linejoin="round">%s</g>'
+        '<ellipse cx="0" cy="-6" rx="50" ry="40" fill="#7a5034" stroke="%s" stroke-width="5"/>'
+        '<path d="M-30,-34 l6,12 M-12,-40 l4,12 M8,-40 l-2,12 M26,-34 l-6,12" stroke="#a87a52" stroke-width="5" '
+        'stroke-linecap="round"/>'
+        '<path d="M-40,0 C-40,-24 40,-24 40,0 C40,16 16,30 6,46 C3,50 -3,50 -6,46 C-16,30 -40,16 -40,0 Z" '
+        'fill="#f1d2a6" stroke="%s" stroke-width="5" stroke-linejoin="round"/>'
+        '<circle cx="-30" cy="-22" r="8" fill="#f1d2a6" stroke="%s" stroke-width="4"/>'
+        '<circle cx="30" cy="-22" r="8" fill="#f1d2a6" stroke="%s" stroke-width="4"/>%s'
+        '<ellipse cx="0" cy="44" rx="8" ry="6.5" fill="%s"/><circle cx="-2" cy="42" r="2" fill="#ffffff"/>'
+        '<path d="M-9,30 Q0,36 9,30" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>'
+        '<circle cx="-24" cy="14" r="6" fill="#f3a6a0" opacity="0.8"/>'
+        '<circle cx="24" cy="14" r="6" fill="#f3a6a0" opacity="0.8"/>'
+        % (INK, "".join(spikes), INK, INK, INK, INK, eyes(15, 0, 7), INK, INK)
     )
 
 
@@ -884,18 +889,21 @@ def ui_icons():
 # The window's icon: a picture card on the game's blue, a cat peeking through its open cells.
 
 def window_icon():
-    closed = "".join('<rect x="%d" y="%d" width="40" height="40" fill="#efe2c6" stroke="#d8c6a0" stroke-width="2"/>'
-                     % (48 + 40 * c, 48 + 40 * r) for r, c in ((0, 0), (0, 3), (3, 0), (3, 3), (0, 1), (3, 2)))
+    # A 4 x 4 card: most cells open on the cat, three still closed in pencil-pale paper.
+    closed = "".join('<rect x="%d" y="%d" width="40" height="40" fill="#efe2c6"/>' % (48 + 40 * c, 48 + 40 * r)
+                     for r, c in ((2, 3), (3, 3), (3, 2)))
+    grid = "".join('<path d="M%d,48 V208 M48,%d H208"/>' % (48 + 40 * k, 48 + 40 * k) for k in (1, 2, 3))
     return svg(256, 256, (
         '<rect x="8" y="8" width="240" height="240" rx="54" fill="%s" stroke="%s" stroke-width="6"/>'
-        '<path d="M40,30 H200" stroke="#ffffff" stroke-width="8" stroke-linecap="round" opacity="0.3"/>'
+        '<path d="M44,28 H196" stroke="#ffffff" stroke-width="8" stroke-linecap="round" opacity="0.3"/>'
         '<clipPath id="card"><rect x="48" y="48" width="160" height="160" rx="18"/></clipPath>'
         '<g clip-path="url(#card)"><rect x="48" y="48" width="160" height="160" fill="#bfe3f4"/>'
-        '<rect x="48" y="160" width="160" height="48" fill="#a6d08f"/>'
-        '<g transform="translate(128,140) scale(1.25)">%s</g>%s</g>'
+        '<rect x="48" y="168" width="160" height="40" fill="#a6d08f"/>'
+        '<g transform="translate(122,132) scale(1.1)">%s</g>%s'
+        '<g stroke="#ffffff" stroke-width="2.5" opacity="0.7">%s</g></g>'
         '<rect x="48" y="48" width="160" height="160" rx="18" fill="none" stroke="%s" stroke-width="6"/>'
         '<polygon points="%s" fill="#ffd84a" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
-        % (BLUE, INK, head_cat(), closed, INK, star_points(206, 50, 24, 10), INK)))
+        % (BLUE, INK, head_cat(), closed, grid, INK, star_points(204, 52, 26, 11), INK)))
 
 
 # ---------------------------------------------------------------------------------------------------------------
