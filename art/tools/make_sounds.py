@@ -76,7 +76,7 @@ def wrong():
 def sparkle():
     s = blank(0.4)
     for k, n in enumerate((C7, G6, E6 + 12, C7 + 2, G6 + 5)):
-        tone(s, 0.045 * k, note_hz(n), 0.16, 0.22, attack_s=0.002, decay_per_s=22.0, bright=0.0)
+        tone(s, 0.045 * k, note_hz(n), 0.16, 0.22, attack_s=0.006, decay_per_s=22.0, bright=0.0)
     return s
 
 
