@@ -1,22 +1,14 @@
 #include "core/text/localized_string.h"
 
-#include "platform/system/device.h"
+#include "core/text/locale_info.h"
 
-#include <array>
 #include <stdexcept>
 
 namespace zk {
 namespace {
 CurrentLocale::Source source = nullptr;
 
-Locale FromDevice() {
-    static constexpr std::array<const char*, 6> russianDevices{"ru", "be", "et", "lv", "lt", "uk"};
-    const std::string& code = platform::Device::Info().languageCode;
-    for (const char* ru : russianDevices) {
-        if (code == ru) return Locale::Russian;
-    }
-    return Locale::English;
-}
+Locale FromDevice() { return LocaleInfo::IsInternanional() ? Locale::English : Locale::Russian; }
 } // namespace
 
 LocalizedString::LocalizedString(std::initializer_list<LocalizedPhrase> phrases) {
