@@ -909,15 +909,21 @@ def window_icon():
 # ---------------------------------------------------------------------------------------------------------------
 # Backgrounds: a soft landscape on warm cream paper, light and calm so that cards and pictures stand out.
 
-def hill(width, height, base, amp, phase, colour, waves=2.0):
-    pts = []
-    steps = 24
-    for i in range(steps + 1):
-        x = width * i / steps
-        y = base - amp * math.sin(phase + waves * math.pi * i / steps) - amp * 0.35 * math.sin(phase * 2 + 5.0 * i / steps)
-        pts.append("%.0f,%.0f" % (x, y))
-    return ('<path d="M0,%d L%s L%d,%d Z" fill="%s" stroke="#3b2a20" stroke-opacity="0.18" stroke-width="4" '
-            'stroke-linejoin="round"/>' % (height, " L".join(pts), width, height, colour))
+class Hill:
+    """A rolling hill line across the picture; y_at(x) plants things on it."""
+
+    def __init__(self, width, base, amp, phase, waves=2.0):
+        self.width, self.base, self.amp, self.phase, self.waves = width, base, amp, phase, waves
+
+    def y_at(self, x):
+        t = x / self.width
+        return (self.base - self.amp * math.sin(self.phase + self.waves * math.pi * t)
+                - self.amp * 0.35 * math.sin(self.phase * 2 + 5.0 * t))
+
+    def svg(self, height, colour):
+        pts = ["%.0f,%.0f" % (self.width * i / 48.0, self.y_at(self.width * i / 48.0)) for i in range(49)]
+        return ('<path d="M0,%d L%s L%d,%d Z" fill="%s" stroke="#3b2a20" stroke-opacity="0.18" stroke-width="4" '
+                'stroke-linejoin="round"/>' % (height, " L".join(pts), self.width, height, colour))
 
 
 def cloud(x, y, s):
@@ -927,8 +933,9 @@ def cloud(x, y, s):
 
 
 def tree(x, y, s):
-    return ('<g transform="translate(%d,%d) scale(%s)"><rect x="-8" y="-20" width="16" height="60" rx="6" '
-            'fill="#c9a27c"/><circle cx="0" cy="-50" r="44" fill="#a9cf92"/><circle cx="-18" cy="-62" r="14" '
+    """A round tree whose trunk stands at (x, y)."""
+    return ('<g transform="translate(%d,%d) scale(%s) translate(0,-34)"><rect x="-8" y="-20" width="16" height="60" '
+            'rx="6" fill="#c9a27c"/><circle cx="0" cy="-50" r="44" fill="#a9cf92"/><circle cx="-18" cy="-62" r="14" '
             'fill="#bfdca8"/></g>' % (x, y, s))
 
 
@@ -952,23 +959,29 @@ def bird(x, y, s):
             % (x, y, 14 * s, -12 * s, 28 * s, 14 * s, -12 * s, 28 * s))
 
 
-def tufts(width, top, bottom, count, seed):
+def tufts(width, hill, bottom, count, seed):
     out = []
     state = seed
     for _ in range(count):
         state = (state * 1103515245 + 12345) % 2147483648
         x = state % width
         state = (state * 1103515245 + 12345) % 2147483648
-        y = top + state % max(1, bottom - top)
-        out.append('<path d="M%d,%d l-8,-18 M%d,%d l0,-24 M%d,%d l8,-18" />' % (x, y, x, y, x, y))
-    return ('<g fill="none" stroke="#8fbf78" stroke-width="5" stroke-linecap="round">%s</g>' % "".join(out))
+        top = hill.y_at(x) + 40
+        y = top + state % max(1, int(bottom - top))
+        out.append('<path d="M%d,%d q-4,-12 -14,-18 M%d,%d q-2,-14 -4,-26 M%d,%d q2,-14 6,-24 M%d,%d q4,-10 14,-16"/>'
+                   % (x, y, x, y, x, y, x, y))
+    return '<g fill="none" stroke="#8fbf78" stroke-width="4.5" stroke-linecap="round">%s</g>' % "".join(out)
 
 
 def background(width, height, calm):
     horizon = int(height * (0.78 if calm else 0.70))
     small = min(width, height)
-    far_trees = "".join(tree(int(width * f), horizon - int(height * 0.028) + int(10 * math.sin(f * 9)),
-                             small / 2600.0) for f in (0.05, 0.1, 0.31, 0.36, 0.58, 0.64, 0.69, 0.93))
+    far = Hill(width, horizon - int(height * 0.035), height * 0.02, 3.1, 3.0)
+    middle = Hill(width, horizon, height * 0.03, 0.6, 1.6)
+    near = Hill(width, horizon + int(height * 0.06), height * 0.025, 2.2, 2.4)
+    front = Hill(width, horizon + int(height * 0.13), height * 0.02, 4.0, 1.8)
+    far_trees = "".join(tree(int(width * f), far.y_at(width * f) + 6, small / 2600.0)
+                        for f in (0.05, 0.1, 0.31, 0.36, 0.58, 0.64, 0.69, 0.93))
     body = [
         '<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e3f0f3"/>'
         '<stop offset="0.55" stop-color="#f8f0dd"/><stop offset="1" stop-color="#fbf4e4"/></linearGradient></defs>',
@@ -982,14 +995,14 @@ def background(width, height, calm):
         cloud(int(width * 0.36), int(height * 0.42), small / 1100.0),
         bird(int(width * 0.52), int(height * 0.14), small / 900.0),
         bird(int(width * 0.58), int(height * 0.17), small / 1300.0),
-        hill(width, height, horizon - int(height * 0.035), height * 0.02, 3.1, "#e2ecd7", 3.0),
+        far.svg(height, "#e2ecd7"),
         far_trees,
-        hill(width, height, horizon, height * 0.03, 0.6, "#d7e8c6", 1.6),
-        tree(int(width * 0.14), horizon - int(height * 0.02), small / 900.0),
-        tree(int(width * 0.86), horizon - int(height * 0.035), small / 1000.0),
-        hill(width, height, horizon + int(height * 0.06), height * 0.025, 2.2, "#c4dfae", 2.4),
-        hill(width, height, horizon + int(height * 0.13), height * 0.02, 4.0, "#b3d69b", 1.8),
-        tufts(width, horizon + int(height * 0.1), height - 10, 12 if calm else 22, width * 7 + height),
+        middle.svg(height, "#d7e8c6"),
+        tree(int(width * 0.14), middle.y_at(width * 0.14) + 14, small / 900.0),
+        tree(int(width * 0.86), middle.y_at(width * 0.86) + 14, small / 1000.0),
+        near.svg(height, "#c4dfae"),
+        front.svg(height, "#b3d69b"),
+        tufts(width, near, height - 10, 12 if calm else 22, width * 7 + height),
         flowers(width, horizon + int(height * 0.15), height - 20, 14 if calm else 24, width + height),
     ]
     return svg(width, height, "\n".join(body))

@@ -95,7 +95,7 @@ TEST(ResourceFiles, EveryDrawnPictureHasBothSidesAndPreviews) {
             for (const char* side : {"Opened", "Closed"}) {
                 ExpectImage(std::string("Puzzle/") + side + "/" + name, 840, 1008);
                 ExpectImage(std::string("Puzzle/") + side + "/" + Code(bundle) + "/Preview/" + Code(code),
-                            280, 336);
+                            320, 384);
             }
         }
     }
