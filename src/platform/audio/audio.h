@@ -22,7 +22,7 @@ class Audio {
 public:
     static void SetBackend(std::shared_ptr<AudioBackend> backend);
     static AudioBackend* Backend();
-    // Every clip played since the start, by name, for tests and the pilot.
+    // Plays through the backend (nothing without one); a channel handle or -1.
     static int PlayClip(const std::string& clip, float volume, bool loop = false);
 };
 

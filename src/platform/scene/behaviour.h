@@ -42,6 +42,7 @@ public:
     virtual void OnTransformChildrenChanged() {}
 
     GameObject& Object() const { return *object; }
+    bool HasObject() const { return object != nullptr; }
 
     // A disabled behaviour gets no Update and no pointer events; it keeps its routines.
     bool Enabled() const { return enabled; }

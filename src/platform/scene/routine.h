@@ -38,6 +38,7 @@ public:
     struct WaitState {
         enum class Kind { None, NextFrame, Time, Predicate } kind = Kind::None;
         double wakeAtSeconds = 0; // engine time
+        long long sinceFrame = 0; // never resumed in the frame it began waiting
         std::function<bool()> predicate;
     };
 

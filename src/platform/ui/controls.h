@@ -21,6 +21,8 @@ public:
     void SetInteractable(bool value);
     bool IsOperable() const;
     bool Pressed() const { return pressed; }
+    // Lets go without a click (the window lost focus).
+    void CancelPress() { SetPressed(false); }
 
     // What a tester reads as the control's text (a button's label, a dropdown's value ...).
     virtual std::string ShownText() const;

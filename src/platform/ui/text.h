@@ -59,6 +59,7 @@ private:
     bool cacheValid = false;
     RectF cacheRect;
     float cachePixelsPerUnit = 0;
+    const TextMeasurer* cacheMeasurer = nullptr;
     Fit cache;
 };
 

@@ -1,0 +1,34 @@
+#include "platform/localization/localized_text.h"
+
+#include "platform/localization/localization.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
+
+namespace zk::platform {
+
+void LocalizedText::SetPhrase(std::string value, std::vector<std::string> arguments) {
+    phrase = std::move(value);
+    args = std::move(arguments);
+    Refresh();
+}
+
+void LocalizedText::SetArguments(std::vector<std::string> arguments) {
+    args = std::move(arguments);
+    Refresh();
+}
+
+void LocalizedText::Refresh() {
+    if (phrase.empty() || !HasObject()) return;
+    auto* text = Object().GetComponent<Text>();
+    if (!text) return;
+    if (auto value = Localization::Format(phrase, args)) text->SetText(*value);
+}
+
+void LocalizedText::OnEnable() {
+    listener = Localization::OnLocalizationChanged().AddListener([this] { Refresh(); });
+    Refresh();
+}
+
+void LocalizedText::OnDisable() { Localization::OnLocalizationChanged().RemoveListener(listener); }
+
+} // namespace zk::platform

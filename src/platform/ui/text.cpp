@@ -1,0 +1,114 @@
+#include "platform/ui/text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/sdl/utf8_text.h"
+
+namespace zk::platform {
+
+void Text::Invalidate() {
+    cacheValid = false;
+    Changed();
+}
+
+void Text::SetText(std::string value) {
+    if (value == text) return;
+    text = std::move(value);
+    Invalidate();
+}
+void Text::SetFontSize(float value) {
+    if (value == size) return;
+    size = value;
+    Invalidate();
+}
+void Text::SetBold(bool value) {
+    if (value == bold) return;
+    bold = value;
+    Invalidate();
+}
+void Text::SetAlignment(HorizontalAlign h, VerticalAlign v) {
+    if (h == horizontal && v == vertical) return;
+    horizontal = h;
+    vertical = v;
+    Invalidate();
+}
+void Text::SetWrap(bool value) {
+    if (value == wrap) return;
+    wrap = value;
+    Invalidate();
+}
+void Text::SetBestFit(bool value, float minFontSize) {
+    if (value == bestFit && minFontSize == minSize) return;
+    bestFit = value;
+    minSize = minFontSize;
+    Invalidate();
+}
+
+Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPerUnit, RectF) {
+    if (cacheValid && cacheRect == rectPixels && cachePixelsPerUnit == pixelsPerUnit &&
+        cacheMeasurer == &measurer)
+        return cache;
+    const std::string shownText = RepairUtf8(text);
+    const int largest = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
+    const int smallest =
+        bestFit ? std::clamp(static_cast<int>(std::lround(minSize * pixelsPerUnit)), 1, largest) : largest;
+    const float wrapWidth = wrap ? std::max(1.0f, rectPixels.width) : 0;
+    bool glyphs = true;
+    auto fitsAt = [&](int px) {
+        const auto m = measurer.Measure(shownText, {px, bold}, wrapWidth);
+        glyphs = m.allGlyphs;
+        return m.widthPixels <= rectPixels.width + 0.5f && m.heightPixels <= rectPixels.height + 0.5f;
+    };
+    Fit fit;
+    if (fitsAt(largest)) {
+        fit = {largest, true};
+    } else if (smallest == largest || !fitsAt(smallest)) {
+        fit = {smallest, false};
+    } else {
+        // The largest size that fits: measuring is monotone enough for a bisection.
+        int lo = smallest, hi = largest; // lo fits, hi does not
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (fitsAt(mid) ? lo : hi) = mid;
+        }
+        fitsAt(lo);
+        fit = {lo, true};
+    }
+    fit.fits = fit.fits && glyphs && shownText == text;
+    cache = fit;
+    cacheRect = rectPixels;
+    cachePixelsPerUnit = pixelsPerUnit;
+    cacheMeasurer = &measurer;
+    cacheValid = true;
+    return fit;
+}
+
+int Text::ShownSizePixels() {
+    auto& o = Object();
+    return Layout(Engine::Current().Measurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).sizePixels;
+}
+
+bool Text::Fits() {
+    auto& o = Object();
+    return Layout(Engine::Current().Measurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).fits;
+}
+
+void Text::Draw(DrawContext& context) {
+    if (text.empty()) return;
+    const auto fit = Layout(context.renderer, context.rect, context.pixelsPerUnit, {});
+    TextDraw draw;
+    draw.utf8 = RepairUtf8(text);
+    draw.box = context.rect;
+    draw.style = {fit.sizePixels, bold};
+    draw.colour = colour.WithAlpha(colour.a * context.alpha);
+    draw.horizontal = horizontal;
+    draw.vertical = vertical;
+    draw.wrap = wrap;
+    draw.clip = context.clip;
+    context.renderer.DrawText(draw);
+}
+
+} // namespace zk::platform

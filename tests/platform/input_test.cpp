@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/input.h"
+#include "platform/ui/canvas_group.h"
+#include "scene_fixture.h"
+
+namespace zk::platform::testing {
+namespace {
+
+struct Presses : Behaviour, PointerDownHandler, PointerUpHandler {
+    std::vector<std::string> log;
+    void OnPointerDown(const PointerEvent&) override { log.push_back("down"); }
+    void OnPointerUp(const PointerEvent& e) override {
+        log.push_back(e.releasedOverPress ? "up over" : "up away");
+    }
+};
+
+class InputTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        canvas = &Load();
+        for (int i = 0; i < 2; ++i) {
+            auto& b = AddButton(*canvas, "Button " + std::to_string(i), {100, 100 + 200.0f * i, 300, 100});
+            b.onClick.AddListener([this, i] { clicks.push_back(i); });
+        }
+    }
+    GameObject* canvas = nullptr;
+    std::vector<int> clicks;
+};
+
+TEST_F(InputTest, DownAFrameAndUpOnTheSameControlClicks) {
+    Tap({250, 150});
+    Tap({250, 350});
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1}));
+    // Down on one, up on the other: no click.
+    engine.PointerDown(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    engine.PointerUp(0, {250, 350});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(clicks.size(), 2u);
+}
+
+TEST_F(InputTest, PressedButtonSinksUntilReleased) {
+    auto* o = canvas->FindChild("Button 0");
+    engine.Look();
+    const RectF rest = o->ScreenRect();
+    engine.PointerDown(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    engine.Look(); // lays out again
+    EXPECT_LT(o->ScreenRect().width, rest.width);
+    EXPECT_NEAR(o->ScreenRect().Center().x, rest.Center().x, 0.01);
+    EXPECT_NEAR(o->ScreenRect().Center().y, rest.Center().y, 0.01);
+    engine.PointerUp(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    engine.Look();
+    ExpectNear(o->ScreenRect(), rest);
+}
+
+TEST_F(InputTest, CoveredBlockedOrNonInteractableControlsGetNoTap) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& canvas)> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"covered by a later sibling",
+         [](GameObject& c) {
+             auto& cover = c.AddChild("Cover");
+             cover.Rect().Place({0, 0}, {50, 50}, {400, 200});
+             cover.AddComponent<Image>();
+         }},
+        {"full-screen transparent blocker",
+         [](GameObject& c) {
+             auto& blocker = c.AddChild("Blocker");
+             blocker.Rect().Stretch();
+             blocker.AddComponent<Image>().SetColor(Color::Clear());
+         }},
+        {"in a non-interactable canvas group",
+         [](GameObject& c) { c.FindChild("Button 0")->AddComponent<CanvasGroup>().SetInteractable(false); }},
+        {"not interactable",
+         [](GameObject& c) { c.FindChild("Button 0")->GetComponent<Button>()->SetInteractable(false); }},
+        {"hidden", [](GameObject& c) { c.FindChild("Button 0")->SetActive(false); }},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.what);
+        clicks.clear();
+        Load([&](GameObject& root) {
+            auto& b = AddButton(root, "Button 0", {100, 100, 300, 100});
+            b.onClick.AddListener([this] { clicks.push_back(0); });
+        });
+        tc.arrange(*GameObject::Find("Canvas"));
+        Tap({250, 150});
+        EXPECT_TRUE(clicks.empty());
+        const auto look = engine.Look();
+        EXPECT_TRUE(std::none_of(look.controls.begin(), look.controls.end(),
+                                 [](const ScreenControl& c) { return c.name == "Button 0"; }));
+    }
+}
+
+TEST_F(InputTest, CanvasGroupThatDoesNotBlockLetsTapsThrough) {
+    auto& overlay = canvas->AddChild("Overlay");
+    overlay.Rect().Stretch();
+    overlay.AddComponent<Image>();
+    overlay.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+    Tap({250, 150});
+    EXPECT_EQ(clicks, (std::vector<int>{0}));
+}
+
+TEST_F(InputTest, PointerUpGoesToThePressedObjectWhereverReleased) {
+    auto& target = canvas->AddChild("Target");
+    target.Rect().Place({0, 0}, {100, 600}, {200, 100});
+    target.AddComponent<Image>();
+    auto& presses = target.AddComponent<Presses>();
+    engine.PointerDown(3, {150, 650});
+    engine.Frame(1.0 / 60);
+    engine.PointerUp(3, {500, 900});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(presses.log, (std::vector<std::string>{"down", "up away"}));
+}
+
+TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
+    Input::SetMultiTouchEnabled(false);
+    engine.PointerDown(0, {250, 150});
+    engine.PointerDown(1, {250, 350});
+    engine.Frame(1.0 / 60);
+    engine.PointerUp(1, {250, 350});
+    engine.PointerUp(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(clicks, (std::vector<int>{0}));
+    Input::SetMultiTouchEnabled(true);
+    engine.PointerDown(0, {250, 150});
+    engine.PointerDown(1, {250, 350});
+    engine.Frame(1.0 / 60);
+    engine.PointerUp(1, {250, 350});
+    engine.PointerUp(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(clicks, (std::vector<int>{0, 1, 0}));
+}
+
+TEST_F(InputTest, FocusLostEndsPressesWithoutAClick) {
+    engine.PointerDown(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    engine.FocusLost();
+    engine.PointerUp(0, {250, 150});
+    engine.Frame(1.0 / 60);
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(InputTest, BackKeyIsSeenInTheFrameItWentDownOnly) {
+    struct BackWatcher : Behaviour {
+        int seen = 0;
+        void Update() override { seen += Input::BackKeyDown(); }
+    };
+    auto& watcher = canvas->AddComponent<BackWatcher>();
+    engine.BackKey(true);
+    engine.Frame(1.0 / 60);
+    engine.Frame(1.0 / 60); // still held
+    engine.BackKey(false);
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(watcher.seen, 1);
+}
+
+TEST_F(InputTest, LookListsVisibleTextsAndOperableControls) {
+    auto& label = canvas->FindChild("Button 0")->AddChild("Text");
+    label.Rect().Stretch();
+    label.AddComponent<Text>("Play", 30);
+    canvas->FindChild("Button 1")->GetComponent<Button>()->SetInteractable(false);
+    const auto look = engine.Look();
+    EXPECT_EQ(look.scene, "Test");
+    ASSERT_EQ(look.controls.size(), 1u);
+    EXPECT_EQ(look.controls[0].path, "Canvas/Button 0");
+    EXPECT_EQ(look.controls[0].text, "Play");
+    ExpectNear(look.controls[0].rect, {100, 100, 300, 100});
+    ASSERT_EQ(look.texts.size(), 1u);
+    EXPECT_EQ(look.texts[0].text, "Play");
+    EXPECT_TRUE(look.texts[0].fits);
+}
+
+} // namespace
+} // namespace zk::platform::testing

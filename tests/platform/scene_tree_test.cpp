@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "scene_fixture.h"
+
+namespace zk::platform::testing {
+namespace {
+
+using Log = std::vector<std::string>;
+
+TEST_F(SceneTest, LifeCycleRunsInTheDocumentedOrder) {
+    auto& canvas = Load([](GameObject& root) {
+        root.AddComponent<Recorder>("root");
+        auto& child = root.AddChild("Child");
+        child.AddComponent<Recorder>("child");
+        auto& hidden = root.AddChild("Hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<Recorder>("hidden");
+    });
+    // Woken at activation, parent first; the inactive object is created but not enabled.
+    EXPECT_EQ(HookLog(),
+              (Log{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable", "hidden:Awake"}));
+    HookLog().clear();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(HookLog(), (Log{"root:Start", "child:Start", "root:Update", "child:Update"}));
+
+    HookLog().clear();
+    canvas.FindChild("Hidden")->SetActive(true);
+    canvas.FindChild("Child")->SetActive(false);
+    EXPECT_EQ(HookLog(), (Log{"hidden:OnEnable", "child:OnDisable"}));
+
+    HookLog().clear();
+    GameObject::Destroy(*canvas.FindChild("Hidden"));
+    EXPECT_EQ(HookLog(), (Log{"hidden:OnDisable", "hidden:OnDestroy", "root:ChildrenChanged"}));
+    EXPECT_EQ(canvas.FindChild("Hidden"), nullptr); // out of the tree at once
+}
+
+TEST_F(SceneTest, ComponentAddedToALiveObjectWakesAtOnceAndStartsNextFrame) {
+    auto& canvas = Load();
+    canvas.AddChild("Late").AddComponent<Recorder>("late");
+    EXPECT_EQ(HookLog(), (Log{"late:Awake", "late:OnEnable"}));
+    HookLog().clear();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(HookLog(), (Log{"late:Start", "late:Update"}));
+}
+
+class SelfDestroyer : public Behaviour {
+public:
+    void Update() override {
+        GameObject::Destroy(Object());
+        // Still usable until the end of the frame.
+        afterName = Object().Name();
+        ++updates;
+    }
+    void OnDestroy() override { ++destroyed; }
+    std::string afterName;
+    int updates = 0;
+    int destroyed = 0;
+};
+
+TEST_F(SceneTest, ObjectDestroyedInsideItsOwnHookIsSafe) {
+    auto& canvas = Load([](GameObject& root) { root.AddChild("Doomed").AddComponent<SelfDestroyer>(); });
+    auto* doomed = canvas.FindChild("Doomed")->GetComponent<SelfDestroyer>();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(doomed->afterName, "Doomed");
+    EXPECT_EQ(doomed->updates, 1);
+    EXPECT_EQ(doomed->destroyed, 1);
+    EXPECT_EQ(canvas.FindChild("Doomed"), nullptr);
+    engine.Frame(1.0 / 60); // freed; nothing runs it again
+    EXPECT_TRUE(DebugLog::Failures().empty());
+}
+
+TEST_F(SceneTest, ButtonDestroyingItselfInItsClickHandlerIsSafe) {
+    auto& canvas = Load();
+    auto& button = AddButton(canvas, "Once", {100, 100, 200, 100});
+    int clicks = 0;
+    button.onClick.AddListener([&] {
+        ++clicks;
+        GameObject::Destroy(button.Object());
+        button.SetInteractable(false); // still a valid object inside the handler
+    });
+    Tap({200, 150});
+    Tap({200, 150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(canvas.FindChild("Once"), nullptr);
+}
+
+TEST_F(SceneTest, FailureInAHookIsLoggedAndTheFrameGoesOn) {
+    struct Thrower : Behaviour {
+        void Update() override { throw std::runtime_error("broken"); }
+    };
+    Load([](GameObject& root) {
+        root.AddChild("Bad").AddComponent<Thrower>();
+        root.AddChild("Good").AddComponent<Recorder>("good");
+    });
+    HookLog().clear();
+    engine.Frame(1.0 / 60);
+    ASSERT_EQ(DebugLog::Failures().size(), 1u);
+    EXPECT_NE(DebugLog::Failures()[0].find("Canvas/Bad"), std::string::npos);
+    EXPECT_NE(DebugLog::Failures()[0].find("broken"), std::string::npos);
+    EXPECT_EQ(HookLog(), (Log{"good:Start", "good:Update"}));
+}
+
+TEST_F(SceneTest, LookupByNameAndPathIncludesInactiveObjects) {
+    auto& canvas = Load([](GameObject& root) {
+        auto& game = root.AddChild("Game");
+        auto& board = game.AddChild("Board");
+        board.SetActive(false);
+        board.AddChild("Example");
+        root.AddChild("Example"); // a later one of the same name: depth first finds the board's
+    });
+    EXPECT_EQ(canvas.FindChild("Example")->Path(), "Canvas/Game/Board/Example");
+    EXPECT_EQ(canvas.FindChildren("Example").size(), 2u);
+    EXPECT_EQ(GameObject::Find("Canvas/Game/Board/Example"), canvas.FindChild("Example"));
+    EXPECT_EQ(GameObject::Find("Canvas/Game/Nothing"), nullptr);
+    EXPECT_EQ(canvas.FindPath("Game/Board")->Name(), "Board");
+}
+
+TEST_F(SceneTest, TemplateIsBuiltCompletelyBeforeItWakes) {
+    struct Row : Behaviour {
+        int value = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = value; }
+    };
+    auto& canvas = Load();
+    const Template rowTemplate = [](GameObject& parent) -> GameObject& {
+        auto& row = parent.AddChild("Row");
+        row.AddComponent<Row>().value = 7;
+        row.AddChild("Label").AddComponent<Text>("x");
+        return row;
+    };
+    auto& a = Instantiate(rowTemplate, canvas);
+    auto& b = Instantiate(rowTemplate, canvas);
+    EXPECT_EQ(a.GetComponent<Row>()->seenInAwake, 7);
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(b.SiblingIndex(), a.SiblingIndex() + 1);
+    EXPECT_NE(b.FindChild("Label"), nullptr);
+}
+
+TEST_F(SceneTest, SiblingOrderCanChange) {
+    auto& canvas = Load([](GameObject& root) {
+        root.AddChild("A");
+        root.AddChild("B");
+        root.AddChild("C");
+    });
+    canvas.FindChild("A")->SetAsLastSibling();
+    EXPECT_EQ(canvas.Child(0).Name(), "B");
+    EXPECT_EQ(canvas.Child(2).Name(), "A");
+    canvas.FindChild("C")->SetParent(*canvas.FindChild("B"));
+    EXPECT_EQ(canvas.FindChild("C")->Path(), "Canvas/B/C");
+}
+
+} // namespace
+} // namespace zk::platform::testing
