@@ -580,7 +580,14 @@ def rank_badge(level):
     if tier == 2:
         body.append(wings(cx, cy - 6))
     if tier == 0:
-        r = 66 + 4 * step
+        # A rosette: two ribbon tails under a round badge.
+        r = 62 + 4 * step
+        for side, colour in ((-1, "#3d7fd6"), (1, "#2f66b3")):
+            x0 = cx + side * 14
+            body.append('<path d="M%d,%d L%d,%d L%d,%d L%d,%d L%d,%d Z" fill="%s" stroke="%s" stroke-width="5" '
+                        'stroke-linejoin="round"/>'
+                        % (x0 - 16, cy + 20, x0 + 16, cy + 20, x0 + 16 + side * 14, cy + r + 44,
+                           x0 + side * 14, cy + r + 32, x0 - 16 + side * 14, cy + r + 44, colour, INK))
         body.append('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="6"/>' % (cx, cy, r, rim, INK))
         body.append('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (cx, cy, r - 11, fill))
         body.append('<path d="M%d,%d A%d,%d 0 0 0 %d,%d" fill="none" stroke="%s" stroke-width="12"/>'
@@ -597,8 +604,10 @@ def rank_badge(level):
                     % (cx, cy, s, shield, rim, INK, inner, fill, shade))
     # Stars: one to three within a tier.
     count = step + 1
-    positions = {1: [(0, 0)], 2: [(-20, 4), (20, 4)], 3: [(-28, 8), (0, -8), (28, 8)]}[count]
-    star_r = 22 if count == 1 else 17
+    spread = 1.25 if tier == 0 else 1.0
+    positions = [(dx * spread, dy * spread) for dx, dy in
+                 {1: [(0, 0)], 2: [(-20, 4), (20, 4)], 3: [(-28, 8), (0, -8), (28, 8)]}[count]]
+    star_r = (22 if count == 1 else 17) + (6 if tier == 0 else 0)
     for dx, dy in positions:
         body.append('<polygon points="%s" fill="#ffe27a" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
                     % (star_points(cx + dx, cy + dy, star_r, star_r * 0.45), INK))
