@@ -849,6 +849,9 @@ def glyph_paths():
                  % star_points(64, 68, 46, 20)),
         "award": ('<path d="M44,16 L58,48 M84,16 L70,48" S/><circle cx="64" cy="80" r="28" fill="none" stroke="C" '
                   'stroke-width="12"/><polygon points="%s" fill="C"/>' % star_points(64, 82, 13, 6)),
+        "trophy": ('<path d="M38,24 H90 V50 C90,68 78,78 64,78 C50,78 38,68 38,50 Z" fill="C" stroke="C" '
+                   'stroke-width="8" stroke-linejoin="round"/><path d="M38,32 C18,32 18,60 40,62 M90,32 C110,32 110,60 '
+                   '88,62" S/><path d="M64,78 V94 M44,104 H84" S/>'),
         "picture": ('<rect x="20" y="28" width="88" height="72" rx="12" fill="none" stroke="C" stroke-width="12"/>'
                     '<path d="M30,92 L54,64 L70,80 L82,70 L98,92 Z" fill="C"/><circle cx="84" cy="50" r="8" '
                     'fill="C"/>'),

@@ -144,9 +144,10 @@ TEST(ResourceFiles, InterfaceIconsLoad) {
         int width, height;
     };
     const std::vector<std::string> buttons = {
-        "play",    "pause", "home",  "back",    "next", "previous", "settings", "sound-on", "sound-off",
-        "help",    "info",  "close", "tick",    "star", "award",    "picture",  "list",     "statistics",
-        "players", "plus",  "minus", "restart", "exit", "mail",     "heart",    "lock",     "clock"};
+        "play",     "pause",     "home",    "back", "next",       "previous", "settings",
+        "sound-on", "sound-off", "help",    "info", "close",      "tick",     "star",
+        "award",    "trophy",    "picture", "list", "statistics", "players",  "plus",
+        "minus",    "restart",   "exit",    "mail", "heart",      "lock",     "clock"};
     const std::vector<Family> families = {
         {"UI/Stars/", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 128, 128},
         {"UI/Cups/", {"1", "2", "3"}, 256, 256},
