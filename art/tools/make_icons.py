@@ -453,18 +453,23 @@ AWARD_FAMILIES = [
 ]
 
 
-def numeral_plate(value, y):
+def numeral_plate(value, y, players=False):
+    """The goal on a white plate; a player count carries a small person, so it never reads as a place."""
     text = "1 000" if value == 1000 else str(value)
     size = 38 if len(text) <= 2 else (32 if len(text) == 3 else 28)
-    width = {1: 44, 2: 56, 3: 70}.get(len(text), 92)
-    return (
-        '<rect x="%d" y="%d" width="%d" height="44" rx="22" fill="%s" stroke="%s" stroke-width="5"/>'
-        '<text x="128" y="%d" text-anchor="middle" font-size="%d" %s fill="%s">%s</text>'
-        % (128 - width // 2, y, width, WHITE, INK, y + 33 - (38 - size) // 3, size, FONT, INK, text)
-    )
+    width = {1: 44, 2: 56, 3: 70}.get(len(text), 92) + (30 if players else 0)
+    x_text = 128 + (13 if players else 0)
+    out = ('<rect x="%d" y="%d" width="%d" height="44" rx="22" fill="%s" stroke="%s" stroke-width="5"/>'
+           '<text x="%d" y="%d" text-anchor="middle" font-size="%d" %s fill="%s">%s</text>'
+           % (128 - width // 2, y, width, WHITE, INK, x_text, y + 33 - (38 - size) // 3, size, FONT, INK, text))
+    if players:
+        px = 128 - width // 2 + 22
+        out += ('<circle cx="%d" cy="%d" r="6" fill="%s"/><path d="M%d,%d a10,10 0 0 1 20,0 Z" fill="%s"/>'
+                % (px, y + 15, INK, px - 10, y + 34, INK))
+    return out
 
 
-def medal(emblem_svg, goal, klass, mode):
+def medal(emblem_svg, goal, klass, mode, players=False):
     fill, shade, rim, shine = METALS[klass]
     ribbon, ribbon_dark = RIBBONS[mode]
     cx, cy, r = 128, 142, 90
@@ -494,7 +499,7 @@ def medal(emblem_svg, goal, klass, mode):
     scale = 0.92 if goal is not None else 1.12
     body.append('<g transform="translate(%d,%d) scale(%s)">%s</g>' % (cx, ey, scale, emblem_svg))
     if goal is not None:
-        body.append(numeral_plate(goal, cy + r - 42))
+        body.append(numeral_plate(goal, cy + r - 42, players))
     return svg(256, 256, "\n".join(body))
 
 
@@ -507,7 +512,9 @@ def awards():
                 art = '<g transform="scale(0.78)">%s</g>' % HEADS[k]()
             else:
                 art = emblem()
-            files["Awards/%02d" % (index + 1)] = medal(art, goal, klass, mode)
+            # The match families up to the second places count players; the wins family counts wins.
+            players = 55 <= index <= 66
+            files["Awards/%02d" % (index + 1)] = medal(art, goal, klass, mode, players)
     assert len(files) == 84, len(files)
     return files
 
