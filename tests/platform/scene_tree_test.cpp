@@ -43,29 +43,34 @@ TEST_F(SceneTest, ComponentAddedToALiveObjectWakesAtOnceAndStartsNextFrame) {
     EXPECT_EQ(HookLog(), (Log{"late:Start", "late:Update"}));
 }
 
-class SelfDestroyer : public Behaviour {
-public:
-    void Update() override {
-        GameObject::Destroy(Object());
-        // Still usable until the end of the frame.
-        afterName = Object().Name();
-        ++updates;
-    }
-    void OnDestroy() override { ++destroyed; }
-    std::string afterName;
+struct DestroyReport {
+    std::string nameAfterDestroy;
     int updates = 0;
     int destroyed = 0;
 };
 
+class SelfDestroyer : public Behaviour {
+public:
+    DestroyReport* report = nullptr;
+    void Update() override {
+        GameObject::Destroy(Object());
+        // Still usable until the end of the frame.
+        report->nameAfterDestroy = Object().Name();
+        ++report->updates;
+    }
+    void OnDestroy() override { ++report->destroyed; }
+};
+
 TEST_F(SceneTest, ObjectDestroyedInsideItsOwnHookIsSafe) {
-    auto& canvas = Load([](GameObject& root) { root.AddChild("Doomed").AddComponent<SelfDestroyer>(); });
-    auto* doomed = canvas.FindChild("Doomed")->GetComponent<SelfDestroyer>();
-    engine.Frame(1.0 / 60);
-    EXPECT_EQ(doomed->afterName, "Doomed");
-    EXPECT_EQ(doomed->updates, 1);
-    EXPECT_EQ(doomed->destroyed, 1);
+    DestroyReport report;
+    auto& canvas = Load(
+        [&](GameObject& root) { root.AddChild("Doomed").AddComponent<SelfDestroyer>().report = &report; });
+    engine.Frame(1.0 / 60); // Start, Update: destroyed there, freed at the end of the frame
+    engine.Frame(1.0 / 60); // nothing runs it again
+    EXPECT_EQ(report.nameAfterDestroy, "Doomed");
+    EXPECT_EQ(report.updates, 1);
+    EXPECT_EQ(report.destroyed, 1);
     EXPECT_EQ(canvas.FindChild("Doomed"), nullptr);
-    engine.Frame(1.0 / 60); // freed; nothing runs it again
     EXPECT_TRUE(DebugLog::Failures().empty());
 }
 
