@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask.h"
 #include "scene_fixture.h"
 
 namespace zk::platform::testing {
@@ -174,6 +175,30 @@ TEST_F(InputTest, LookListsVisibleTextsAndOperableControls) {
     ASSERT_EQ(look.texts.size(), 1u);
     EXPECT_EQ(look.texts[0].text, "Play");
     EXPECT_TRUE(look.texts[0].fits);
+}
+
+} // namespace
+} // namespace zk::platform::testing
+
+namespace zk::platform::testing {
+namespace {
+
+TEST_F(InputTest, RectMaskClipsDrawingAndTapsOfItsSubtree) {
+    auto& frame = canvas->AddChild("Frame");
+    frame.Rect().Place({0, 0}, {0, 500}, {540, 200});
+    frame.AddComponent<RectMask>();
+    auto& slid = AddButton(frame, "Slid", {0, 150, 300, 100}); // half outside the frame
+    int slidClicks = 0;
+    slid.onClick.AddListener([&] { ++slidClicks; });
+    Tap({100, 720}); // outside the frame: neither seen nor hit
+    EXPECT_EQ(slidClicks, 0);
+    Tap({100, 670});
+    EXPECT_EQ(slidClicks, 1);
+    RecordingRenderer renderer;
+    engine.Draw(renderer);
+    const auto clipped = std::count_if(renderer.meshes.begin(), renderer.meshes.end(),
+                                       [](const Mesh& m) { return m.clip.has_value(); });
+    EXPECT_EQ(clipped, 1);
 }
 
 } // namespace

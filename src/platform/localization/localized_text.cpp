@@ -19,9 +19,11 @@ void LocalizedText::SetArguments(std::vector<std::string> arguments) {
 
 void LocalizedText::Refresh() {
     if (phrase.empty() || !HasObject()) return;
-    auto* text = Object().GetComponent<Text>();
-    if (!text) return;
-    if (auto value = Localization::Format(phrase, args)) text->SetText(*value);
+    if (auto value = Localization::Format(phrase, args)) OnTranslation(*value);
+}
+
+void LocalizedText::OnTranslation(const std::string& translation) {
+    if (auto* text = Object().GetComponent<Text>()) text->SetText(translation);
 }
 
 void LocalizedText::OnEnable() {

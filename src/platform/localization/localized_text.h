@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the Text control on its object set from a phrase (with {0} {1} arguments), again whenever the
-// language changes. A missing phrase leaves the text as the scene set it.
+// language changes. A missing phrase leaves the text as the scene set it. A derived behaviour may take
+// the translation itself by overriding OnTranslation.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     void SetPhrase(std::string value, std::vector<std::string> arguments = {});
     void SetArguments(std::vector<std::string> arguments);
     void Refresh();
+
+    // Receives the current translation; sets the object's Text by default.
+    virtual void OnTranslation(const std::string& translation);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 
 namespace zk::platform {
@@ -283,6 +284,7 @@ GameObject* Engine::Impl::Hit(Vec2 position) {
     for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
         auto* g = static_cast<Graphic*>(it->graphic);
         if (!it->blocksRaycasts || !g->RaycastTarget() || !g->IsActiveAndEnabled()) continue;
+        if (it->clip && !it->clip->Contains(position)) continue;
         if (g->Hit(position)) return it->object;
     }
     return nullptr;
@@ -404,10 +406,13 @@ void Engine::Impl::Layout() {
     struct Transform {
         Vec2 offset, scale;
     };
-    std::function<void(GameObject&, const RectF&, Transform, float, bool)> place =
-        [&](GameObject& o, const RectF& local, Transform t, float alpha, bool blocks) {
+    std::function<void(GameObject&, const RectF&, Transform, float, bool, std::optional<RectF>)> place =
+        [&](GameObject& o, const RectF& local, Transform t, float alpha, bool blocks,
+            std::optional<RectF> clip) {
             o.screenRect = {t.offset.x + local.x * t.scale.x, t.offset.y + local.y * t.scale.y,
                             local.width * t.scale.x, local.height * t.scale.y};
+            if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
+                clip = clip ? Intersect(*clip, o.screenRect) : o.screenRect;
             o.pixelsPerUnit = std::min(std::abs(t.scale.x), std::abs(t.scale.y));
             placed.push_back(&o);
             for (auto& b : o.behaviours)
@@ -416,7 +421,8 @@ void Engine::Impl::Layout() {
                     blocks = blocks && group->BlocksRaycasts();
                 }
             for (auto& b : o.behaviours)
-                if (auto* g = dynamic_cast<Graphic*>(b.get())) drawList.push_back({g, &o, alpha, blocks});
+                if (auto* g = dynamic_cast<Graphic*>(b.get()))
+                    drawList.push_back({g, &o, alpha, blocks, clip});
             for (auto& child : o.children) {
                 if (!child->activeSelf || child->GetComponent<Camera>()) continue;
                 const RectF childLocal = child->rect.LocalRect(local);
@@ -432,13 +438,14 @@ void Engine::Impl::Layout() {
                         ct.scale = ct.scale * sink;
                         break;
                     }
-                place(*child, childLocal, ct, alpha, blocks);
+                place(*child, childLocal, ct, alpha, blocks, clip);
             }
         };
     for (auto& cv : cameras) {
         GameObject& o = cv.camera->Object();
         const auto& v = cv.view;
-        place(o, v.layout, Transform{{v.screen.x, v.screen.y}, {v.pixelsPerUnit, v.pixelsPerUnit}}, 1, true);
+        place(o, v.layout, Transform{{v.screen.x, v.screen.y}, {v.pixelsPerUnit, v.pixelsPerUnit}}, 1, true,
+              std::nullopt);
     }
     layoutValid = true;
 }
@@ -538,8 +545,9 @@ void Engine::Draw(Renderer& renderer) {
     for (auto& d : s.drawList) {
         auto* g = static_cast<Graphic*>(d.graphic);
         if (g->destroyed || !g->IsActiveAndEnabled() || d.alpha <= 0) continue;
-        DrawContext context{renderer, d.object->ScreenRect(), d.object->PixelsPerUnit(),
-                            d.alpha,  std::nullopt,           static_cast<float>(s.timeSeconds)};
+        if (d.clip && d.clip->Empty()) continue;
+        DrawContext context{renderer, d.object->ScreenRect(),           d.object->PixelsPerUnit(), d.alpha,
+                            d.clip,   static_cast<float>(s.timeSeconds)};
         s.Guard("Draw", *g, [&] { g->Draw(context); });
     }
     renderer.EndFrame();

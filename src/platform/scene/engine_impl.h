@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,7 @@ struct Engine::Impl {
         GameObject* object;
         float alpha;
         bool blocksRaycasts;
+        std::optional<RectF> clip; // window pixels
     };
     std::vector<Drawn> drawList;
     std::vector<GameObject*> placed; // every laid-out object, in draw order
