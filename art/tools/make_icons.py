@@ -497,6 +497,9 @@ def medal(emblem_svg, goal, klass, mode, players=False):
                         % (cx + (r - 6) * math.cos(a), cy + (r - 6) * math.sin(a), INK))
     ey = cy - 8 if goal is not None else cy
     scale = 0.92 if goal is not None else 1.12
+    # The emblem sits on a cream cameo, so that it reads on every metal.
+    body.append('<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="4"/>'
+                % (cx, cy - 4, r - 30, "#fdf6e6", INK))
     body.append('<g transform="translate(%d,%d) scale(%s)">%s</g>' % (cx, ey, scale, emblem_svg))
     if goal is not None:
         body.append(numeral_plate(goal, cy + r - 42, players))
@@ -509,7 +512,7 @@ def awards():
         for k, (goal, klass) in enumerate(zip(goals, classes)):
             index = first + k
             if emblem is None:
-                art = '<g transform="scale(0.78)">%s</g>' % HEADS[k]()
+                art = '<g transform="scale(0.72)">%s</g>' % HEADS[k]()
             else:
                 art = emblem()
             # The match families up to the second places count players; the wins family counts wins.
