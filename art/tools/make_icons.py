@@ -1040,11 +1040,19 @@ def backgrounds():
 
 # ---------------------------------------------------------------------------------------------------------------
 def write_all(root, files):
+    """Writes the files that changed, so that the build renders only those again."""
+    changed = 0
     for path, text in files.items():
         out = os.path.join(root, path + ".svg")
         os.makedirs(os.path.dirname(out), exist_ok=True)
+        if os.path.exists(out):
+            with open(out) as f:
+                if f.read() == text:
+                    continue
         with open(out, "w") as f:
             f.write(text)
+        changed += 1
+    return changed
 
 
 def main(argv):
@@ -1053,8 +1061,8 @@ def main(argv):
     for family in (awards, statuses, stars, cups, lobby, marks, flags, tiles, ui_icons, backgrounds):
         files.update(family())
     files["UI/WindowIcon"] = window_icon()
-    write_all(root, files)
-    print("%d icons written under %s" % (len(files), os.path.normpath(root)))
+    changed = write_all(root, files)
+    print("%d icons under %s, %d changed" % (len(files), os.path.normpath(root), changed))
     return 0
 
 
