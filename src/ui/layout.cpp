@@ -22,17 +22,26 @@ void StackLayout::SetStretchAcross(bool value) {
     Arrange();
 }
 
+// What the arrangement depends on: which children take place and their sizes.
+float StackLayout::Signature() const {
+    float signature = 0;
+    const GameObject& self = Object();
+    for (std::size_t i = 0; i < self.ChildCount(); ++i) {
+        const GameObject& child = self.Child(i);
+        if (!child.ActiveSelf()) continue;
+        const Vec2 size = child.Rect().SizeDelta();
+        signature = signature * 1.5f + 1 + (axis == Axis::Column ? size.y : size.x);
+    }
+    return signature;
+}
+
 void StackLayout::Update() {
-    const auto size = Object().ScreenRect();
-    const Vec2 now{size.width, size.height};
-    if (!(now == arrangedFor) || arrangedChildren != Object().ChildCount()) Arrange();
+    if (Signature() != arrangedSignature) Arrange();
 }
 
 void StackLayout::Arrange() {
     GameObject& self = Object();
-    const auto rect = self.ScreenRect();
-    arrangedFor = {rect.width, rect.height};
-    arrangedChildren = self.ChildCount();
+    arrangedSignature = Signature();
 
     std::vector<GameObject*> shown;
     for (std::size_t i = 0; i < self.ChildCount(); ++i) {
@@ -44,46 +53,36 @@ void StackLayout::Arrange() {
         total += column ? child->Rect().SizeDelta().y : child->Rect().SizeDelta().x;
     total += spacing * static_cast<float>(shown.empty() ? 0 : shown.size() - 1);
 
-    // Positions are relative to the parent's top-left corner, so they need no knowledge of its size
-    // except for the leftover room, which is measured in layout units from its own size delta and
-    // anchors at the last layout.
-    const float ppu = self.PixelsPerUnit() > 0 ? self.PixelsPerUnit() : 1;
-    const float room =
-        (column ? rect.height : rect.width) / ppu - (column ? padTop + padBottom : padLeft + padRight);
-    float gap = spacing;
-    float cursor = column ? padTop : padLeft;
-    const float spare = std::max(0.0f, room - total);
-    if (align == Align::Center) cursor += spare / 2;
-    if (align == Align::End) cursor += spare;
-    if (align == Align::Spread && shown.size() > 1) gap += spare / static_cast<float>(shown.size() - 1);
+    // The block is anchored at the start, centre or end of the object along the stack.
+    const float padStart = column ? padTop : padLeft, padEnd = column ? padBottom : padRight;
+    const float anchor = align == Align::Start ? 0.0f : align == Align::Center ? 0.5f : 1.0f;
+    float cursor = align == Align::Start    ? padStart
+                   : align == Align::Center ? (padStart - padEnd - total) / 2
+                                            : -padEnd - total;
 
     for (auto* child : shown) {
         auto& r = child->Rect();
         const Vec2 size = r.SizeDelta();
         if (column) {
             if (stretchAcross) {
-                r.SetAnchors({0, 0}, {1, 0});
-                r.SetPivot({0.5f, 0});
+                r.SetAnchors({0, anchor}, {1, anchor});
                 r.SetSizeDelta({-(padLeft + padRight), size.y});
-                r.SetAnchoredPosition({(padLeft - padRight) / 2, cursor});
             } else {
-                r.SetAnchors({0.5f, 0}, {0.5f, 0});
-                r.SetPivot({0.5f, 0});
-                r.SetAnchoredPosition({(padLeft - padRight) / 2, cursor});
+                r.SetAnchors({0.5f, anchor}, {0.5f, anchor});
             }
-            cursor += size.y + gap;
+            r.SetPivot({0.5f, 0});
+            r.SetAnchoredPosition({(padLeft - padRight) / 2, cursor});
+            cursor += size.y + spacing;
         } else {
             if (stretchAcross) {
-                r.SetAnchors({0, 0}, {0, 1});
-                r.SetPivot({0, 0.5f});
+                r.SetAnchors({anchor, 0}, {anchor, 1});
                 r.SetSizeDelta({size.x, -(padTop + padBottom)});
-                r.SetAnchoredPosition({cursor, (padTop - padBottom) / 2});
             } else {
-                r.SetAnchors({0, 0.5f}, {0, 0.5f});
-                r.SetPivot({0, 0.5f});
-                r.SetAnchoredPosition({cursor, (padTop - padBottom) / 2});
+                r.SetAnchors({anchor, 0.5f}, {anchor, 0.5f});
             }
-            cursor += size.x + gap;
+            r.SetPivot({0, 0.5f});
+            r.SetAnchoredPosition({cursor, (padTop - padBottom) / 2});
+            cursor += size.x + spacing;
         }
     }
 }

@@ -3,8 +3,9 @@
 // the object's size change. Inactive children take no place.
 //
 //   Stack: one after another, down (Column) or across (Row), each keeping its own size along the stack
-//          (its size delta) and stretched across it unless told otherwise; leftover room is split by
-//          the alignment.
+//          (its size delta) and stretched across it unless told otherwise; the block of children sits
+//          at the start, the centre or the end of the object. Placement is by anchors, so it holds at
+//          any size of the object without arranging again.
 //   Grid:  rows of a fixed number of equal cells, left to right, then down.
 #include "platform/scene/behaviour.h"
 #include "platform/scene/geometry.h"
@@ -14,7 +15,7 @@ namespace zk::ui {
 class StackLayout : public platform::Behaviour {
 public:
     enum class Axis { Column, Row };
-    enum class Align { Start, Center, End, Spread };
+    enum class Align { Start, Center, End };
 
     explicit StackLayout(Axis axis = Axis::Column, float spacingUnits = 0, Align align = Align::Start)
         : axis(axis), spacing(spacingUnits), align(align) {}
@@ -26,7 +27,7 @@ public:
 
     void Awake() override { Arrange(); }
     void OnTransformChildrenChanged() override { Arrange(); }
-    void Update() override; // follows size changes of the object
+    void Update() override; // follows children shown, hidden or resized
 
 private:
     Axis axis;
@@ -34,8 +35,8 @@ private:
     Align align;
     float padLeft = 0, padTop = 0, padRight = 0, padBottom = 0;
     bool stretchAcross = true;
-    platform::Vec2 arrangedFor{-1, -1};
-    std::size_t arrangedChildren = 0;
+    float arrangedSignature = -1;
+    float Signature() const;
 };
 
 class GridLayout : public platform::Behaviour {
