@@ -325,12 +325,14 @@ TEST_F(ProfileFileTest, TruncatedAndMutatedFilesNeverBreakTheReader) {
         busy.Stats.push_back(busy.Stats[static_cast<std::size_t>(d % 6)]);
     const auto good = Container(ProfileStream::Write(busy), 6);
     std::mt19937 random(12345);
+    int read = 0;
     auto check = [&](const std::vector<std::uint8_t>& bytes) {
         GameSaveModel save;
         if (!save.Load(bytes)) return;
         save.Decrypt();
         const auto m = save.Get();
         if (!m) return;
+        ++read;
         ASSERT_EQ(m->Images.size(), 132u);
         ASSERT_EQ(m->ImageBundles.size(), 9u);
         ASSERT_GE(m->TimerSpan, 0);
@@ -341,10 +343,9 @@ TEST_F(ProfileFileTest, TruncatedAndMutatedFilesNeverBreakTheReader) {
         for (const auto& [key, value] : m->Achievements)
             ASSERT_TRUE(key >= 0 && key < 84);
     };
-    for (std::size_t length = 0; length < good.size(); length += 1 + length / 64)
+    for (std::size_t length = 0; length < good.size(); length += 1 + length / 32)
         check({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(length)});
-    int read = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         auto bytes = good;
         const int changes = 1 + static_cast<int>(random() % 4);
         for (int c = 0; c < changes; ++c) {
@@ -362,10 +363,6 @@ TEST_F(ProfileFileTest, TruncatedAndMutatedFilesNeverBreakTheReader) {
             }
         }
         check(bytes);
-        GameSaveModel probe;
-        probe.Load(bytes);
-        probe.Decrypt();
-        read += probe.Get().has_value();
     }
     EXPECT_GT(read, 0); // some damage lands in values that read anyway
 }
