@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/startup_scene.h"
+#include "platform/analytics/analytics.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
@@ -19,6 +20,9 @@ App::App(AppConfig appConfig) : config(std::move(appConfig)) {
     info.dataFolder = config.dataFolder;
     info.shareFolder = config.shareFolder;
     platform::Device::SetInfo(std::move(info));
+    // Links, events and a quit belong to the run that made them.
+    platform::Device::BeginRun();
+    platform::Analytics::ClearSent();
     // Images cached by an earlier game of this process came from its share folder.
     platform::Resources::ClearCache();
 

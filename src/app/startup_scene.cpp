@@ -55,6 +55,35 @@ private:
     int taps = 0;
 };
 
+// Keeps a picture covering its parent whatever the window's shape: scaled to fill, its aspect kept, the
+// overflow cut off evenly on both sides.
+class CoverParent final : public Behaviour {
+public:
+    explicit CoverParent(Vec2 pictureSize) : picture(pictureSize) {}
+    void Start() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit() {
+        const GameObject* parent = Object().Parent();
+        if (parent == nullptr || parent->PixelsPerUnit() <= 0 || picture.x <= 0 || picture.y <= 0) return;
+        const RectF area = parent->ScreenRect();
+        const float width = area.width / parent->PixelsPerUnit();
+        const float height = area.height / parent->PixelsPerUnit();
+        const float scale = std::max(width / picture.x, height / picture.y);
+        const Vec2 size{picture.x * scale, picture.y * scale};
+        if (!(Object().Rect().SizeDelta() == size)) Object().Rect().SetSizeDelta(size);
+    }
+    Vec2 picture;
+};
+
+// A band across the whole width at a height of the screen (0 top, 1 bottom), less the side margins, so
+// that it narrows with a narrow window instead of running off it.
+void PlaceBand(GameObject& object, float atHeight, float height, float margin) {
+    object.Rect().SetAnchors({0, atHeight}, {1, atHeight}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    object.Rect().SetSizeDelta({-2 * margin, height});
+}
+
 void AddHill(GameObject& parent, std::string name, Vec2 anchor, Vec2 size, Color colour) {
     auto& hill = parent.AddChild(std::move(name));
     hill.Rect().Place(anchor, {0, 0}, size);
@@ -72,8 +101,11 @@ void BuildStartupScene(Scene& scene) {
     auto& background = canvas.AddChild("Background");
     background.Rect().Stretch();
     if (Resources::Exists("Backgrounds/menu")) {
-        auto& image = background.AddComponent<Image>(Resources::LoadSprite("Backgrounds/menu"));
-        image.SetRaycastTarget(false);
+        auto& picture = background.AddChild("Picture");
+        picture.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 960});
+        const Sprite sprite = Resources::LoadSprite("Backgrounds/menu");
+        picture.AddComponent<CoverParent>(Vec2{sprite.PixelWidth(), sprite.PixelHeight()});
+        picture.AddComponent<Image>(sprite).SetRaycastTarget(false);
     } else {
         // A soft landscape of paper hills until the background is drawn.
         auto& paper = background.AddComponent<Image>();
@@ -85,14 +117,14 @@ void BuildStartupScene(Scene& scene) {
     }
 
     auto& title = canvas.AddChild("Title");
-    title.Rect().Place({0.5f, 0.28f}, {0, 0}, {480, 130});
+    PlaceBand(title, 0.28f, 130, theme::Margin);
     auto& titleText = title.AddComponent<Text>("Zelkorant", 84);
     titleText.SetBold(true);
     titleText.SetColor(theme::Ink);
     titleText.SetWrap(false);
 
     auto& status = canvas.AddChild("Status");
-    status.Rect().Place({0.5f, 0.55f}, {0, 0}, {460, 90});
+    PlaceBand(status, 0.55f, 90, theme::Margin * 2);
     auto& statusText = status.AddComponent<Text>("", theme::BodyText);
     statusText.SetColor(theme::InkSoft);
 

@@ -2,6 +2,8 @@
 
 #include "platform/sdl/utf8_text.h"
 
+#include <SDL2/SDL_ttf.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -23,6 +25,9 @@ std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
 } // namespace
+
+void FontLibrary::SurfaceDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void FontLibrary::FaceDeleter::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
 
 FontLibrary::FontLibrary(const std::filesystem::path& fontFolder) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0)
@@ -148,8 +153,8 @@ TextExtent FontLibrary::MeasureBlock(std::string_view utf8, int pixelSize, bool 
     return extent;
 }
 
-SDL_Surface* FontLibrary::Render(std::string_view utf8, int pixelSize, bool isBold, int maxWidthPixels,
-                                 int align) {
+FontLibrary::SurfacePtr FontLibrary::Render(std::string_view utf8, int pixelSize, bool isBold,
+                                            int maxWidthPixels, int align) {
     TTF_Font* face = Face(pixelSize, isBold);
     const auto lines = WrapLines(utf8, pixelSize, isBold, maxWidthPixels);
     const TextExtent extent = MeasureBlock(utf8, pixelSize, isBold, maxWidthPixels);
@@ -174,7 +179,7 @@ SDL_Surface* FontLibrary::Render(std::string_view utf8, int pixelSize, bool isBo
         }
         y += TTF_FontLineSkip(face);
     }
-    return block;
+    return SurfacePtr(block);
 }
 
 } // namespace zk::platform

@@ -1,14 +1,15 @@
 #pragma once
 // The game's font, opened at each pixel size it is drawn at, so that text is rasterised at the
-// window's true pixel size rather than scaled. Backend-internal: includes SDL_ttf.
-#include <SDL2/SDL_ttf.h>
-
+// window's true pixel size rather than scaled.
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct _TTF_Font;
+struct SDL_Surface;
 
 namespace zk::platform {
 
@@ -26,8 +27,11 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The face at an em size in pixels (clamped to 1..512); never null.
-    TTF_Font* Face(int pixelSize, bool bold);
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* surface) const;
+    };
+    using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
     int LineHeight(int pixelSize, bool bold);
 
     // One line of text (line breaks count as spaces).
@@ -38,22 +42,25 @@ public:
     // The wrapped block: the widest line, lines times line height, and whether every glyph exists.
     TextExtent MeasureBlock(std::string_view utf8, int pixelSize, bool bold, int maxWidthPixels);
 
-    // A white, alpha-blended rendering of the wrapped block (aligned: 0 left, 1 centre, 2 right); the
-    // caller owns the surface. Null only when the text has no visible line.
-    SDL_Surface* Render(std::string_view utf8, int pixelSize, bool bold, int maxWidthPixels, int align);
+    // A white, alpha-blended rendering of the wrapped block (aligned: 0 left, 1 centre, 2 right), 32-bit
+    // ARGB. Null only when the text has no visible line.
+    SurfacePtr Render(std::string_view utf8, int pixelSize, bool bold, int maxWidthPixels, int align);
 
     bool HasAllGlyphs(std::string_view utf8, bool bold);
 
 private:
+    // The face at an em size in pixels (clamped to 1..512); never null.
+    _TTF_Font* Face(int pixelSize, bool bold);
+
     struct FontFile {
         std::vector<unsigned char> bytes;
     };
     struct FaceDeleter {
-        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+        void operator()(_TTF_Font* font) const;
     };
-    using FacePtr = std::unique_ptr<TTF_Font, FaceDeleter>;
+    using FacePtr = std::unique_ptr<_TTF_Font, FaceDeleter>;
 
-    int Width(TTF_Font* face, const std::string& line);
+    int Width(_TTF_Font* face, const std::string& line);
 
     FontFile regular;
     FontFile bold;

@@ -225,6 +225,10 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const ScreenSettings& setting
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 180, 320);
+    if (SDL_Surface* icon = IMG_Load((settings.shareFolder / "UI" / "WindowIcon.png").string().c_str())) {
+        SDL_SetWindowIcon(impl->window, icon);
+        SDL_FreeSurface(icon);
+    }
     impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
     if (impl->sdlRenderer == nullptr) {
         DebugLog::Line("No GPU: it draws in software");

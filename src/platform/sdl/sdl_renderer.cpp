@@ -142,12 +142,11 @@ void SdlRenderer::DrawText(const TextDraw& text) {
     auto found = texts.find(key);
     if (found == texts.end()) {
         RasterisedText entry;
-        if (SDL_Surface* surface =
+        if (auto surface =
                 fonts.Render(text.utf8, text.style.sizePixels, text.style.bold, wrapWidth, align)) {
-            entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface));
+            entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
             entry.width = surface->w;
             entry.height = surface->h;
-            SDL_FreeSurface(surface);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         }
         ++textsRasterised;

@@ -24,6 +24,11 @@ void Device::SetServices(std::shared_ptr<DeviceServices> services) {
     Current().services = services ? std::move(services) : std::make_shared<DeviceServices>();
 }
 
+void Device::BeginRun() {
+    Current().links.clear();
+    Current().quit = false;
+}
+
 bool Device::OpenUrl(const std::string& url) {
     Current().links.push_back(url);
     return Current().services->OpenUrl(url);
@@ -35,6 +40,10 @@ void Device::Quit() {
     Current().services->Quit();
 }
 bool Device::QuitRequested() { return Current().quit; }
+void Device::ClearRecords() {
+    Current().links.clear();
+    Current().quit = false;
+}
 
 void Device::SetSleepTimeout(SleepTimeout timeout) {
     Current().sleep = timeout;

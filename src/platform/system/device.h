@@ -39,12 +39,16 @@ public:
     static void SetInfo(DeviceInfo info);
 
     static void SetServices(std::shared_ptr<DeviceServices> services);
+    // Begins a new run of the game in this process: no links opened yet, no quit requested.
+    static void BeginRun();
 
     // Opens the link through the services and records it (Links()); false when it could not be opened.
     static bool OpenUrl(const std::string& url);
     static const std::vector<std::string>& Links();
     static void Quit();
     static bool QuitRequested();
+    // Forgets the links opened and a quit request (a new game in the same process).
+    static void ClearRecords();
     static void SetSleepTimeout(SleepTimeout timeout);
     static SleepTimeout CurrentSleepTimeout();
     // The window's size in pixels (the engine keeps it).
