@@ -1,7 +1,7 @@
 #include "awards/achievement_data.h"
 #include "awards/achievement_manager.h"
-#include "awards/awards_profile.h"
 #include "core/events/game_event_manager.h"
+#include "fake_profile.h"
 #include "platform/system/clock.h"
 
 #include <gtest/gtest.h>
@@ -15,33 +15,6 @@ namespace {
 
 using platform::Clock;
 using platform::TicksFromCivil;
-
-// A profile whose counters the tests book as the profile behaviour would, before the tracker runs.
-class FakeProfile final : public AwardsProfile {
-public:
-    std::vector<StatisticsModel> stats;
-    std::vector<ImageModel> images;
-    int current = 0;
-    int totalCorrect = 0;
-
-    std::vector<StatisticsModel>& Stats() override { return stats; }
-    bool IsToday() const override {
-        return !stats.empty() && DayOf(stats.back().Since) == DayOf(Clock::LocalNow());
-    }
-    const std::vector<ImageModel>& Images() const override { return images; }
-    const ImageModel& CurrentPuzzle() const override { return images[static_cast<std::size_t>(current)]; }
-    void GetCategoryStat(int code, int& solved, int& total) const override {
-        solved = total = 0;
-        for (const auto& image : images) {
-            if (image.BundleCode != code) continue;
-            ++total;
-            if (image.Solved) ++solved;
-        }
-    }
-    int TotalCorrectCount() const override { return totalCorrect; }
-    double TotalScore() const override { return 0; }
-    int UserLevel() const override { return 0; }
-};
 
 class AchievementManagerTest : public ::testing::Test {
 protected:

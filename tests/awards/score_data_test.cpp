@@ -1,5 +1,6 @@
 #include "awards/multiplayer_score_data.h"
 #include "awards/score_data.h"
+#include "fake_profile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,42 @@ TEST(ScoreDataTest, RanksCountDownFromFifteen) {
     EXPECT_EQ(RankData::Data()[14].Name.GetValue(Locale::Russian), "Гений");
     for (int level = 0; level < ScoreData::Levels; ++level)
         EXPECT_EQ(RankData::Data()[static_cast<std::size_t>(level)].Level, 15 - level);
+}
+
+TEST(ScoreDataTest, NegativeArgumentsStandForThePlayer) {
+    FakeProfile player;
+    AwardsProfile::Use(&player);
+    const struct {
+        int userLevel;
+        double totalScore;
+        int levelOfScore;
+        double next;
+        std::string rank;
+        bool last;
+    } cases[] = {
+        {0, 0, 0, 1500, "A-15", false},
+        {1, 1500, 1, 3000, "A-14", false},
+        {13, 2999999, 13, 3000000, "A-2", false},
+        {14, 5000000, 14, 3000000, "A-1", true},
+    };
+    for (const auto& c : cases) {
+        player.userLevel = c.userLevel;
+        player.totalScore = c.totalScore;
+        EXPECT_EQ(ScoreData::GetUserLevel(-1), c.levelOfScore);
+        EXPECT_EQ(RankData::Rank(-1), c.rank);
+        EXPECT_EQ(RankData::IsLast(), c.last);
+        if (!c.last) {
+            EXPECT_EQ(ScoreData::GetNextScore(-1), c.next);
+        }
+    }
+    player.userLevel = 14;
+    CurrentLocale::SetSource([] { return Locale::English; });
+    EXPECT_EQ(RankData::Fullrank(-1), "Genius (A-1)");
+    EXPECT_EQ(RankData::Fullrank(0), "Beginner (A-15)");
+    CurrentLocale::SetSource([] { return Locale::Russian; });
+    EXPECT_EQ(RankData::Name(-1), "Гений");
+    CurrentLocale::SetSource(nullptr);
+    AwardsProfile::Use(nullptr);
 }
 
 TEST(ScoreDataTest, MedalPointsAreRoundedHalfUp) {
