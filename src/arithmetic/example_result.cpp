@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/random/rnd_generator.h"
+#include "core/text/local_separator.h"
 
 namespace zk {
 namespace {
@@ -152,6 +153,11 @@ std::int32_t ExampleResult::Option(int index) const {
     default:
         return AnswerD;
     }
+}
+
+std::string ExampleResult::ToString(bool generic) const {
+    return ToString(generic, LocalSeparator::GetSign(SignType::Multiplication),
+                    LocalSeparator::GetSign(SignType::Division));
 }
 
 std::string ExampleResult::ToString(bool generic, std::string_view multiplication,

@@ -64,8 +64,10 @@ struct ExampleResult {
     std::int32_t Answer() const;
     std::int32_t Option(int index) const;
 
-    // The printed example with the given multiplication and division glyphs; letters for numbers when
+    // The printed example with the player's multiplication and division glyphs; letters for numbers when
     // generic.
+    std::string ToString(bool generic) const;
+    // The same with the given glyphs.
     std::string ToString(bool generic, std::string_view multiplication, std::string_view division) const;
 
 private:

@@ -173,6 +173,14 @@ TEST(ExampleText, Printing) {
         EXPECT_EQ(c.e.ToString(c.generic, "\u00d7", "\u00f7"), c.text);
 }
 
+TEST(ExampleText, UsesThePlayersSignStyle) {
+    ExampleResult e = Make(T::A_mul_B_div_C, ExampleResultType::Equation, 6, 4, 3, 8);
+    e.QuestionAnswerIndex = 2;
+    // Without a profile the first style draws.
+    EXPECT_EQ(e.ToString(false), "6 \u00d7 4 \u00f7 X = 8");
+    EXPECT_EQ(e.ToString(true), "a \u00d7 b \u00f7 X = d");
+}
+
 // After four unusable equations the child is asked the last example's result, with proper options.
 TEST(ExampleRule, OutOfRetriesAsksTheResult) {
     std::vector<std::string> lines;
