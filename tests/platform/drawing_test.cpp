@@ -180,3 +180,30 @@ TEST_F(SceneTest, StillScreenNeedsNoRedraw) {
 
 } // namespace
 } // namespace zk::platform::testing
+
+namespace zk::platform::testing {
+namespace {
+
+TEST(RoundedBoxTest, EdgeFadesOverItsSoftnessAroundTheRect) {
+    for (const float softness : {1.0f, 12.0f}) {
+        SCOPED_TRACE(softness);
+        const Mesh mesh = RoundedBox::BuildMesh({10, 20, 200, 100}, 16, Color::White(), softness);
+        float left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+        for (const auto& v : mesh.vertices) {
+            if (v.colour.a == 0) {
+                left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+                top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+            } else {
+                EXPECT_TRUE((RectF{10, 20, 200.01f, 100.01f}).Contains(v.position));
+            }
+        }
+        EXPECT_NEAR(left, 10 - softness / 2, 1e-3);
+        EXPECT_NEAR(right, 210 + softness / 2, 1e-3);
+        EXPECT_NEAR(top, 20 - softness / 2, 1e-3);
+        EXPECT_NEAR(bottom, 120 + softness / 2, 1e-3);
+        EXPECT_EQ(mesh.indices.size() % 3, 0u);
+    }
+}
+
+} // namespace
+} // namespace zk::platform::testing

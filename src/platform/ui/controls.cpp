@@ -307,7 +307,7 @@ void InputField::Update() {
 void InputField::Refresh() {
     if (shown) shown->SetText(text);
     if (placeholder) placeholder->Object().SetActive(text.empty() && !IsFocused());
-    if (caret && shown) {
+    if (caret && shown && Engine::Exists()) {
         const auto m = Engine::Current().Measurer().Measure(RepairUtf8(text),
                                                             {shown->ShownSizePixels(), shown->Bold()}, 0);
         const float ppu = std::max(shown->Object().PixelsPerUnit(), 1e-6f);

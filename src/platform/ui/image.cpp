@@ -217,12 +217,13 @@ void RoundedBox::SetRadius(float value) {
     Changed();
 }
 
-Mesh RoundedBox::BuildMesh(RectF r, float radiusPixels, Color c) {
+Mesh RoundedBox::BuildMesh(RectF r, float radiusPixels, Color c, float softnessPixels) {
     Mesh mesh;
+    const float half = std::max(1.0f, softnessPixels) / 2;
     const float rad = std::clamp(radiusPixels, 0.0f, std::min(r.width, r.height) / 2);
-    const int steps = std::max(2, static_cast<int>(std::ceil(rad / 2)));
-    // The outline, clockwise from the top-left corner's arc; then a fringe one pixel outwards fades to
-    // nothing, which smooths the edge at any size.
+    const int steps = std::max(2, static_cast<int>(std::ceil((rad + half) / 2)));
+    // The outline, clockwise from the top-left corner's arc; a ring from `half` inside it to `half`
+    // outside fades to nothing, which smooths the edge at any size (or softens it for a shadow).
     std::vector<Vec2> outline, normals;
     const Vec2 centres[4] = {{r.x + rad, r.y + rad},
                              {r.Right() - rad, r.y + rad},
@@ -239,9 +240,11 @@ Mesh RoundedBox::BuildMesh(RectF r, float radiusPixels, Color c) {
     const int centre = 0;
     mesh.vertices.push_back({r.Center(), {0, 0}, c});
     const int n = static_cast<int>(outline.size());
+    // The inner ring never crosses the centre, however soft the edge.
+    const float inset = std::min(half, std::min(r.width, r.height) / 2);
     for (int i = 0; i < n; ++i) {
-        mesh.vertices.push_back({outline[i] - normals[i] * 0.5f, {0, 0}, c});
-        mesh.vertices.push_back({outline[i] + normals[i] * 0.5f, {0, 0}, edge});
+        mesh.vertices.push_back({outline[i] - normals[i] * inset, {0, 0}, c});
+        mesh.vertices.push_back({outline[i] + normals[i] * half, {0, 0}, edge});
     }
     for (int i = 0; i < n; ++i) {
         const int a = 1 + 2 * i, b = 1 + 2 * ((i + 1) % n);
@@ -251,9 +254,16 @@ Mesh RoundedBox::BuildMesh(RectF r, float radiusPixels, Color c) {
     return mesh;
 }
 
+void RoundedBox::SetSoftness(float units) {
+    units = std::max(0.0f, units);
+    if (units == softness) return;
+    softness = units;
+    Changed();
+}
+
 void RoundedBox::Draw(DrawContext& context) {
-    Mesh mesh =
-        BuildMesh(context.rect, radius * context.pixelsPerUnit, colour.WithAlpha(colour.a * context.alpha));
+    Mesh mesh = BuildMesh(context.rect, radius * context.pixelsPerUnit,
+                          colour.WithAlpha(colour.a * context.alpha), softness * context.pixelsPerUnit);
     mesh.clip = context.clip;
     context.renderer.DrawMesh(mesh);
 }

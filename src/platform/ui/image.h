@@ -67,17 +67,22 @@ private:
 };
 
 // A rounded rectangle of one colour, drawn smooth at the window's pixel size; radius in layout units.
+// Softness (layout units) fades the edge out over that width, half inside and half outside the rect:
+// a dark, soft, slightly offset box under a card is its shadow.
 class RoundedBox : public Graphic {
 public:
     explicit RoundedBox(float radiusUnits = 16) : radius(radiusUnits) {}
     float Radius() const { return radius; }
     void SetRadius(float value);
+    float Softness() const { return softness; }
+    void SetSoftness(float units);
     void Draw(DrawContext& context) override;
-    // Window-pixel triangles (with a one-pixel soft edge).
-    static Mesh BuildMesh(RectF rectPixels, float radiusPixels, Color colour);
+    // Window-pixel triangles; the edge fades over softnessPixels (at least one pixel).
+    static Mesh BuildMesh(RectF rectPixels, float radiusPixels, Color colour, float softnessPixels = 1);
 
 private:
     float radius;
+    float softness = 0;
 };
 
 } // namespace zk::platform

@@ -86,14 +86,21 @@ Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPer
     return fit;
 }
 
+namespace {
+TextMeasurer& CurrentMeasurer() {
+    static EstimatingTextMeasurer estimate;
+    return Engine::Exists() ? Engine::Current().Measurer() : estimate;
+}
+} // namespace
+
 int Text::ShownSizePixels() {
     auto& o = Object();
-    return Layout(Engine::Current().Measurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).sizePixels;
+    return Layout(CurrentMeasurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).sizePixels;
 }
 
 bool Text::Fits() {
     auto& o = Object();
-    return Layout(Engine::Current().Measurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).fits;
+    return Layout(CurrentMeasurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).fits;
 }
 
 void Text::Draw(DrawContext& context) {
