@@ -911,21 +911,25 @@ def ui_icons():
 # The window's icon: a picture card on the game's blue, a cat peeking through its open cells.
 
 def window_icon():
-    # A 4 x 4 card: most cells open on the cat, three still closed in pencil-pale paper.
-    closed = "".join('<rect x="%d" y="%d" width="40" height="40" fill="#efe2c6"/>' % (48 + 40 * c, 48 + 40 * r)
-                     for r, c in ((2, 3), (3, 3), (3, 2)))
+    # A 4 x 4 card: most cells open on the cat, three still closed, showing it as a pale pencil hint.
+    cells = ((2, 3), (3, 3), (3, 2))
+    closed = "".join('<rect x="%d" y="%d" width="40" height="40"/>' % (48 + 40 * c, 48 + 40 * r) for r, c in cells)
     grid = "".join('<path d="M%d,48 V208 M48,%d H208"/>' % (48 + 40 * k, 48 + 40 * k) for k in (1, 2, 3))
+    cat = '<g transform="translate(122,132) scale(1.1)">%s</g>' % head_cat()
     return svg(256, 256, (
+        '<filter id="pencil"><feColorMatrix type="saturate" values="0"/></filter>'
+        '<clipPath id="closed">%s</clipPath>'
         '<rect x="8" y="8" width="240" height="240" rx="54" fill="%s" stroke="%s" stroke-width="6"/>'
         '<path d="M44,28 H196" stroke="#ffffff" stroke-width="8" stroke-linecap="round" opacity="0.3"/>'
         '<clipPath id="card"><rect x="48" y="48" width="160" height="160" rx="18"/></clipPath>'
         '<g clip-path="url(#card)"><rect x="48" y="48" width="160" height="160" fill="#bfe3f4"/>'
-        '<rect x="48" y="168" width="160" height="40" fill="#a6d08f"/>'
-        '<g transform="translate(122,132) scale(1.1)">%s</g>%s'
+        '<rect x="48" y="168" width="160" height="40" fill="#a6d08f"/>%s'
+        '<g clip-path="url(#closed)"><rect x="48" y="48" width="160" height="160" fill="#f3e9d4"/>'
+        '<g filter="url(#pencil)" opacity="0.3">%s</g></g>'
         '<g stroke="#ffffff" stroke-width="2.5" opacity="0.7">%s</g></g>'
         '<rect x="48" y="48" width="160" height="160" rx="18" fill="none" stroke="%s" stroke-width="6"/>'
         '<polygon points="%s" fill="#ffd84a" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
-        % (BLUE, INK, head_cat(), closed, grid, INK, star_points(204, 52, 26, 11), INK)))
+        % (closed, BLUE, INK, cat, cat, grid, INK, star_points(204, 52, 26, 11), INK)))
 
 
 # ---------------------------------------------------------------------------------------------------------------
