@@ -5,7 +5,8 @@
     make_sounds.py --all FOLDER      every sound, as FOLDER/NAME.wav
 
 Every sound is built from soft notes: a sine with a little of its octave and twelfth, an attack of a few
-milliseconds and an exponential fade, so that nothing clicks or buzzes. Peaks are kept at 0.7 of full scale.
+milliseconds and an exponential fade, so that nothing clicks or buzzes. Peaks stay at 0.7 of full scale or
+below.
 """
 import math
 import os
@@ -14,7 +15,6 @@ import sys
 import wave
 
 RATE = 44100
-PEAK = 0.7
 
 
 def note_hz(semitones_from_a4):
@@ -100,19 +100,20 @@ def levelup():
     return s
 
 
+# Name: (sound, peak level). A tap and a wrong answer are quieter than a reward.
 SOUNDS = {
-    "press": press,
-    "right": right,
-    "wrong": wrong,
-    "sparkle": sparkle,
-    "fanfare": fanfare,
-    "levelup": levelup,
+    "press": (press, 0.55),
+    "right": (right, 0.7),
+    "wrong": (wrong, 0.5),
+    "sparkle": (sparkle, 0.6),
+    "fanfare": (fanfare, 0.7),
+    "levelup": (levelup, 0.7),
 }
 
 
-def write(samples, path):
+def write(samples, peak, path):
     top = max(1e-9, max(abs(v) for v in samples))
-    scale = PEAK / top
+    scale = peak / top
     frames = b"".join(struct.pack("<h", int(round(v * scale * 32767))) for v in samples)
     folder = os.path.dirname(path)
     if folder:
@@ -126,11 +127,12 @@ def write(samples, path):
 
 def main(argv):
     if len(argv) == 3 and argv[1] == "--all":
-        for name, make in SOUNDS.items():
-            write(make(), os.path.join(argv[2], name + ".wav"))
+        for name, (make, peak) in SOUNDS.items():
+            write(make(), peak, os.path.join(argv[2], name + ".wav"))
         return 0
     if len(argv) == 3 and argv[1] in SOUNDS:
-        write(SOUNDS[argv[1]](), argv[2])
+        make, peak = SOUNDS[argv[1]]
+        write(make(), peak, argv[2])
         return 0
     sys.stderr.write("usage: make_sounds.py NAME OUT.wav | --all FOLDER; names: %s\n" % " ".join(SOUNDS))
     return 2
