@@ -543,12 +543,11 @@ def laurel(cx, cy, radius, count=7, colour="#7cb86a"):
               radius, radius, cx + radius * 0.87, cy - radius * 0.5, "#4e8f4a")]
     for side in (-1, 1):
         for i in range(count):
+            # Angle from the bottom (100 degrees) up the left side; the right branch is its mirror image.
             a = math.radians(100 + i * 18)
-            x = cx + side * -radius * math.cos(a) * -1 if side < 0 else cx - radius * math.cos(a)
-            if side < 0:
-                x = cx + radius * math.cos(a)
+            x = cx - side * radius * math.cos(a)
             y = cy + radius * math.sin(a)
-            rot = math.degrees(a) + 90 + (28 if side < 0 else -28)
+            rot = math.degrees(a) + 90 - side * 28
             if side > 0:
                 rot = 180 - rot
             out.append('<ellipse cx="%.1f" cy="%.1f" rx="8" ry="16" transform="rotate(%.1f %.1f %.1f)" fill="%s" '
