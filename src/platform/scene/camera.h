@@ -8,6 +8,11 @@
 // A larger size shows everything smaller. Example: size 4.8 in a 540 x 960 window gives a 540 x 960
 // layout rect at one pixel per unit; the same scene in 1080 x 1920 gets two pixels per unit.
 //
+// Designing a screen: portrait screens are 600 layout units wide; the height is 200 * size units, so
+// anchor to the top and bottom edges rather than to fixed heights. The screen-fitting table keeps the
+// width near 600 on every phone shape (size 5.3 at 4:3 and 3:2, 5.7 at 19:9, 6.0 to 6.5 on longer
+// screens); a scene's own size of 5.33 gives 600 units at 16:9.
+//
 // Cameras draw in order of Depth (then tree order); the first camera's clear colour fills the window.
 #include "platform/scene/behaviour.h"
 #include "platform/scene/geometry.h"
