@@ -108,18 +108,30 @@ TEST(ResourceFiles, EveryDrawnPictureHasBothSidesAndPreviews) {
     RecordProperty("pictures_not_drawn", static_cast<int>(missing.size()));
 }
 
-// A picture source outside the codes the game asks for would never be shown.
-TEST(ResourceFiles, EveryPictureSourceHasACodeTheGameAsksFor) {
+// Every picture source is one the game loads, drawn at the picture size, and renders the same on every
+// machine: no text (fonts differ), no bitmaps or files from elsewhere, and small enough for the budget.
+TEST(ResourceFiles, PictureSourcesAreKnownAndSelfContained) {
     const fs::path sources = SourceDir() / "art/pictures";
     if (!fs::is_directory(sources)) GTEST_SKIP() << "no picture sources yet";
+    const char* forbidden[] = {"<text",       "<image",      "<font",   "@import",
+                               "href=\"http", "href=\"file", "url(http"};
     for (const auto& entry : fs::recursive_directory_iterator(sources)) {
         if (!entry.is_regular_file()) continue;
         const fs::path relative = fs::relative(entry.path(), sources);
+        const std::string name = "art/pictures/" + relative.string();
         bool known = false;
         for (int bundle = 1; bundle <= 9 && !known; ++bundle)
             for (int code = 1; code <= PictureCounts[bundle - 1] && !known; ++code)
                 known = relative == fs::path(Code(bundle)) / (Code(code) + ".svg");
-        EXPECT_TRUE(known) << "art/pictures/" << relative.string() << " is not a picture the game loads";
+        EXPECT_TRUE(known) << name << " is not a picture the game loads";
+
+        const std::vector<char> bytes = ReadBytes(entry.path());
+        const std::string svg(bytes.begin(), bytes.end());
+        EXPECT_NE(svg.find("viewBox=\"0 0 840 1008\""), std::string::npos)
+            << name << " is not drawn at 840 x 1008";
+        for (const char* marker : forbidden)
+            EXPECT_EQ(svg.find(marker), std::string::npos) << name << " holds " << marker;
+        EXPECT_LE(bytes.size(), 48u * 1024) << name << " is larger than the 48 KB a picture may take";
     }
 }
 
