@@ -27,7 +27,8 @@ public:
     // The stored user level 0..14.
     virtual int UserLevel() const = 0;
 
-    StatisticsModel& Today() { return Stats().back(); }
+    // Throws std::out_of_range while there is no row.
+    StatisticsModel& Today() { return Stats().at(Stats().size() - 1); }
 
     // The installed source; null installs the profile behaviour again. The caller keeps it alive meanwhile.
     static AwardsProfile& Current();
