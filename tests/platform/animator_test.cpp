@@ -116,6 +116,10 @@ TEST_F(AnimatorTest, ClipsTweenTheTreeAndFlagsDriveTransitions) {
     engine.Frame(2);
     EXPECT_FLOAT_EQ(screen.GetComponent<CanvasGroup>()->Alpha(), 1);
     EXPECT_FALSE(animator.IsAnimating());
+    // Once the clip has ended, code may change what it tweened.
+    screen.GetComponent<CanvasGroup>()->SetAlpha(0.3f);
+    engine.Frame(0.1);
+    EXPECT_FLOAT_EQ(screen.GetComponent<CanvasGroup>()->Alpha(), 0.3f);
 }
 
 TEST_F(AnimatorTest, UnknownStatesParametersAndReceiversAreFailures) {

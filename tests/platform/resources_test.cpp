@@ -61,6 +61,16 @@ TEST_F(ResourcesTest, SpriteByNameIsLoadedOnceWithItsBorders) {
     EXPECT_TRUE(DebugLog::Failures().empty());
 }
 
+TEST_F(ResourcesTest, SpriteNobodyHoldsIsLoadedAgain) {
+    {
+        const Sprite held = Resources::LoadSprite("Puzzle/Opened/05/07");
+        EXPECT_FALSE(held.IsEmpty());
+    }
+    const Sprite again = Resources::LoadSprite("Puzzle/Opened/05/07");
+    EXPECT_EQ(loader->loads, 2);
+    EXPECT_EQ(again.borders, (SliceBorders{1, 2, 3, 0}));
+}
+
 TEST_F(ResourcesTest, MissingSpriteIsEmptyAndAFailureUnlessQuiet) {
     EXPECT_TRUE(Resources::LoadSprite("Statuses/status-a15", Resources::Missing::Quiet).IsEmpty());
     EXPECT_TRUE(DebugLog::Failures().empty());

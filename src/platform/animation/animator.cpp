@@ -123,6 +123,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     stateTime = 0;
     transitionLeft = 0;
     entered = false;
+    appliedFinal = false;
     if (!controller) return;
     for (const auto& [name, p] : controller->Parameters())
         if (p.first == AnimatorController::ParameterKind::Bool) bools[name] = p.second;
@@ -140,7 +141,10 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     Engine::MarkChanged();
 }
 
-void Animator::Rebind() { Engine::MarkChanged(); }
+void Animator::Rebind() {
+    appliedFinal = false;
+    Engine::MarkChanged();
+}
 
 bool Animator::CheckParameter(std::string_view name, AnimatorController::ParameterKind kind) const {
     const bool known =
@@ -190,6 +194,7 @@ void Animator::Enter(const std::string& state, double transitionSeconds) {
     stateTime = 0;
     transitionLeft = transitionSeconds;
     entered = false;
+    appliedFinal = false;
     Engine::MarkChanged();
 }
 
@@ -322,6 +327,8 @@ void Animator::Advance(double delta) {
 void Animator::Apply() {
     const auto* s = controller ? controller->FindState(current) : nullptr;
     if (!s || !s->clip || !HasObject()) return;
+    if (appliedFinal) return;
+    if (!IsAnimating()) appliedFinal = true;
     const double length = s->clip->Length();
     const double t = s->clip->Loop() || length <= 0 ? stateTime : std::min(stateTime, length);
     for (const auto& track : s->clip->Tracks()) {
@@ -380,6 +387,9 @@ void Animator::Apply() {
     }
 }
 
-void Animator::OnEnable() { Apply(); }
+void Animator::OnEnable() {
+    appliedFinal = false;
+    Apply();
+}
 
 } // namespace zk::platform

@@ -18,6 +18,8 @@
 // moment of the clip, and the rest of the frame's time goes to the next state.
 // While a transition with a duration runs, the next state already plays and no other transition is
 // taken; triggers set meanwhile are kept until a transition uses them.
+// A clip writes the properties it tweens while it plays and once more at its end; after that the
+// animator leaves them alone until the next state, so code may change them.
 // Unknown states and parameters are failures.
 #include <map>
 #include <memory>
@@ -188,6 +190,7 @@ private:
     double stateTime = 0;
     double transitionLeft = 0;
     bool entered = false;
+    bool appliedFinal = false;
 };
 
 } // namespace zk::platform

@@ -8,9 +8,16 @@
 
 namespace zk::platform {
 namespace {
+// Sprites are kept only while something holds them, so that a run through all the pictures does not
+// keep every one in memory; names found missing are remembered for the run.
+struct CachedSprite {
+    std::weak_ptr<Texture> texture;
+    SliceBorders borders;
+    bool missing = false;
+};
 struct ResourceState {
     std::shared_ptr<ResourceLoader> loader;
-    std::map<std::string, Sprite, std::less<>> cache;
+    std::map<std::string, CachedSprite, std::less<>> cache;
 };
 ResourceState& State() {
     static ResourceState state;
@@ -32,9 +39,12 @@ std::filesystem::path Resources::PathOf(std::string_view relativeName) {
 Sprite Resources::LoadSprite(std::string_view name, Missing missing) {
     auto& s = State();
     if (const auto it = s.cache.find(name); it != s.cache.end()) {
-        if (it->second.IsEmpty() && missing == Missing::Failure)
-            DebugLog::Failure("no sprite \"" + std::string(name) + "\"");
-        return it->second;
+        if (it->second.missing) {
+            if (missing == Missing::Failure) DebugLog::Failure("no sprite \"" + std::string(name) + "\"");
+            return {};
+        }
+        if (auto texture = it->second.texture.lock())
+            return Sprite::Whole(std::move(texture), it->second.borders);
     }
     Sprite sprite;
     // A name climbing out of the share folder is never looked up.
@@ -51,7 +61,7 @@ Sprite Resources::LoadSprite(std::string_view name, Missing missing) {
     }
     if (sprite.IsEmpty() && missing == Missing::Failure)
         DebugLog::Failure("no sprite \"" + std::string(name) + "\"");
-    s.cache.emplace(std::string(name), sprite);
+    s.cache[std::string(name)] = {sprite.texture, sprite.borders, sprite.IsEmpty()};
     return sprite;
 }
 

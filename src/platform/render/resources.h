@@ -3,8 +3,9 @@
 //   Resources::LoadSprite("Puzzle/Opened/05/07") -> <share>/Puzzle/Opened/05/07.png
 // A sprite may come with 9-slice borders in a text file beside it, "<name>.slice", holding four
 // integers: left top right bottom, in pixels.
-// Loaded images are cached by name for the run; a missing one logs a failure (unless asked to be
-// quiet) and gives an empty sprite, which image controls draw as nothing.
+// A loaded image is shared by every caller while any of them holds it, and loaded again after all have
+// let it go; a missing one logs a failure (unless asked to be quiet) and gives an empty sprite, which
+// image controls draw as nothing.
 #include <filesystem>
 #include <memory>
 #include <string>
