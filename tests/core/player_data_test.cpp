@@ -1,6 +1,9 @@
 #include "core/events/game_event_manager.h"
 #include "core/profile/player_data.h"
 #include "core/profile/player_data_file.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
 #include "platform/system/debug_log.h"
 #include "profile_fixture.h"
 
@@ -84,6 +87,39 @@ TEST_F(PlayerDataTest, FirstStartMakesAFreshProfileWithOneRowForToday) {
     EXPECT_EQ(p.AchievmentsCount, (std::array<int, 5>{0, 0, 0, 0, 0}));
     EXPECT_EQ(p.AchievementsMaxCount, (std::array<int, 5>{84, 21, 21, 21, 21}));
     EXPECT_EQ(p.StatsText(), (std::array<std::string, 4>{"0", "0", "1", "0"}));
+}
+
+TEST_F(PlayerDataTest, TheFirstInstanceSurvivesSceneLoadsAndLaterCopiesRemoveThemselves) {
+    using platform::GameObject;
+    PlayerData* first = nullptr;
+    PlayerData* copy = nullptr;
+    {
+        platform::Engine engine;
+        engine.SetWindowSize(540, 960);
+        platform::Scenes::Register("Start", [&](platform::Scene& scene) {
+            first = &scene.AddRoot("Profile").AddComponent<PlayerData>();
+        });
+        platform::Scenes::Register("Menu", [&](platform::Scene& scene) {
+            copy = &scene.AddRoot("Profile").AddComponent<PlayerData>();
+            scene.AddRoot("Board");
+        });
+        platform::Scenes::Load("Start");
+        engine.Frame(1.0 / 60);
+        ASSERT_EQ(PlayerData::Data, first);
+        first->SetPlayerName("Kept");
+        platform::Scenes::Load("Menu");
+        engine.Frame(1.0 / 60);
+        engine.Frame(1.0 / 60);
+        EXPECT_EQ(platform::Scenes::ActiveName(), "Menu");
+        EXPECT_EQ(PlayerData::Data, first);
+        EXPECT_EQ(PlayerData::Data->PlayerName(), "Kept");
+        EXPECT_NE(copy, nullptr);
+        EXPECT_EQ(platform::Scenes::Active()->RootCount(), 1u); // the copy's object is gone
+        EXPECT_EQ(GameEventManager::OnExampleSolving.HandlerCount(), 1u);
+        EXPECT_TRUE(platform::DebugLog::Failures().empty());
+    }
+    EXPECT_EQ(PlayerData::Data, nullptr); // ending the run ends the profile
+    EXPECT_EQ(GameEventManager::OnExampleSolving.HandlerCount(), 0u);
 }
 
 TEST_F(PlayerDataTest, ALaterInstanceLeavesTheFirstInCharge) {
