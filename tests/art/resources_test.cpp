@@ -18,9 +18,12 @@ using zk::test::ReadWav;
 
 namespace {
 
+// The rendered resources: ZK_SHARE_DIR, else share/zelkorant beside the folder of this program (bin/).
 fs::path ShareDir() {
-    const char* dir = std::getenv("ZK_SHARE_DIR");
-    return dir ? fs::path(dir) : fs::path();
+    if (const char* dir = std::getenv("ZK_SHARE_DIR"); dir && *dir) return dir;
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    return error ? fs::path() : program.parent_path().parent_path() / "share/zelkorant";
 }
 
 // The source tree: the test data folder is tests/art/data.
