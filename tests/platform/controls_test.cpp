@@ -42,6 +42,12 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOnAndIgnoresATapOnIt) {
     EXPECT_FALSE(a.IsOn());
     EXPECT_EQ(changes, (std::vector<std::string>{"a off", "b on"}));
     EXPECT_EQ(group.ActiveToggle(), &b);
+    // The group going first leaves its members on their own, not pointing at it.
+    canvas->DestroyComponent(group);
+    EXPECT_EQ(a.Group(), nullptr);
+    Tap({50, 50});
+    EXPECT_TRUE(a.IsOn());
+    EXPECT_TRUE(b.IsOn());
 }
 
 TEST_F(ControlsTest, DropdownOpensOverEverythingAndChoosesAnOption) {

@@ -99,6 +99,10 @@ void ToggleGroup::TurnedOn(Toggle& toggle) {
     for (auto* t : std::vector<Toggle*>(toggles))
         if (t != &toggle && t->IsOn()) t->SetIsOn(false);
 }
+void ToggleGroup::OnDestroy() {
+    for (auto* t : std::vector<Toggle*>(toggles))
+        t->SetGroup(nullptr);
+}
 Toggle* ToggleGroup::ActiveToggle() const {
     for (auto* t : toggles)
         if (t->IsOn()) return t;

@@ -90,6 +90,9 @@ public:
     void SetAllowSwitchOff(bool value) { allowSwitchOff = value; }
     Toggle* ActiveToggle() const;
 
+protected:
+    void OnDestroy() override;
+
 private:
     friend class Toggle;
     void Register(Toggle& toggle);
