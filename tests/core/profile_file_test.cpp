@@ -79,6 +79,17 @@ TEST_F(ProfileFileTest, EveryFieldRoundTripsThroughTheFile) {
     const PlayerModel fresh;
     ASSERT_TRUE(PlayerDataFile::SaveData(File(), fresh));
     EXPECT_EQ(PlayerDataFile::LoadData(File()), fresh);
+
+    // Lists longer than a run of 255 nulls can say in one record.
+    PlayerModel longer = busy;
+    longer.Stats.resize(513, busy.Stats[1]);
+    for (std::size_t i = 0; i < longer.Stats.size(); ++i)
+        longer.Stats[i].Index = static_cast<int>(i);
+    longer.Images[9].ViewData.assign(300, 0);
+    for (int i = 0; i < 120; ++i)
+        longer.Images[9].ViewData[static_cast<std::size_t>(i)] = 119 - i;
+    longer.Images[9].ViewData.resize(120);
+    EXPECT_EQ(ProfileStream::Read(ProfileStream::Write(longer), 6), longer);
 }
 
 TEST_F(ProfileFileTest, EachWriteTakesANewSeedAndStillReadsBack) {
