@@ -35,11 +35,15 @@ METALS = {
 RIBBONS = {"single": ("#3d7fd6", "#2f66b3"), "multi": ("#e0784f", "#b95c38"), "both": ("#8f6cc9", "#6e50a3")}
 
 
-def svg(width, height, body, view=None):
-    view = view or "0 0 %d %d" % (width, height)
+# Pictures shown large (award popups, rank cards, tiles) are drawn on their grid and rendered half as large
+# again, so that they stay sharp on a 1080-pixel-wide screen.
+LARGE = 1.5
+
+
+def svg(width, height, body, scale=1.0):
     return (
-        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%s">\n%s\n</svg>\n'
-        % (width, height, view, body)
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s\n</svg>\n'
+        % (round(width * scale), round(height * scale), width, height, body)
     )
 
 
@@ -503,7 +507,7 @@ def medal(emblem_svg, goal, klass, mode, players=False):
     body.append('<g transform="translate(%d,%d) scale(%s)">%s</g>' % (cx, ey, scale, emblem_svg))
     if goal is not None:
         body.append(numeral_plate(goal, cy + r - 42, players))
-    return svg(256, 256, "\n".join(body))
+    return svg(256, 256, "\n".join(body), LARGE)
 
 
 def awards():
@@ -638,7 +642,7 @@ def rank_badge(level):
                 gx = cx + (k - step / 2.0) * 26
                 body.append('<circle cx="%.1f" cy="%d" r="8" fill="#6fc3e8" stroke="%s" stroke-width="3"/>'
                             '<circle cx="%.1f" cy="%d" r="2.5" fill="#ffffff"/>' % (gx, y + 13, INK, gx - 2, y + 10))
-    return svg(256, 256, "\n".join(body))
+    return svg(256, 256, "\n".join(body), LARGE)
 
 
 def statuses():
@@ -690,7 +694,7 @@ def star_icon(i):
         for x, y, r in ((18, 20, 8), (112, 26, 6), (110, 108, 7)):
             body.append('<polygon points="%s" fill="#ffffff" stroke="%s" stroke-width="2.5" stroke-linejoin="round"/>'
                         % (star_points(x, y, r, r * 0.35, 4), INK))
-    return svg(128, 128, "\n".join(body))
+    return svg(128, 128, "\n".join(body), LARGE)
 
 
 def stars():
@@ -708,7 +712,7 @@ def cup(place):
     if place == 1:
         body += "".join('<polygon points="%s" fill="#ffffff" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
                         % (star_points(x, y, r, r * 0.35, 4), INK) for x, y, r in ((30, 40, 12), (226, 52, 10)))
-    return svg(256, 256, body)
+    return svg(256, 256, body, LARGE)
 
 
 def cups():
@@ -790,7 +794,7 @@ def flag(inner):
         'preserveAspectRatio="xMidYMid slice">%s</svg>'
         '<path d="M6,40 C60,20 120,50 186,30 V6 H6 Z" fill="#ffffff" opacity="0.18"/></g>'
         '<rect x="6" y="6" width="180" height="116" rx="16" fill="none" stroke="%s" stroke-width="6"/>'
-        % (inner, INK)))
+        % (inner, INK)), LARGE)
 
 
 def flags():
@@ -817,7 +821,7 @@ def tile(k):
         '<rect x="8" y="12" width="240" height="240" rx="40" fill="%s" opacity="0.55"/>'
         '<rect x="6" y="6" width="240" height="240" rx="40" fill="%s" stroke="%s" stroke-width="6"/>%s'
         '<ellipse cx="128" cy="214" rx="70" ry="12" fill="%s" opacity="0.45"/>'
-        '<g transform="translate(128,134) scale(1.55)">%s</g>' % (rim, bg, INK, dots, rim, HEADS[k]())))
+        '<g transform="translate(128,134) scale(1.55)">%s</g>' % (rim, bg, INK, dots, rim, HEADS[k]())), LARGE)
 
 
 def tiles():

@@ -141,13 +141,13 @@ TEST(ResourceFiles, PictureSourcesAreKnownAndSelfContained) {
 TEST(ResourceFiles, EveryAwardRowHasItsIcon) {
     SKIP_UNLESS_RENDERED();
     for (const auto& row : zk::AchievementData::Data())
-        ExpectImage("Awards/" + row.Sprite, 256, 256);
+        ExpectImage("Awards/" + row.Sprite, 384, 384);
 }
 
 TEST(ResourceFiles, EveryRankHasItsIconAndThereIsNoneBeyondTheLast) {
     SKIP_UNLESS_RENDERED();
     for (int level = 0; level <= 14; ++level)
-        ExpectImage("Statuses/status-a" + std::to_string(level), 256, 256);
+        ExpectImage("Statuses/status-a" + std::to_string(level), 384, 384);
     EXPECT_FALSE(fs::exists(ShareDir() / "Statuses/status-a15.png"));
 }
 
@@ -164,12 +164,12 @@ TEST(ResourceFiles, InterfaceIconsLoad) {
         "award",    "trophy",    "picture", "list", "statistics", "players",  "plus",
         "minus",    "restart",   "exit",    "mail", "heart",      "lock",     "clock"};
     const std::vector<Family> families = {
-        {"UI/Stars/", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 128, 128},
-        {"UI/Cups/", {"1", "2", "3"}, 256, 256},
+        {"UI/Stars/", {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}, 192, 192},
+        {"UI/Cups/", {"1", "2", "3"}, 384, 384},
         {"UI/Lobby/", {"lobby", "master", "ready", "playing", "done", "pause"}, 128, 128},
         {"UI/Marks/", {"up", "down", "same"}, 128, 128},
-        {"UI/Flags/", {"ru", "en"}, 192, 128},
-        {"UI/Categories/", {"01", "02", "03", "04", "05", "06", "07", "08", "09"}, 256, 256},
+        {"UI/Flags/", {"ru", "en"}, 288, 192},
+        {"UI/Categories/", {"01", "02", "03", "04", "05", "06", "07", "08", "09"}, 384, 384},
         {"UI/Icons/", buttons, 128, 128},
         {"UI/Icons/Ink/", buttons, 128, 128},
         {"Backgrounds/", {"menu", "play"}, 1080, 2340},
