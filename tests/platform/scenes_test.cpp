@@ -113,3 +113,34 @@ TEST_F(ScenesTest, SceneUnloadedInMidRoutineEndsItsRoutinesSafely) {
 
 } // namespace
 } // namespace zk::platform::testing
+
+namespace zk::platform::testing {
+namespace {
+
+struct EagerStarter : Behaviour {
+    int steps = 0;
+    Routine Count() {
+        while (true) {
+            ++steps;
+            co_await NextFrame();
+        }
+    }
+};
+
+TEST_F(ScenesTest, RoutineCannotStartOnASceneStillBeingBuiltOrDroppedUnshown) {
+    Scenes::Register("Eager", [](Scene& scene) {
+        auto& s = scene.AddRoot("Root").AddComponent<EagerStarter>();
+        EXPECT_FALSE(s.StartRoutine(s.Count()));
+    });
+    {
+        Engine second; // a run that ends with a built scene never shown
+        auto load = Scenes::LoadHeld("Eager");
+        second.Frame(1.0 / 60);
+        EXPECT_FLOAT_EQ(load.Progress(), 0.9f);
+    }
+    EXPECT_EQ(DebugLog::Failures().size(), 1u);
+    DebugLog::ClearFailures();
+}
+
+} // namespace
+} // namespace zk::platform::testing

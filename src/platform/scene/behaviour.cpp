@@ -23,7 +23,8 @@ bool Behaviour::IsActiveAndEnabled() const {
 
 RoutineId Behaviour::StartRoutine(Routine routine) {
     if (!Engine::Exists()) return {};
-    if (!object || destroyed || !object->ActiveInHierarchy()) {
+    // Only a shown object runs routines: one still being built, or hidden, could never be resumed safely.
+    if (!object || destroyed || !object->IsLive() || !object->ActiveInHierarchy()) {
         DebugLog::Failure("a routine cannot start on the inactive object " + (object ? object->Path() : ""));
         return {};
     }

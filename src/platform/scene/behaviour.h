@@ -50,8 +50,9 @@ public:
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
 
-    // Routines belong to the behaviour that starts them. Starting one on an inactive object logs a
-    // failure and starts nothing.
+    // Routines belong to the behaviour that starts them. Starting one on an inactive object, or on one
+    // whose scene is still being built (start it in Awake or Start instead), logs a failure and starts
+    // nothing.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);
     void StopAllRoutines();

@@ -19,6 +19,10 @@
 namespace zk::platform {
 namespace {
 Engine* current = nullptr;
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines; // in the order constructed
+    return engines;
+}
 
 void LogFailure(const std::string& where, const char* what) {
     DebugLog::Failure(where + (what ? std::string(": ") + what : std::string()));
@@ -475,9 +479,16 @@ bool Engine::Impl::Animate(double delta) {
 
 // ----- Engine
 
-Engine::Engine() : impl(std::make_unique<Impl>()) { current = this; }
+Engine::Engine() : impl(std::make_unique<Impl>()) {
+    LiveEngines().push_back(this);
+    current = this;
+}
+
+void Engine::MakeCurrent() { current = this; }
 
 Engine::~Engine() {
+    Engine* const before = current;
+    current = this;
     // End the scenes in order: hooks run while everything is still in place.
     if (impl->pending) impl->pending.reset();
     if (impl->active)
@@ -488,7 +499,8 @@ Engine::~Engine() {
     for (auto& r : impl->routines)
         r->ended = true;
     impl->FreeDead();
-    if (current == this) current = nullptr;
+    std::erase(LiveEngines(), this);
+    current = before != this ? before : (LiveEngines().empty() ? nullptr : LiveEngines().back());
 }
 
 Engine& Engine::Current() {

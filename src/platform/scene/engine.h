@@ -1,5 +1,6 @@
 #pragma once
-// The frame loop. One engine runs at a time (the one constructed last); its destruction ends the scenes.
+// The frame loop. The scene calls (Scenes::, GameObject::Find, Input::) go to the current engine: the
+// one constructed last, or made current since; when it ends, the latest one still running is current.
 //
 //   Engine engine;                       // window size in pixels
 //   engine.SetWindowSize(540, 960);
@@ -56,6 +57,7 @@ public:
 
     static Engine& Current();
     static bool Exists();
+    void MakeCurrent();
 
     // ----- frame loop
     bool Frame(double deltaSeconds);
