@@ -356,8 +356,9 @@ def head_owl():
         '<circle cx="20" cy="-10" r="22" fill="#f6e7c8" stroke="%s" stroke-width="4"/>'
         '<circle cx="-20" cy="-10" r="13" fill="#f2c14e"/><circle cx="20" cy="-10" r="13" fill="#f2c14e"/>%s'
         '<path d="M-8,8 L8,8 L0,22 Z" fill="#f2a03a" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
-        '<path d="M-24,34 q4,-5 8,0 M-4,38 q4,-5 8,0 M16,34 q4,-5 8,0" fill="none" stroke="#6e4326" '
-        'stroke-width="3.5" stroke-linecap="round"/>' % (INK, INK, INK, INK, eyes(20, -10, 8), INK)
+        '<ellipse cx="0" cy="36" rx="24" ry="13" fill="#c99a6a"/>'
+        '<path d="M-14,32 l4,4 l4,-4 M6,32 l4,4 l4,-4 M-4,40 l4,4 l4,-4" fill="none" stroke="#8a5c38" '
+        'stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>' % (INK, INK, INK, INK, eyes(20, -10, 8), INK)
     )
 
 
