@@ -32,6 +32,25 @@ TEST(CameraTest, OrthographicSizeDecidesTheScaleAndAWideWindowIsCentred) {
     }
 }
 
+TEST_F(SceneTest, EachCameraDrawsItsOwnSubtreeAtItsOwnScaleInDepthOrder) {
+    auto& canvas = Load();
+    // A rig like a scene's: a background camera behind, and the canvas camera found inside it too.
+    auto& background = canvas.AddChild("Background Camera");
+    background.AddComponent<Camera>(9.6f, -1); // half the scale of the canvas
+    auto& far = background.AddChild("Far");
+    far.Rect().Place({0, 0}, {0, 0}, {100, 100});
+    far.AddComponent<Image>();
+    auto& near = canvas.AddChild("Near");
+    near.Rect().Place({0, 0}, {0, 0}, {100, 100});
+    near.AddComponent<Image>();
+    RecordingRenderer renderer;
+    engine.Draw(renderer);
+    ASSERT_EQ(renderer.meshes.size(), 2u);
+    EXPECT_NEAR(renderer.meshes[0].vertices[2].position.x, 50, 1e-3); // the background first, half size
+    EXPECT_NEAR(renderer.meshes[1].vertices[2].position.x, 100, 1e-3);
+    EXPECT_EQ(engine.HitAt({75, 75}), &near);
+}
+
 TEST_F(SceneTest, TextShrinksToFitAndReportsOverflowAndBadText) {
     auto& canvas = Load();
     auto add = [&](std::string name, std::string text, Vec2 size, bool bestFit) -> Text& {

@@ -395,10 +395,8 @@ void Engine::Impl::Layout() {
     ForEachLiveRoot([&](GameObject& root) {
         std::function<void(GameObject&)> findCameras = [&](GameObject& o) {
             if (!o.ActiveInHierarchy()) return;
-            if (auto* c = o.GetComponent<Camera>(); c && c->Enabled()) {
+            if (auto* c = o.GetComponent<Camera>(); c && c->Enabled())
                 cameras.push_back({c, c->ViewFor(width, height)});
-                return;
-            }
             for (auto& child : o.children)
                 findCameras(*child);
         };
