@@ -1,6 +1,7 @@
 #include "core/profile/nrbf/nrbf_reader.h"
 
 #include <bit>
+#include <deque>
 #include <limits>
 #include <unordered_set>
 
@@ -56,7 +57,8 @@ public:
     explicit Parser(std::span<const std::uint8_t> input) : bytes(input) {
         graph.pool.reserve(input.size() / 4);
         graph.objects.reserve(input.size() / 32);
-        graph.objectIndex.reserve(input.size() / 32);
+        graph.objectIndex.SetDenseBound(input.size() / 8 + 64);
+        metadataIndex.SetDenseBound(input.size() / 64 + 64);
     }
 
     Graph Run() {
@@ -261,9 +263,9 @@ private:
             break;
         case RecordType::ClassWithId: {
             id = Int32();
-            const auto meta = metadata.find(Int32());
-            if (meta == metadata.end()) throw Malformed{};
-            ClassValues(object, meta->second, depth);
+            const std::int32_t meta = metadataIndex.Find(Int32());
+            if (meta < 0) throw Malformed{};
+            ClassValues(object, metadata[static_cast<std::size_t>(meta)], depth);
             break;
         }
         case RecordType::ClassWithMembersAndTypes:
@@ -288,8 +290,9 @@ private:
             if (own) KnownLibrary();
             meta.metaIndex = static_cast<std::int32_t>(graph.metas.size());
             graph.metas.push_back(std::move(names));
-            if (!metadata.emplace(id, meta).second) throw Malformed{};
-            ClassValues(object, metadata.at(id), depth);
+            if (!metadataIndex.Insert(id, static_cast<std::int32_t>(metadata.size()))) throw Malformed{};
+            metadata.push_back(std::move(meta));
+            ClassValues(object, metadata.back(), depth);
             break;
         }
         case RecordType::ArraySinglePrimitive: {
@@ -337,7 +340,7 @@ private:
         Value ref;
         ref.kind = Value::Kind::Reference;
         ref.bits = id;
-        if (!graph.objectIndex.emplace(id, graph.objects.size()).second) throw Malformed{};
+        if (!graph.objectIndex.Insert(id, static_cast<std::int32_t>(graph.objects.size()))) throw Malformed{};
         Object done;
         done.kind = object.kind;
         done.meta = object.meta;
@@ -424,7 +427,7 @@ private:
     void CheckReferences() {
         for (const Value& v : graph.pool) {
             if (v.kind == Value::Kind::Reference &&
-                !graph.objectIndex.contains(static_cast<std::int32_t>(v.bits)))
+                graph.objectIndex.Find(static_cast<std::int32_t>(v.bits)) < 0)
                 throw Malformed{};
         }
         for (std::size_t i = 0; i < graph.objects.size(); ++i)
@@ -437,7 +440,8 @@ private:
     std::size_t pos = 0;
     Graph graph;
     std::vector<std::pair<std::size_t, std::size_t>> spans; // each object's place in the pool
-    std::unordered_map<std::int32_t, Metadata> metadata;
+    std::deque<Metadata> metadata;                          // stays in place while nested records add more
+    IdTable metadataIndex;
     std::unordered_set<std::int32_t> libraries;
 };
 
@@ -449,9 +453,24 @@ std::optional<Graph> Graph::Parse(std::span<const std::uint8_t> bytes) {
     }
 }
 
+bool IdTable::Insert(std::int32_t id, std::int32_t position) {
+    if (id >= 0 && static_cast<std::size_t>(id) < dense.size()) {
+        if (dense[static_cast<std::size_t>(id)] >= 0) return false;
+        dense[static_cast<std::size_t>(id)] = position;
+        return true;
+    }
+    return sparse.emplace(id, position).second;
+}
+
+std::int32_t IdTable::Find(std::int32_t id) const {
+    if (id >= 0 && static_cast<std::size_t>(id) < dense.size()) return dense[static_cast<std::size_t>(id)];
+    const auto it = sparse.find(id);
+    return it == sparse.end() ? -1 : it->second;
+}
+
 const Object* Graph::Find(std::int32_t id) const {
-    const auto it = objectIndex.find(id);
-    return it == objectIndex.end() ? nullptr : &objects[it->second];
+    const std::int32_t at = objectIndex.Find(id);
+    return at < 0 ? nullptr : &objects[static_cast<std::size_t>(at)];
 }
 
 const Object* Graph::Target(const Value& value) const {

@@ -28,6 +28,21 @@ struct Value {
     double AsReal() const;
 };
 
+// Ids to positions. Ids are mostly small and dense: those below a bound are found by position, the
+// rest by hash.
+class IdTable {
+public:
+    void SetDenseBound(std::size_t bound) { dense.assign(bound, -1); }
+    // False when the id is there already.
+    bool Insert(std::int32_t id, std::int32_t position);
+    // -1 when the id is not there.
+    std::int32_t Find(std::int32_t id) const;
+
+private:
+    std::vector<std::int32_t> dense;
+    std::unordered_map<std::int32_t, std::int32_t> sparse;
+};
+
 struct ClassMeta {
     std::string Name;
     std::vector<std::string> MemberNames;
@@ -68,7 +83,7 @@ private:
     std::int32_t rootId = 0;
     std::vector<ClassMeta> metas;
     std::vector<Object> objects;
-    std::unordered_map<std::int32_t, std::size_t> objectIndex; // id -> position in objects
+    IdTable objectIndex;
     std::vector<Value> pool;
     // Members are mostly looked up in stored order: each search starts after the last one found.
     mutable std::vector<std::size_t> memberHints;
