@@ -24,11 +24,13 @@ void PlayerData::UseTables(ProfileTables tables) { Tables() = std::move(tables);
 
 Locale PlayerData::LocaleOfProfile() { return Data ? Data->Country() : Locale::Default; }
 
+PlayerData::~PlayerData() { OnDestroy(); }
+
 void PlayerData::Awake() {
     if (TakeCharge()) {
         platform::GameObject::DontDestroyOnLoad(Object());
-    } else if (Data != this) {
-        platform::GameObject::Destroy(Object());
+    } else {
+        platform::GameObject::Destroy(Object()); // the first instance stays in charge
     }
 }
 

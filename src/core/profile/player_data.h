@@ -33,6 +33,8 @@ public:
     static constexpr std::array<int, PlayerModel::TimerSpanCount> timerValues{15, 25, 45}; // seconds
 
     // ----- life cycle (player_data.cpp)
+    PlayerData() = default;
+    ~PlayerData() override; // as OnDestroy, for an instance freed without it
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
