@@ -141,6 +141,62 @@ TEST_F(SceneTest, TemplateIsBuiltCompletelyBeforeItWakes) {
     EXPECT_NE(b.FindChild("Label"), nullptr);
 }
 
+TEST_F(SceneTest, RectsFollowAnchorsPivotsOffsetsAndScales) {
+    // The canvas is 540 x 960 at one pixel a unit; each case places a 200 x 100 parent at (100, 200).
+    struct Case {
+        const char* what;
+        std::function<void(RectTransform&)> place;
+        RectF expected;
+    };
+    const std::vector<Case> cases = {
+        {"stretched with margins", [](RectTransform& r) { r.Stretch(10, 20, 30, 40); }, {110, 220, 160, 40}},
+        {"at the top right",
+         [](RectTransform& r) {
+             r.Place({1, 0}, {-5, 5}, {50, 30});
+         },
+         {245, 205, 50, 30}},
+        {"centred, moved",
+         [](RectTransform& r) {
+             r.Place({0.5f, 0.5f}, {10, 0}, {40, 40});
+         },
+         {190, 230, 40, 40}},
+        {"offsets on a stretch",
+         [](RectTransform& r) {
+             r.SetAnchors({0, 0}, {1, 1}).SetOffsets({5, 5}, {-5, -15});
+         },
+         {105, 205, 190, 80}},
+        {"bottom band, pivot at its foot",
+         [](RectTransform& r) {
+             r.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 20});
+         },
+         {100, 280, 200, 20}},
+        {"scaled about its pivot",
+         [](RectTransform& r) {
+             r.Stretch().SetPivot({0, 0}).SetScale({0.5f, 0.5f});
+         },
+         {100, 200, 100, 50}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& canvas = Load();
+        auto& parent = canvas.AddChild("Parent");
+        parent.Rect().Place({0, 0}, {100, 200}, {200, 100});
+        auto& child = parent.AddChild("Child");
+        c.place(child.Rect());
+        engine.Look();
+        ExpectNear(child.ScreenRect(), c.expected);
+    }
+    // A parent's scale carries its subtree along.
+    auto& canvas = Load();
+    auto& parent = canvas.AddChild("Parent");
+    parent.Rect().Place({0, 0}, {100, 200}, {200, 100}).SetScale({2, 2});
+    auto& child = parent.AddChild("Child");
+    child.Rect().Place({0, 0}, {10, 10}, {20, 20});
+    engine.Look();
+    ExpectNear(child.ScreenRect(), {120, 220, 40, 40});
+    EXPECT_FLOAT_EQ(child.PixelsPerUnit(), 2);
+}
+
 TEST_F(SceneTest, SiblingOrderCanChange) {
     auto& canvas = Load([](GameObject& root) {
         root.AddChild("A");

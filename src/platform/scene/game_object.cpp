@@ -51,6 +51,13 @@ RectTransform& RectTransform::Stretch(float left, float top, float right, float 
     return *this;
 }
 
+RectTransform& RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
+    const Vec2 size = offsetMax - offsetMin;
+    SetSizeDelta(size);
+    SetAnchoredPosition(offsetMin + size * pivot);
+    return *this;
+}
+
 RectTransform& RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
     SetAnchors(anchor, anchor);
     SetPivot(anchor);

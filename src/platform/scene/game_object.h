@@ -43,6 +43,10 @@ public:
     // Shorthands. Stretch: fill the parent, less the margins. Place: a fixed size at an anchor point of
     // the parent (pivot there too), moved by `position`.
     RectTransform& Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
+    // The corners' distances from the anchors: top-left (offsetMin) and bottom-right (offsetMax).
+    RectTransform& SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
+    Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
+    Vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (Vec2{1, 1} - pivot); }
     RectTransform& Place(Vec2 anchor, Vec2 position, Vec2 size);
 
     // The rect in the parent's layout space, before this object's own scale, for a parent rect.
