@@ -63,6 +63,8 @@ TEST_F(ScenesTest, KeptObjectsSurviveASceneChange) {
     engine.Frame(1.0 / 60);
     EXPECT_EQ(GameObject::Find("Keeper"), &keeper);
     EXPECT_EQ(std::count(HookLog().begin(), HookLog().end(), "kept:OnDestroy"), 0);
+    // Found among the shown scene's behaviours and the kept ones alike.
+    EXPECT_EQ(Scenes::FindAll<Recorder>().size(), 2u);
 }
 
 TEST_F(ScenesTest, SecondLoadWhilePendingIsRefusedAndLeavesOneScene) {

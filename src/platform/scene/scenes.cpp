@@ -86,6 +86,8 @@ const std::string& Scenes::ActiveName() {
 
 Scene* Scenes::Active() { return Engine::Exists() ? Engine::Current().Internals().active.get() : nullptr; }
 
+Scene* Scenes::Kept() { return Engine::Exists() ? Engine::Current().Internals().kept.get() : nullptr; }
+
 bool Scenes::LoadPending() { return Engine::Exists() && Engine::Current().Internals().pending != nullptr; }
 
 GameObject& Instantiate(const Template& factory, GameObject& parent) {

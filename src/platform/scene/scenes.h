@@ -75,7 +75,23 @@ public:
     // The name of the scene shown ("" before the first).
     static const std::string& ActiveName();
     static Scene* Active();
+    // The objects kept across scenes.
+    static Scene* Kept();
     static bool LoadPending();
+
+    // Every behaviour of that type in the shown scene and among the kept objects, inactive ones
+    // included, in tree order.
+    template <class T>
+    static std::vector<T*> FindAll() {
+        std::vector<T*> found;
+        for (Scene* scene : {Active(), Kept()})
+            if (scene)
+                for (std::size_t i = 0; i < scene->RootCount(); ++i) {
+                    auto some = scene->RootAt(i).GetComponentsInChildren<T>();
+                    found.insert(found.end(), some.begin(), some.end());
+                }
+        return found;
+    }
 };
 
 // A template is a factory function that builds a subtree under a given parent; Instantiate builds it
