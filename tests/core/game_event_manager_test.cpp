@@ -47,11 +47,17 @@ TEST_F(GameEventManagerTest, HandlersRunInSubscriptionOrderWithThePayload) {
     EXPECT_EQ(journal, (std::vector<std::string>{"profile:2@7", "tracker:2@7"}));
 }
 
+struct DerivedListener : Listener {};
+
 TEST_F(GameEventManagerTest, ScoreRaiseReachesScoreChanged) {
     Listener l{"l", &journal};
+    DerivedListener d{{"d", &journal}};
     GameEventManager::OnScoreChanged.Subscribe(&l, &Listener::OnScore);
+    GameEventManager::OnScoreChanged.Subscribe(&d, &Listener::OnScore); // an operation of a base class
     GameEventManager::Event_OnScoreSchanged(12.0);
-    EXPECT_EQ(journal, (std::vector<std::string>{"l:score 12"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"l:score 12", "d:score 12"}));
+    GameEventManager::OnScoreChanged.Unsubscribe(&d, &Listener::OnScore);
+    EXPECT_EQ(GameEventManager::OnScoreChanged.HandlerCount(), 1u);
 }
 
 TEST_F(GameEventManagerTest, DuplicatesRunTwiceAndUnsubscribeRemovesTheLastAdded) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -25,14 +26,17 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // A member operation of a receiver: the usual form for behaviours.
-    template <typename Receiver>
-    void Subscribe(Receiver* receiver, void (Receiver::*operation)(Args...)) {
-        Add(MakeEntry(receiver, operation));
+    // A member operation of a receiver: the usual form for behaviours. The operation may belong to a base
+    // class of the receiver.
+    template <typename Object, typename Receiver>
+    requires std::is_base_of_v<Receiver, Object>
+    void Subscribe(Object* receiver, void (Receiver::*operation)(Args...)) {
+        Add(MakeEntry(static_cast<Receiver*>(receiver), operation));
     }
-    template <typename Receiver>
-    void Unsubscribe(Receiver* receiver, void (Receiver::*operation)(Args...)) {
-        Remove(MakeEntry(receiver, operation));
+    template <typename Object, typename Receiver>
+    requires std::is_base_of_v<Receiver, Object>
+    void Unsubscribe(Object* receiver, void (Receiver::*operation)(Args...)) {
+        Remove(MakeEntry(static_cast<Receiver*>(receiver), operation));
     }
 
     // A callable under a name of the receiver's choosing; (receiver, name) is what unsubscribing matches.
