@@ -42,20 +42,34 @@ TEST_F(InputTest, DownAFrameAndUpOnTheSameControlClicks) {
     EXPECT_EQ(clicks.size(), 2u);
 }
 
-TEST_F(InputTest, PressedButtonSinksUntilReleased) {
-    auto* o = canvas->FindChild("Button 0");
-    engine.Look();
-    const RectF rest = o->ScreenRect();
-    engine.PointerDown(0, {250, 150});
+TEST_F(InputTest, PressedButtonIsDrawnSunkButStillTakesItsReleaseAtTheEdge) {
+    auto& label = canvas->FindChild("Button 0")->AddChild("Label");
+    label.Rect().Stretch();
+    label.AddComponent<Text>("Go", 30);
+    RecordingRenderer renderer;
+    auto drawnButton = [&] {
+        engine.Draw(renderer);
+        float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+        for (const auto& v : renderer.meshes.at(0).vertices) {
+            left = std::min(left, v.position.x), top = std::min(top, v.position.y);
+            right = std::max(right, v.position.x), bottom = std::max(bottom, v.position.y);
+        }
+        return RectF{left, top, right - left, bottom - top};
+    };
+    const RectF rest = drawnButton();
+    const RectF restText = renderer.texts.at(0).box;
+    const Vec2 edge{rest.x + 2, rest.y + 2}; // inside the rest rect, outside the sunk one
+    engine.PointerDown(0, edge);
     engine.Frame(1.0 / 60);
-    engine.Look(); // lays out again
-    EXPECT_LT(o->ScreenRect().width, rest.width);
-    EXPECT_NEAR(o->ScreenRect().Center().x, rest.Center().x, 0.01);
-    EXPECT_NEAR(o->ScreenRect().Center().y, rest.Center().y, 0.01);
-    engine.PointerUp(0, {250, 150});
+    const RectF sunk = drawnButton();
+    EXPECT_LT(sunk.width, rest.width);
+    EXPECT_NEAR(sunk.Center().x, rest.Center().x, 0.01);
+    EXPECT_NEAR(sunk.Center().y, rest.Center().y, 0.01);
+    EXPECT_LT(renderer.texts.at(0).box.width, restText.width); // the label sinks with it
+    engine.PointerUp(0, edge);
     engine.Frame(1.0 / 60);
-    engine.Look();
-    ExpectNear(o->ScreenRect(), rest);
+    EXPECT_EQ(clicks, (std::vector<int>{0}));
+    ExpectNear(drawnButton(), rest);
 }
 
 TEST_F(InputTest, CoveredBlockedOrNonInteractableControlsGetNoTap) {

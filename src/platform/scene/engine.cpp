@@ -408,9 +408,13 @@ void Engine::Impl::Layout() {
     struct Transform {
         Vec2 offset, scale;
     };
-    std::function<void(GameObject&, const RectF&, Transform, float, bool, std::optional<RectF>)> place =
+    struct Sink {
+        Vec2 offset{0, 0};
+        float scale = 1;
+    };
+    std::function<void(GameObject&, const RectF&, Transform, float, bool, std::optional<RectF>, Sink)> place =
         [&](GameObject& o, const RectF& local, Transform t, float alpha, bool blocks,
-            std::optional<RectF> clip) {
+            std::optional<RectF> clip, Sink sink) {
             o.screenRect = {t.offset.x + local.x * t.scale.x, t.offset.y + local.y * t.scale.y,
                             local.width * t.scale.x, local.height * t.scale.y};
             if (auto* mask = o.GetComponent<RectMask>(); mask && mask->Enabled())
@@ -423,8 +427,16 @@ void Engine::Impl::Layout() {
                     blocks = blocks && group->BlocksRaycasts();
                 }
             for (auto& b : o.behaviours)
+                if (auto* sel = dynamic_cast<Selectable*>(b.get()); sel && sel->Pressed()) {
+                    // A pressed control sinks about its centre, whatever its pivot.
+                    constexpr float k = 0.95f;
+                    const Vec2 centre = sink.offset + o.screenRect.Center() * sink.scale; // where it is drawn
+                    sink = {sink.offset * k + centre * (1 - k), sink.scale * k};
+                    break;
+                }
+            for (auto& b : o.behaviours)
                 if (auto* g = dynamic_cast<Graphic*>(b.get()))
-                    drawList.push_back({g, &o, alpha, blocks, clip});
+                    drawList.push_back({g, &o, alpha, blocks, clip, sink.offset, sink.scale});
             for (auto& child : o.children) {
                 if (!child->activeSelf || child->GetComponent<Camera>()) continue;
                 const RectF childLocal = child->rect.LocalRect(local);
@@ -432,22 +444,14 @@ void Engine::Impl::Layout() {
                 const Vec2 pivotPoint{childLocal.x + childLocal.width * child->rect.Pivot().x,
                                       childLocal.y + childLocal.height * child->rect.Pivot().y};
                 Transform ct{t.offset + pivotPoint * t.scale * (Vec2{1, 1} - s), t.scale * s};
-                // A pressed control sinks about its centre, whatever its pivot.
-                for (auto& b : child->behaviours)
-                    if (auto* sel = dynamic_cast<Selectable*>(b.get()); sel && sel->Pressed()) {
-                        constexpr float sink = 0.95f;
-                        ct.offset = ct.offset + childLocal.Center() * ct.scale * (1 - sink);
-                        ct.scale = ct.scale * sink;
-                        break;
-                    }
-                place(*child, childLocal, ct, alpha, blocks, clip);
+                place(*child, childLocal, ct, alpha, blocks, clip, sink);
             }
         };
     for (auto& cv : cameras) {
         GameObject& o = cv.camera->Object();
         const auto& v = cv.view;
         place(o, v.layout, Transform{{v.screen.x, v.screen.y}, {v.pixelsPerUnit, v.pixelsPerUnit}}, 1, true,
-              std::nullopt);
+              std::nullopt, Sink{});
     }
     layoutValid = true;
 }
@@ -556,8 +560,11 @@ void Engine::Draw(Renderer& renderer) {
         auto* g = static_cast<Graphic*>(d.graphic);
         if (g->destroyed || !g->IsActiveAndEnabled() || d.alpha <= 0) continue;
         if (d.clip && d.clip->Empty()) continue;
-        DrawContext context{renderer, d.object->ScreenRect(),           d.object->PixelsPerUnit(), d.alpha,
-                            d.clip,   static_cast<float>(s.timeSeconds)};
+        const RectF r = d.object->ScreenRect();
+        const RectF drawn{d.sinkOffset.x + r.x * d.sinkScale, d.sinkOffset.y + r.y * d.sinkScale,
+                          r.width * d.sinkScale, r.height * d.sinkScale};
+        DrawContext context{renderer, drawn,  d.object->PixelsPerUnit() * d.sinkScale,
+                            d.alpha,  d.clip, static_cast<float>(s.timeSeconds)};
         s.Guard("Draw", *g, [&] { g->Draw(context); });
     }
     renderer.EndFrame();

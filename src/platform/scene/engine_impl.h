@@ -84,6 +84,10 @@ struct Engine::Impl {
         float alpha;
         bool blocksRaycasts;
         std::optional<RectF> clip; // window pixels
+        // A pressed control and its subtree are drawn sunk: p -> sinkOffset + p * sinkScale. Taps still
+        // use the rest rects, so a press never slips off the control's edge.
+        Vec2 sinkOffset{0, 0};
+        float sinkScale = 1;
     };
     std::vector<Drawn> drawList;
     std::vector<GameObject*> placed; // every laid-out object, in draw order
