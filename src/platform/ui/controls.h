@@ -46,7 +46,8 @@ private:
     Vec2 restScale{1, 1};
 };
 
-// A button sinks (scales to 0.94) while pressed and runs onClick when clicked while operable.
+// A button runs onClick when clicked while operable. Like every control, it is drawn sunk (95 % about its
+// centre, with its subtree) while pressed; taps keep using its rest rect.
 class Button : public Selectable {
 public:
     Signal<> onClick;
