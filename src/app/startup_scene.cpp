@@ -6,6 +6,7 @@
 #include "core/text/localized_string.h"
 #include "platform/render/resources.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/controls.h"
@@ -55,22 +56,22 @@ private:
     int taps = 0;
 };
 
-// Keeps a picture covering its parent whatever the window's shape: scaled to fill, its aspect kept, the
-// overflow cut off evenly on both sides.
-class CoverParent final : public Behaviour {
+// Keeps a picture covering its camera's view whatever the window's shape: scaled to fill, its aspect
+// kept, the overflow cut off evenly on both sides. The view comes from the camera and the window size,
+// so the picture is right from the first frame and at once after a resize.
+class CoverView final : public Behaviour {
 public:
-    explicit CoverParent(Vec2 pictureSize) : picture(pictureSize) {}
-    void Start() override { Fit(); }
+    explicit CoverView(Vec2 pictureSize) : picture(pictureSize) {}
+    void Awake() override { Fit(); }
     void Update() override { Fit(); }
 
 private:
     void Fit() {
-        const GameObject* parent = Object().Parent();
-        if (parent == nullptr || parent->PixelsPerUnit() <= 0 || picture.x <= 0 || picture.y <= 0) return;
-        const RectF area = parent->ScreenRect();
-        const float width = area.width / parent->PixelsPerUnit();
-        const float height = area.height / parent->PixelsPerUnit();
-        const float scale = std::max(width / picture.x, height / picture.y);
+        const Camera* camera = Object().GetComponentInParent<Camera>();
+        if (camera == nullptr || !Engine::Exists() || picture.x <= 0 || picture.y <= 0) return;
+        const Engine& engine = Engine::Current();
+        const RectF view = camera->ViewFor(engine.WindowWidth(), engine.WindowHeight()).layout;
+        const float scale = std::max(view.width / picture.x, view.height / picture.y);
         const Vec2 size{picture.x * scale, picture.y * scale};
         if (!(Object().Rect().SizeDelta() == size)) Object().Rect().SetSizeDelta(size);
     }
@@ -104,7 +105,7 @@ void BuildStartupScene(Scene& scene) {
         auto& picture = background.AddChild("Picture");
         picture.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 960});
         const Sprite sprite = Resources::LoadSprite("Backgrounds/menu");
-        picture.AddComponent<CoverParent>(Vec2{sprite.PixelWidth(), sprite.PixelHeight()});
+        picture.AddComponent<CoverView>(Vec2{sprite.PixelWidth(), sprite.PixelHeight()});
         picture.AddComponent<Image>(sprite).SetRaycastTarget(false);
     } else {
         // A soft landscape of paper hills until the background is drawn.

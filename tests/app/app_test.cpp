@@ -1,7 +1,11 @@
 // The game as a whole, played through the pilot's driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app.h"
+#include "app/startup_scene.h"
+#include "platform/scene/scenes.h"
 #include "platform/system/debug_log.h"
 #include "run_program.h"
 #include "test_game.h"
@@ -23,33 +27,29 @@ DriverOptions Options(const std::filesystem::path& data, int width = 540, int he
     return options;
 }
 
-TEST(App, StartsOnTheStartupPictureAndItsButtonAnswers) {
+TEST(App, StartsOnTheStartupSceneAndRunsWithoutFailures) {
     pilot::TemporaryFolder data;
     TestGame game(Options(data.Path()));
-    const auto look = game.Screen();
-    EXPECT_EQ(look.scene, App::StartupScene);
-    EXPECT_EQ(game.Text("Title"), "Zelkorant");
-    ASSERT_TRUE(game.Tap("Play"));
-    EXPECT_NE(game.Text("Status").find("1"), std::string::npos);
-    ASSERT_TRUE(game.Tap("Play"));
-    EXPECT_NE(game.Text("Status").find("2"), std::string::npos);
-    EXPECT_TRUE(platform::DebugLog::Failures().empty());
+    EXPECT_EQ(game.Screen().scene, App::StartupScene);
+    game.Wait(platform::Seconds(3));
+    EXPECT_FALSE(game.Screen().controls.empty());
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
 TEST(App, EndsAndANewGameStartsInTheSameProcess) {
     pilot::TemporaryFolder data;
     {
         TestGame first(Options(data.Path()));
-        ASSERT_TRUE(first.Tap("Play"));
+        first.Wait(platform::Seconds(1));
         first.Close();
         EXPECT_TRUE(first.Look()["quit"].get<bool>());
     }
-    // The first game's lock, scenes and quit are gone with it.
+    // The first game's lock, scenes and quit went with it.
     TestGame second(Options(data.Path()));
     EXPECT_FALSE(second.Look()["quit"].get<bool>());
     EXPECT_EQ(second.Screen().scene, App::StartupScene);
-    EXPECT_FALSE(second.TextOf("Status")); // nothing counted yet: the status is empty, so not shown
-    EXPECT_TRUE(second.Tap("Play"));
+    second.Wait(platform::Seconds(1));
+    EXPECT_FALSE(second.Screen().controls.empty());
 }
 
 TEST(App, EveryTextFitsAtEveryShapeInBothLanguages) {
@@ -61,19 +61,37 @@ TEST(App, EveryTextFitsAtEveryShapeInBothLanguages) {
                          Case{960, 540, "ru"}, Case{320, 480, "ru"}}) {
         pilot::TemporaryFolder data;
         TestGame game(Options(data.Path(), c.width, c.height, c.language));
-        ASSERT_TRUE(game.Tap("Play"));
+        game.Wait(platform::Seconds(3));
         const auto look = game.Screen();
-        ASSERT_FALSE(look.texts.empty());
+        const std::string shape = std::to_string(c.width) + "x" + std::to_string(c.height) + " " + c.language;
         for (const auto& text : look.texts) {
-            EXPECT_TRUE(text.fits) << text.name << " at " << c.width << "x" << c.height << " " << c.language;
-            EXPECT_GE(text.rect.x, 0);
-            EXPECT_LE(text.rect.Right(), static_cast<float>(c.width) + 0.5f) << text.name;
+            EXPECT_TRUE(text.fits) << text.path << " at " << shape;
+            EXPECT_GE(text.rect.x, -0.5f) << text.path << " at " << shape;
+            EXPECT_LE(text.rect.Right(), static_cast<float>(c.width) + 0.5f) << text.path << " at " << shape;
         }
-        // The button stays big enough for a child's finger: 9 % of the width each way.
-        ASSERT_EQ(look.controls.size(), 1u);
-        const float shownWidth = std::min(static_cast<float>(c.width), c.height * 9.0f / 16.0f);
-        EXPECT_GE(look.controls[0].rect.height, 0.09f * shownWidth);
+        // Every button is big enough for a child's finger: 9 % of the shown width each way.
+        const float shownWidth =
+            std::min(static_cast<float>(c.width), static_cast<float>(c.height) * 9.0f / 16.0f);
+        for (const auto& control : look.controls) {
+            EXPECT_GE(control.rect.width, 0.09f * shownWidth - 0.5f) << control.path << " at " << shape;
+            EXPECT_GE(control.rect.height, 0.09f * shownWidth - 0.5f) << control.path << " at " << shape;
+        }
     }
+}
+
+TEST(StartupPicture, ItsButtonCountsTheTaps) {
+    pilot::TemporaryFolder data;
+    TestGame game(Options(data.Path(), 540, 960, "ru"));
+    platform::Scenes::Register("StartupPicture", BuildStartupScene);
+    platform::Scenes::Load("StartupPicture");
+    game.Wait(platform::Seconds(0.1));
+    EXPECT_EQ(game.Text("Title"), "Zelkorant");
+    EXPECT_EQ(game.Text("Label"), "Играть");
+    EXPECT_FALSE(game.TextOf("Status")); // empty until the first tap, so not shown
+    ASSERT_TRUE(game.Tap("Play"));
+    ASSERT_TRUE(game.Tap("Play"));
+    EXPECT_EQ(game.Text("Status"), "Скоро здесь начнётся игра! Нажатий: 2");
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
 } // namespace

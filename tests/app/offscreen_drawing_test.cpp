@@ -49,6 +49,14 @@ struct DrawTestScene {
             place("Grey", {10, 200}).AddComponent<Image>(Sprite::Whole(Solid(4, 4, {255, 0, 0, 255})));
         grey.SetMaterial(Material::Create(Material::Kind::Greyscale));
 
+        // Half above the window: red on its upper half, blue on its lower half.
+        auto halves = Solid(1, 8, {0, 0, 255, 255});
+        halves->SetPixels(0, 4, 1, 4, {255, 0, 0, 255});
+        halves->Apply();
+        auto& edge = canvas.AddChild("Edge");
+        edge.Rect().Place({0, 0}, {400, -100}, {100, 200});
+        edge.AddComponent<Image>(Sprite::Whole(halves));
+
         auto& text = canvas.AddChild("Label");
         text.Rect().Place({0, 0}, {200, 200}, {300, 100});
         label = &text.AddComponent<Text>("7 + 5 = 12", 48);
@@ -116,6 +124,13 @@ TEST_P(OffscreenDrawing, ShapesLandWhereTheCameraPutsThem) {
     EXPECT_NEAR(grey.r, 76, 2);
     EXPECT_EQ(grey.r, grey.g);
     EXPECT_EQ(grey.g, grey.b);
+}
+
+TEST_P(OffscreenDrawing, AnImagePartlyOffScreenKeepsItsScale) {
+    // Only the blue half is inside the window; the red half must not be squeezed into view.
+    EXPECT_EQ(PixelAt(450, 2), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(450, 25), (Color32{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(450, 102), (Color32{255, 255, 255, 255}));
 }
 
 TEST_P(OffscreenDrawing, ARepaintedMaskShowsAtTheNextDraw) {

@@ -6,8 +6,10 @@
 #include "arithmetic/network_object.h"
 #include "command_loop.h"
 #include "driver.h"
+#include "platform/scene/scenes.h"
 #include "platform/sdl/sdl_image_loader.h"
 #include "run_program.h"
+#include "test_scenes.h"
 
 namespace zk::pilot {
 namespace {
@@ -23,10 +25,34 @@ protected:
         options.randomSeed = 3;
         return options;
     }
+    void SetUp() override {
+        driver = std::make_unique<Driver>(Options());
+        platform::Scenes::Register(DriverTestScene, BuildDriverTestScene);
+        platform::Scenes::Load(DriverTestScene);
+        driver->Frame();
+        driver->Frame();
+    }
     json Run(std::string_view line) { return ExecuteCommand(*driver, line).answer; }
+    // The shown text of that name ("" when it is not shown).
+    std::string Shown(const char* name) {
+        const json look = Run("look");
+        for (const json& text : look["texts"])
+            if (text["name"] == name) return text["text"];
+        return "";
+    }
+    std::string TapCommand(const char* control) {
+        const json look = Run("look");
+        for (const json& c : look["controls"]) {
+            if (c["name"] != control) continue;
+            const auto r = c["rect"].get<std::vector<int>>();
+            return "tap " + std::to_string(r[0] + r[2] / 2) + " " + std::to_string(r[1] + r[3] / 2);
+        }
+        ADD_FAILURE() << control << " is not operable";
+        return "tap -1 -1";
+    }
 
     TemporaryFolder data;
-    std::unique_ptr<Driver> driver = std::make_unique<Driver>(Options());
+    std::unique_ptr<Driver> driver;
 };
 
 TEST_F(CommandLoop, BadCommandsAnswerAnErrorAndChangeNothing) {
@@ -44,38 +70,51 @@ TEST_F(CommandLoop, BadCommandsAnswerAnErrorAndChangeNothing) {
 
 TEST_F(CommandLoop, LookTapAndStepPlayTheScreen) {
     const json look = Run("look");
-    EXPECT_EQ(look["scene"], "Startup");
+    EXPECT_EQ(look["scene"], DriverTestScene);
     for (const char* key : {"texts", "controls", "links", "analytics", "failures"})
         EXPECT_TRUE(look[key].is_array()) << key;
     EXPECT_FALSE(look["quit"].get<bool>());
-    const json& play = look["controls"].at(0);
-    EXPECT_EQ(play["name"], "Play");
-    EXPECT_EQ(play["path"], "Canvas/Play");
-    EXPECT_EQ(play["text"], "Play");
-    const auto r = play["rect"].get<std::vector<int>>();
-    ASSERT_EQ(r.size(), 4u);
+    ASSERT_EQ(look["controls"].size(), 2u);
+    const json& count = look["controls"][0];
+    EXPECT_EQ(count["name"], "Count");
+    EXPECT_EQ(count["path"], "Canvas/Count");
+    EXPECT_EQ(count["text"], "Count");
+    EXPECT_EQ(count["rect"], json::array({20, 200, 300, 100}));
+    // Empty texts are not listed: the counter shows nothing yet.
+    EXPECT_EQ(Shown("Counter"), "");
 
-    EXPECT_EQ(Run("tap " + std::to_string(r[0] + r[2] / 2) + " " + std::to_string(r[1] + r[3] / 2)),
-              json::object());
-    EXPECT_EQ(Run("tap 2 2"), json::object()); // on the background: nothing happens
-    bool counted = false;
-    const json after = Run("look");
-    for (const json& text : after["texts"])
-        counted |= text["name"] == "Status" && text["text"].get<std::string>().ends_with("1");
-    EXPECT_TRUE(counted);
+    EXPECT_EQ(Run("tap 170 250"), json::object());
+    EXPECT_EQ(Run("tap 2 900"), json::object()); // on nothing
+    EXPECT_EQ(Run("tap 170 250"), json::object());
+    EXPECT_EQ(Shown("Counter"), "2");
 
     const auto startFrames = driver->GetEngine().FrameCount();
+    const double startSeconds = driver->GetClock().Steady().count();
     EXPECT_EQ(Run("step 1"), json::object());
     EXPECT_EQ(driver->GetEngine().FrameCount() - startFrames, 60);
     EXPECT_EQ(Run("step 0.001"), json::object());
     EXPECT_EQ(driver->GetEngine().FrameCount() - startFrames, 61);
-    EXPECT_NEAR(driver->GetClock().Steady().count(), 66.0 / 60.0, 1e-9); // start, two taps, two steps
+    EXPECT_NEAR(driver->GetClock().Steady().count() - startSeconds, 61.0 / 60.0, 1e-9);
 }
 
-TEST_F(CommandLoop, TypingWantsAFocusedField) {
+TEST_F(CommandLoop, TypeAndEraseGoToTheFocusedField) {
     EXPECT_EQ(Run("type Маша")["error"], "no field has the focus");
     EXPECT_EQ(Run("erase")["error"], "no field has the focus");
+    EXPECT_EQ(Run(TapCommand("Name")), json::object());
+    EXPECT_EQ(Run("type Маша и Миша"), json::object()); // spaces belong to the text
+    EXPECT_EQ(Shown("Name Text"), "Маша и Миша");
+    EXPECT_EQ(Run("erase"), json::object());
+    EXPECT_EQ(Run("erase"), json::object());
+    EXPECT_EQ(Shown("Name Text"), "Маша и Ми");
+    EXPECT_EQ(Run("type \xFF!"), json::object()); // typed as it stands: a backslash sequence is text
+    EXPECT_EQ(Run("look")["failures"], json::array());
+}
+
+TEST_F(CommandLoop, BackIsOnePressOfTheKey) {
     EXPECT_EQ(Run("back"), json::object());
+    EXPECT_EQ(Shown("Backs"), "1");
+    EXPECT_EQ(Run("back"), json::object());
+    EXPECT_EQ(Shown("Backs"), "2");
 }
 
 TEST_F(CommandLoop, ShotWritesTheScreenAsAPng) {

@@ -35,14 +35,7 @@ bool ParseNumber(std::string_view text, int& value) {
     return error == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-platform::InputField* FocusedField() {
-    platform::Scene* scene = platform::Scenes::Active();
-    if (scene == nullptr) return nullptr;
-    for (std::size_t i = 0; i < scene->RootCount(); ++i)
-        for (auto* field : scene->RootAt(i).GetComponentsInChildren<platform::InputField>())
-            if (field->IsFocused()) return field;
-    return nullptr;
-}
+platform::InputField* FocusedField() { return platform::InputField::Focused(); }
 
 // The first object of that name in the shown scene, depth first.
 platform::GameObject* FindByName(std::string_view name) {

@@ -1,6 +1,7 @@
 // The pilot program itself: its flags, one JSON line a command, and how it ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -39,8 +40,12 @@ TEST(PilotProgram, AnswersEachLineAndEndsWithItsInput) {
     const auto answers = JsonLines(result.out);
     ASSERT_EQ(answers.size(), 4u) << result.out;
     EXPECT_EQ(answers[0]["scene"], "Startup");
-    EXPECT_EQ(answers[0]["controls"][0]["text"], "Играть");
-    EXPECT_GT(answers[0]["controls"][0]["rect"][2].get<int>(), 540); // laid out at the true pixel size
+    // Laid out at the true pixel size: something reaches beyond the default size's half.
+    int right = 0;
+    for (const json& text : answers[0]["texts"])
+        right = std::max(right, text["rect"][0].get<int>() + text["rect"][2].get<int>());
+    EXPECT_GT(right, 540);
+    EXPECT_LE(right, 1080);
     EXPECT_EQ(answers[1], json::object());
     EXPECT_TRUE(answers[2].contains("error"));
     EXPECT_EQ(answers[3]["failures"], json::array());

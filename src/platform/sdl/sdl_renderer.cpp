@@ -3,9 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "platform/sdl/mesh_clipping.h"
 #include "platform/sdl/utf8_text.h"
 
 namespace zk::platform {
@@ -101,32 +104,168 @@ SDL_Texture* SdlRenderer::Compose(const Mesh& mesh) {
     return entry.texture.get();
 }
 
-void SdlRenderer::DrawMesh(const Mesh& mesh) {
-    if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
-    SDL_Texture* texture = nullptr;
-    if (mesh.texture != nullptr) {
-        const bool composes = mesh.material != nullptr && mesh.material->GetKind() != Material::Kind::Normal;
-        texture = composes ? Compose(mesh) : Upload(*mesh.texture);
-        if (texture == nullptr) return;
+// Two triangles that make an axis-aligned rectangle with axis-aligned texture coordinates and one colour:
+// what images and plain rects are made of. Drawn as a copy of a texture rectangle, exact on every SDL
+// renderer (the software one samples large textures badly through its triangle path).
+struct TextureQuad {
+    RectF target; // window pixels
+    RectF uv;     // x, y: at the target's top-left corner; width, height: across it (positive)
+    Color colour;
+};
+
+namespace {
+
+std::optional<TextureQuad> AsQuad(const std::vector<Vertex>& v, const std::vector<int>& indices,
+                                  std::size_t t) {
+    const int count = static_cast<int>(v.size());
+    std::array<int, 6> corner{};
+    for (std::size_t k = 0; k < 6; ++k) {
+        corner[k] = indices[t + k];
+        if (corner[k] < 0 || corner[k] >= count) return std::nullopt;
     }
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const Vertex& v : mesh.vertices) {
-        vertices.push_back(
+    float left = v[static_cast<std::size_t>(corner[0])].position.x, right = left;
+    float top = v[static_cast<std::size_t>(corner[0])].position.y, bottom = top;
+    for (int index : corner) {
+        const Vec2 p = v[static_cast<std::size_t>(index)].position;
+        left = std::min(left, p.x), right = std::max(right, p.x);
+        top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    }
+    if (right <= left || bottom <= top) return std::nullopt;
+    // Every corner of the rect once among the six, each with the texture coordinate of its side.
+    std::array<bool, 4> seen{};
+    std::optional<float> uLeft, uRight, vTop, vBottom;
+    const Color colour = v[static_cast<std::size_t>(corner[0])].colour;
+    const auto same = [](std::optional<float>& slot, float value) {
+        if (!slot) slot = value;
+        return std::abs(*slot - value) < 1e-6f;
+    };
+    for (std::size_t k = 0; k < 6; ++k) {
+        const Vertex& x = v[static_cast<std::size_t>(corner[k])];
+        const bool atLeft = x.position.x == left, atRight = x.position.x == right;
+        const bool atTop = x.position.y == top, atBottom = x.position.y == bottom;
+        if (!(atLeft || atRight) || !(atTop || atBottom) || !(x.colour == colour)) return std::nullopt;
+        if (!same(atLeft ? uLeft : uRight, x.uv.x) || !same(atTop ? vTop : vBottom, x.uv.y))
+            return std::nullopt;
+        seen[(atRight ? 1 : 0) + (atBottom ? 2 : 0)] = true;
+    }
+    if (!(seen[0] && seen[1] && seen[2] && seen[3])) return std::nullopt;
+    // Both triangles must hold the two corners of one diagonal, or they overlap instead of tiling.
+    const auto cornerOf = [&](int index) {
+        const Vec2 p = v[static_cast<std::size_t>(index)].position;
+        return (p.x == right ? 1 : 0) + (p.y == bottom ? 2 : 0);
+    };
+    std::array<int, 4> uses{};
+    for (int index : corner)
+        ++uses[static_cast<std::size_t>(cornerOf(index))];
+    const bool diagonal = (uses[0] == 2 && uses[3] == 2 && uses[1] == 1 && uses[2] == 1) ||
+                          (uses[1] == 2 && uses[2] == 2 && uses[0] == 1 && uses[3] == 1);
+    if (!diagonal || *uRight < *uLeft || *vBottom < *vTop) return std::nullopt;
+    return TextureQuad{
+        {left, top, right - left, bottom - top}, {*uLeft, *vTop, *uRight - *uLeft, *vBottom - *vTop}, colour};
+}
+
+} // namespace
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, int textureWidth, int textureHeight, const TextureQuad& quad,
+                           const RectF& bounds) {
+    const RectF shown = Intersect(quad.target, bounds);
+    if (shown.Empty()) return;
+    const Uint8 r = Byte(quad.colour.r), g = Byte(quad.colour.g), b = Byte(quad.colour.b),
+                a = Byte(quad.colour.a);
+    const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        SDL_RenderFillRectF(renderer, &to);
+        return;
+    }
+    // The part of the texture under the shown part of the target.
+    const float u0 = quad.uv.x + (shown.x - quad.target.x) / quad.target.width * quad.uv.width;
+    const float u1 = quad.uv.x + (shown.Right() - quad.target.x) / quad.target.width * quad.uv.width;
+    const float v0 = quad.uv.y + (shown.y - quad.target.y) / quad.target.height * quad.uv.height;
+    const float v1 = quad.uv.y + (shown.Bottom() - quad.target.y) / quad.target.height * quad.uv.height;
+    const auto pixel = [](float fraction, int size) {
+        return std::clamp(static_cast<int>(std::lround(fraction * static_cast<float>(size))), 0, size);
+    };
+    const int x0 = pixel(u0, textureWidth), x1 = pixel(u1, textureWidth);
+    const int y0 = pixel(v0, textureHeight), y1 = pixel(v1, textureHeight);
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_RenderCopyF(renderer, texture, &from, &to);
+}
+
+void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                                const std::vector<int>& indices, const RectF& bounds) {
+    if (indices.empty()) return;
+    clipped.clear();
+    clippedIndices.clear();
+    ClipTriangles(vertices, indices, bounds, clipped, clippedIndices);
+    if (clippedIndices.empty()) return;
+    sdlVertices.clear();
+    for (const Vertex& v : clipped) {
+        sdlVertices.push_back(
             SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                        SDL_Color{Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), Byte(v.colour.a)},
                        SDL_FPoint{v.uv.x, v.uv.y}});
     }
-    const int vertexCount = static_cast<int>(vertices.size());
-    std::vector<int> indices;
-    indices.reserve(mesh.indices.size());
-    for (int index : mesh.indices)
-        if (index >= 0 && index < vertexCount) indices.push_back(index);
-    indices.resize(indices.size() / 3 * 3);
-    if (indices.empty()) return;
-    SetClip(mesh.clip);
-    SDL_RenderGeometry(renderer, texture, vertices.data(), vertexCount, indices.data(),
-                       static_cast<int>(indices.size()));
+    if (texture != nullptr) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(renderer, texture, sdlVertices.data(), static_cast<int>(sdlVertices.size()),
+                       clippedIndices.data(), static_cast<int>(clippedIndices.size()));
+}
+
+void SdlRenderer::DrawMesh(const Mesh& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
+    SDL_Texture* texture = nullptr;
+    const std::vector<Vertex>* vertices = &mesh.vertices;
+    if (mesh.texture != nullptr) {
+        const bool composes = mesh.material != nullptr && mesh.material->GetKind() != Material::Kind::Normal;
+        texture = composes ? Compose(mesh) : Upload(*mesh.texture);
+        if (texture == nullptr) return;
+        if (composes) {
+            // The composed texture is the material region alone; the mesh's coordinates span the source.
+            const RectF region = mesh.materialRegion.Empty()
+                                     ? RectF{0, 0, static_cast<float>(mesh.texture->Width()),
+                                             static_cast<float>(mesh.texture->Height())}
+                                     : mesh.materialRegion;
+            remapped = mesh.vertices;
+            for (Vertex& v : remapped) {
+                v.uv.x = (v.uv.x * static_cast<float>(mesh.texture->Width()) - region.x) / region.width;
+                v.uv.y = (v.uv.y * static_cast<float>(mesh.texture->Height()) - region.y) / region.height;
+            }
+            vertices = &remapped;
+        }
+    }
+    int textureWidth = 0, textureHeight = 0;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+
+    RectF bounds{0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+    if (mesh.clip) bounds = Intersect(bounds, *mesh.clip);
+    if (bounds.Empty()) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    // Rectangles go as copies, the rest as triangles, in the mesh's order.
+    pending.clear();
+    const std::size_t count = mesh.indices.size() / 3 * 3;
+    for (std::size_t t = 0; t < count;) {
+        if (t + 6 <= count) {
+            if (const auto quad = AsQuad(*vertices, mesh.indices, t)) {
+                DrawTriangles(texture, *vertices, pending, bounds);
+                pending.clear();
+                DrawQuad(texture, textureWidth, textureHeight, *quad, bounds);
+                t += 6;
+                continue;
+            }
+        }
+        pending.insert(pending.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(t),
+                       mesh.indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+        t += 3;
+    }
+    DrawTriangles(texture, *vertices, pending, bounds);
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {

@@ -9,14 +9,18 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/render/renderer.h"
 #include "platform/sdl/font_library.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace zk::platform {
+
+struct TextureQuad;
 
 class SdlRenderer final : public Renderer {
 public:
@@ -60,6 +64,10 @@ private:
     };
 
     SDL_Texture* Upload(const Texture& texture);
+    void DrawQuad(SDL_Texture* texture, int textureWidth, int textureHeight, const TextureQuad& quad,
+                  const RectF& bounds);
+    void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                       const std::vector<int>& indices, const RectF& bounds);
     SDL_Texture* Compose(const Mesh& mesh);
     void SetClip(const std::optional<RectF>& clip);
     void Evict();
@@ -72,6 +80,12 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> textures;
     std::map<std::pair<std::uint64_t, const Material*>, Composed> composed;
     std::unordered_map<std::string, RasterisedText> texts;
+    // Reused from mesh to mesh.
+    std::vector<Vertex> remapped;
+    std::vector<int> pending;
+    std::vector<Vertex> clipped;
+    std::vector<int> clippedIndices;
+    std::vector<SDL_Vertex> sdlVertices;
 };
 
 } // namespace zk::platform
