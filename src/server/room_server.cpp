@@ -1,0 +1,250 @@
+#include "server/room_server.h"
+
+#include <utility> // before Boost 1.74
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <cstdio>
+#include <deque>
+#include <unordered_map>
+
+#include "platform/rooms/room_protocol.h"
+
+namespace zk::server {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+std::chrono::steady_clock::duration Span(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+}
+
+// Connections still in their handshake, beyond the player limit, before new ones are turned away.
+constexpr std::size_t HandshakeSlack = 256;
+} // namespace
+
+struct Session;
+
+struct RoomServer::Impl final : RoomOutbox {
+    RoomServerOptions options;
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+    asio::signal_set signals{io};
+    std::unique_ptr<RoomRules> rules;
+    std::unordered_map<ClientId, std::shared_ptr<Session>> sessions;
+    ClientId nextId = 1;
+    bool stopping = false;
+
+    void Log(std::string_view line) {
+        if (options.log) {
+            options.log(line);
+        } else {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            std::fflush(stderr);
+        }
+    }
+
+    void Accept();
+    void Shutdown();
+    void Send(ClientId client, const Message& message) override;
+    void Close(ClientId client, bool flushFirst) override;
+};
+
+struct Session : std::enable_shared_from_this<Session> {
+    RoomServer::Impl& server;
+    ClientId id;
+    websocket::stream<beast::tcp_stream> ws;
+    beast::flat_buffer buffer;
+    asio::steady_timer helloTimer;
+    std::deque<Message> queue;
+    std::size_t queuedBytes = 0;
+    bool open = false; // the WebSocket handshake is done
+    bool writing = false;
+    bool closing = false; // close once the queue is empty
+    bool ended = false;
+    bool overflowed = false;
+
+    Session(RoomServer::Impl& server, ClientId id, tcp::socket socket)
+        : server(server), id(id), ws(std::move(socket)), helloTimer(server.io) {}
+
+    void Start() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
+        helloTimer.expires_after(Span(server.options.handshakeSeconds));
+        helloTimer.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (!error && !self->ended && !self->server.rules->DropIfNotGreeted(self->id, "no hello in time"))
+                return;
+        });
+        websocket::stream_base::timeout timeouts{};
+        timeouts.handshake_timeout = Span(server.options.handshakeSeconds);
+        timeouts.idle_timeout = Span(server.options.idleSeconds);
+        timeouts.keep_alive_pings = true;
+        ws.set_option(timeouts);
+        ws.read_message_max(platform::RoomLimit::MessageBytes);
+        ws.async_accept([self = shared_from_this()](beast::error_code error) {
+            if (self->ended) return;
+            if (error) return self->Lost(error);
+            self->open = true;
+            self->ws.text(true);
+            self->Read();
+            self->Write();
+        });
+    }
+
+    void Read() {
+        ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (self->ended) return;
+            if (error) return self->Lost(error);
+            const std::string text = beast::buffers_to_string(self->buffer.data());
+            self->buffer.consume(self->buffer.size());
+            self->server.rules->Received(self->id, text);
+            if (!self->ended) self->Read();
+        });
+    }
+
+    void Push(const Message& message) {
+        if (ended || overflowed) return;
+        if (queue.size() >= server.options.maxQueuedMessages ||
+            queuedBytes + message->size() > server.options.maxQueuedBytes) {
+            // Not from inside the rules that are sending: the drop runs as its own step.
+            overflowed = true;
+            asio::post(server.io, [self = shared_from_this()] {
+                if (!self->ended) self->server.rules->Drop(self->id, "not reading");
+            });
+            return;
+        }
+        queue.push_back(message);
+        queuedBytes += message->size();
+        Write();
+    }
+
+    void Write() {
+        if (!open || writing || ended) return;
+        if (queue.empty()) {
+            if (closing) End();
+            return;
+        }
+        writing = true;
+        ws.async_write(asio::buffer(*queue.front()),
+                       [self = shared_from_this()](beast::error_code error, std::size_t) {
+                           self->writing = false;
+                           if (self->ended) return;
+                           if (error) return self->Lost(error);
+                           self->queuedBytes -= self->queue.front()->size();
+                           self->queue.pop_front();
+                           self->Write();
+                       });
+    }
+
+    // The peer went, broke the connection, fell silent or sent too much at once.
+    void Lost(const beast::error_code& error) {
+        if (error == beast::error::timeout)
+            server.rules->Drop(id, "silent");
+        else if (error == websocket::error::message_too_big)
+            server.rules->Drop(id, "message too long");
+        else
+            server.rules->Disconnected(id);
+        End();
+    }
+
+    void End() {
+        if (ended) return;
+        auto self = shared_from_this();
+        ended = true;
+        helloTimer.cancel();
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+        beast::get_lowest_layer(ws).socket().close(ignored);
+        queue.clear();
+        server.sessions.erase(id);
+    }
+};
+
+void RoomServer::Impl::Accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (stopping) return;
+        if (!error) {
+            if (sessions.size() >= static_cast<std::size_t>(options.limits.maxPlayers) + HandshakeSlack) {
+                beast::error_code ignored;
+                socket.close(ignored);
+            } else {
+                const ClientId id = nextId++;
+                auto session = std::make_shared<Session>(*this, id, std::move(socket));
+                sessions.emplace(id, session);
+                rules->Connected(id);
+                session->Start();
+            }
+        }
+        Accept();
+    });
+}
+
+void RoomServer::Impl::Send(ClientId client, const Message& message) {
+    if (const auto it = sessions.find(client); it != sessions.end()) it->second->Push(message);
+}
+
+void RoomServer::Impl::Close(ClientId client, bool flushFirst) {
+    const auto it = sessions.find(client);
+    if (it == sessions.end()) return;
+    auto session = it->second;
+    if (flushFirst && session->open) {
+        session->closing = true;
+        session->Write();
+    } else {
+        session->End();
+    }
+}
+
+void RoomServer::Impl::Shutdown() {
+    if (stopping) return;
+    stopping = true;
+    beast::error_code ignored;
+    acceptor.close(ignored);
+    signals.cancel(ignored);
+    auto all = sessions;
+    for (auto& [id, session] : all)
+        session->End();
+    io.stop();
+}
+
+RoomServer::RoomServer(RoomServerOptions options) : impl(std::make_shared<Impl>()) {
+    impl->options = std::move(options);
+    impl->rules = std::make_unique<RoomRules>(*impl, impl->options.limits,
+                                              [i = impl.get()](std::string_view line) { i->Log(line); });
+    const tcp::endpoint endpoint(asio::ip::make_address(impl->options.address), impl->options.port);
+    impl->acceptor.open(endpoint.protocol());
+    impl->acceptor.set_option(tcp::acceptor::reuse_address(true));
+    impl->acceptor.bind(endpoint);
+    impl->acceptor.listen(asio::socket_base::max_listen_connections);
+}
+
+RoomServer::~RoomServer() = default;
+
+std::uint16_t RoomServer::Port() const { return impl->acceptor.local_endpoint().port(); }
+
+void RoomServer::Run(bool handleSignals) {
+    if (handleSignals) {
+        impl->signals.add(SIGTERM);
+        impl->signals.add(SIGINT);
+        impl->signals.async_wait([i = impl.get()](beast::error_code error, int) {
+            if (!error) i->Shutdown();
+        });
+    }
+    impl->Accept();
+    impl->io.run();
+}
+
+void RoomServer::Stop() {
+    asio::post(impl->io, [i = impl.get()] { i->Shutdown(); });
+}
+
+} // namespace zk::server
