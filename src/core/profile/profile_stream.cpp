@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
-#include <set>
 #include <string>
 
 namespace zk {
@@ -393,7 +393,7 @@ public:
         const auto* v = Member(o, name);
         const nrbf::Object* target = v ? graph.Target(*v) : nullptr;
         if (!target || target->kind != nrbf::Object::Kind::String) return std::nullopt;
-        return target->text;
+        return std::string(target->text);
     }
     // An enumeration value: its boxed record, or a plain number.
     template <typename E>
@@ -743,8 +743,12 @@ void ProfileStream::BringIntoRange(PlayerModel& m) {
         picture.BundleCode = fresh.BundleCode;
         picture.Code = fresh.Code;
         KeepOnly(picture.ViewData, 0, PuzzleCellCount - 1);
-        std::set<int> seen;
-        std::erase_if(picture.ViewData, [&](int cell) { return !seen.insert(cell).second; });
+        std::bitset<PuzzleCellCount> seen;
+        std::erase_if(picture.ViewData, [&](int cell) {
+            const bool again = seen.test(static_cast<std::size_t>(cell));
+            seen.set(static_cast<std::size_t>(cell));
+            return again;
+        });
         KeepOnly(picture.SessionAchievements, 0, AwardCount - 1);
     }
 

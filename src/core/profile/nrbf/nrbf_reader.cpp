@@ -56,7 +56,7 @@ class Parser {
 public:
     explicit Parser(std::span<const std::uint8_t> input) : bytes(input) {
         graph.pool.reserve(input.size() / 4);
-        graph.objects.reserve(input.size() / 32);
+        graph.objects.reserve(input.size() / 12); // an object's record takes 9 bytes at least
         graph.objectIndex.SetDenseBound(input.size() / 8 + 64);
         metadataIndex.SetDenseBound(input.size() / 64 + 64);
     }
@@ -344,7 +344,7 @@ private:
         Object done;
         done.kind = object.kind;
         done.meta = object.meta;
-        done.text = std::move(object.text);
+        if (done.kind == Object::Kind::String) done.text = graph.texts.emplace_back(std::move(object.text));
         const auto first = scratch.begin() + static_cast<std::ptrdiff_t>(object.start);
         spans.emplace_back(graph.pool.size(), scratch.size() - object.start);
         graph.pool.insert(graph.pool.end(), first, scratch.end());

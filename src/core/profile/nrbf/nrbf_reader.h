@@ -8,6 +8,7 @@
 #include "core/profile/nrbf/nrbf_format.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,7 +56,7 @@ struct Object {
     // Class: members in metadata order. Array: elements, runs of nulls compact. All objects' values share
     // one pool in the graph.
     std::span<const Value> values;
-    std::string text; // String
+    std::string_view text; // String: kept by the graph
 };
 
 class Graph {
@@ -85,6 +86,7 @@ private:
     std::vector<Object> objects;
     IdTable objectIndex;
     std::vector<Value> pool;
+    std::deque<std::string> texts; // in place: objects view them
     // Members are mostly looked up in stored order: each search starts after the last one found.
     mutable std::vector<std::size_t> memberHints;
 };
