@@ -122,6 +122,26 @@ TEST_F(AnimatorTest, ClipsTweenTheTreeAndFlagsDriveTransitions) {
     EXPECT_FLOAT_EQ(screen.GetComponent<CanvasGroup>()->Alpha(), 0.3f);
 }
 
+TEST_F(AnimatorTest, ShownAgainItStartsOverInItsDefaultState) {
+    auto open = std::make_shared<AnimationClip>("Open", 0.25);
+    open->AddEvent(0.2, "A");
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Open", open);
+    controller->AddState("Closed", std::make_shared<AnimationClip>("Closed", 0));
+    controller->AddTransition("Open", "Closed").WhenTrue("On");
+    auto& animator = Make(controller);
+    engine.Frame(0.5);
+    animator.SetBool("On", true);
+    engine.Frame(0.1);
+    EXPECT_EQ(animator.CurrentState(), "Closed");
+    animator.Object().SetActive(false);
+    animator.Object().SetActive(true);
+    EXPECT_EQ(animator.CurrentState(), "Open");
+    EXPECT_FALSE(animator.GetBool("On"));
+    engine.Frame(0.5);
+    EXPECT_EQ(log->fired, (std::vector<std::string>{"A", "A"}));
+}
+
 TEST_F(AnimatorTest, UnknownStatesParametersAndReceiversAreFailures) {
     auto clip = std::make_shared<AnimationClip>("Show", 0.1);
     clip->AddEvent(0.05, "NobodyListens");

@@ -388,6 +388,8 @@ void Animator::Apply() {
 }
 
 void Animator::OnEnable() {
+    if (restartOnEnable) SetController(controller);
+    restartOnEnable = false;
     appliedFinal = false;
     Apply();
 }

@@ -20,6 +20,9 @@
 // taken; triggers set meanwhile are kept until a transition uses them.
 // A clip writes the properties it tweens while it plays and once more at its end; after that the
 // animator leaves them alone until the next state, so code may change them.
+// Hiding the animated object (or disabling the animator) and showing it again starts it over: the
+// default state from its start, the parameters at their initial values. So a popup shown again plays
+// its opening again.
 // Unknown states and parameters are failures.
 #include <map>
 #include <memory>
@@ -173,6 +176,7 @@ public:
     void Advance(double deltaSeconds);
 
     void OnEnable() override;
+    void OnDisable() override { restartOnEnable = true; }
 
 private:
     bool CheckParameter(std::string_view name, AnimatorController::ParameterKind kind) const;
@@ -191,6 +195,7 @@ private:
     double transitionLeft = 0;
     bool entered = false;
     bool appliedFinal = false;
+    bool restartOnEnable = false;
 };
 
 } // namespace zk::platform
