@@ -1,0 +1,68 @@
+#include "shell/localization/language_controls.h"
+
+#include "core/events/game_event_manager.h"
+#include "platform/localization/localization.h"
+#include "platform/scene/game_object.h"
+
+namespace zk {
+
+void LanguageButton::Awake() {
+    button = Object().GetComponent<platform::Button>();
+    if (button) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener(
+            [this] { GameEventManager::Event_OnLocaleSelected(static_cast<int>(LocaleId)); });
+    }
+    if (auto* flag = Object().FindChild("Flag")) image = flag->GetComponent<platform::Image>();
+    if (auto* label = Object().FindChild("Text")) text = label->GetComponent<platform::Text>();
+    if (text) text->SetColor(colorOff);
+    if (image) image->SetMaterial(grayscale);
+}
+
+void LanguageButton::OnEnable() {
+    GameEventManager::OnLocaleSelected.Subscribe(this, &LanguageButton::OnEvent_LocaleSelected);
+}
+
+void LanguageButton::OnDisable() {
+    GameEventManager::OnLocaleSelected.Unsubscribe(this, &LanguageButton::OnEvent_LocaleSelected);
+}
+
+void LanguageButton::SetSelected(bool) {
+    GameEventManager::Event_OnLocaleSelected(static_cast<int>(LocaleId));
+}
+
+void LanguageButton::OnEvent_LocaleSelected(int localeId) {
+    const bool now = localeId == static_cast<int>(LocaleId);
+    if (selected && now) return;
+    selected = now;
+    if (image) image->SetMaterial(now ? nullptr : grayscale);
+    if (text) text->SetColor(now ? colorOn : colorOff);
+}
+
+void DropDownLocalizedItems::Awake() {
+    dropdown = Object().GetComponent<platform::Dropdown>();
+    if (dropdown) dropdown->SetOptions(std::vector<std::string>(Items.size()));
+}
+
+void DropDownLocalizedItems::OnEnable() {
+    listener = platform::Localization::OnLocalizationChanged().AddListener([this] { UpdateLocalization(); });
+    UpdateLocalization();
+}
+
+void DropDownLocalizedItems::OnDisable() {
+    platform::Localization::OnLocalizationChanged().RemoveListener(listener);
+    listener = 0;
+}
+
+void DropDownLocalizedItems::UpdateLocalization() {
+    if (!dropdown || dropdown->Options().empty()) return;
+    std::vector<std::string> options = dropdown->Options();
+    for (std::size_t i = 0; i < Items.size() && i < options.size(); ++i)
+        if (auto found = platform::Localization::Find(Items[i].phraseName)) options[i] = *found;
+    const int value = dropdown->Value();
+    dropdown->SetOptions(std::move(options));
+    dropdown->SetValueWithoutNotify(value);
+    dropdown->RefreshShownValue();
+}
+
+} // namespace zk

@@ -1,0 +1,333 @@
+#include "shell/menu/main_menu.h"
+
+#include "core/events/game_event_manager.h"
+#include "core/profile/player_data.h"
+#include "core/scene/menu_data.h"
+#include "core/text/locale_info.h"
+#include "platform/input/input.h"
+#include "platform/localization/localization.h"
+#include "platform/localization/localized_text.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/system/clock.h"
+#include "platform/system/debug_log.h"
+#include "platform/system/device.h"
+#include "play/single/puzzle_control.h"
+#include "shell/menu/menu_states.h"
+
+namespace zk {
+
+using platform::GameObject;
+using Mode = MainMenuModeType;
+
+const char* MainMenu::ScreenOfState(std::string_view state) {
+    const auto* found = menu::FindState(state);
+    return found ? found->screen.data() : nullptr;
+}
+
+void MainMenu::Awake() {
+    animator = Object().GetComponent<platform::Animator>();
+    HandleMessage("ScreenShown", [this] { HideScreensBut(shownScreen); });
+}
+
+void MainMenu::OnEnable() {
+    GameEventManager::OnLocaleSelected.Subscribe(this, &MainMenu::OnEvent_LocaleSelected);
+}
+
+void MainMenu::OnDisable() {
+    GameEventManager::OnLocaleSelected.Unsubscribe(this, &MainMenu::OnEvent_LocaleSelected);
+}
+
+void MainMenu::Start() {
+    // 1. The device: one finger at a time, and the screen may sleep again.
+    platform::Input::SetMultiTouchEnabled(false);
+    platform::Device::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
+    // 2.
+    sprites = std::make_unique<SpriteManager>();
+    // 3. Version texts.
+    for (auto* text : versions) {
+        if (!text) continue;
+        if (auto* localized = text->Object().GetComponent<platform::LocalizedText>())
+            localized->SetArguments({platform::Device::Info().version});
+    }
+    // 4. Settings controls from the profile.
+    FindSettingsControls();
+    redColor = {0.8862745f, 0.09803922f, 0.09803922f, 1};
+    blueColor = {0.023529412f, 0.44313726f, 0.72156864f, 1};
+    // 5. Lists.
+    InitializeLists();
+    // 6. Preview images.
+    colorTransparent = {1, 1, 1, 1};
+    colorBlank = {0, 0, 0, 0};
+    if (auto* found = Object().FindPath("Screens/New Preview/Puzzle Image"))
+        previewNewGameImage = found->GetComponent<platform::Image>();
+    if (auto* found = Object().FindPath("Screens/Continue Preview/Puzzle Image"))
+        previewContinueGameImage = found->GetComponent<platform::Image>();
+    if (auto* found = Object().FindPath("Screens/ImageView/Image"))
+        previewImage = found->GetComponent<platform::Image>();
+    previewTexture = MaskTextureObject::Create();
+    // 7. The rating prompt's button.
+    PlayerData& player = *PlayerData::Data;
+    if (rateUsButton) rateUsButton->SetActive(!player.Rated() && player.RateSession() >= RATE_US_COUNTER);
+    // 8. Sound.
+    if (player.Sound()) {
+        GameEventManager::Event_OnSoundOn();
+    } else {
+        GameEventManager::Event_OnSoundOff();
+    }
+    // 9. The first screen.
+    const SceneStartType start = MenuData::Data ? MenuData::Data->StartType : SceneStartType::FromMenu;
+    if (start == SceneStartType::FromPlayMenu) {
+        GameEventManager::Event_OnLocaleSelected(static_cast<int>(player.Country()));
+        Play();
+    } else if (start == SceneStartType::FromMenu) {
+        menuMode = Mode::Main;
+        GameEventManager::Event_OnLocaleSelected(static_cast<int>(player.Country()));
+    } else {
+        GameEventManager::Event_OnLocaleSelected(static_cast<int>(LocaleInfo::Get()));
+        Enter(Mode::SettingsShort, "SettingsShort");
+    }
+}
+
+void MainMenu::Update() {
+    if (transitionBlocker && transitionBlocker->ActiveSelf() && animator && !animator->IsAnimating())
+        transitionBlocker->SetActive(false);
+    if (platform::Input::BackKeyDown()) BackKey();
+}
+
+void MainMenu::OnEvent_LocaleSelected(int localeId) {
+    const auto locale = static_cast<Locale>(localeId);
+    if (locale == currentLocale) return;
+    currentLocale = locale;
+    LocaleInfo::Set(locale, [](std::string_view name) { platform::Localization::SetLanguage(name); });
+}
+
+// ----- the machine
+
+void MainMenu::PlayState(const std::string& state) {
+    if (const char* screen = ScreenOfState(state)) shownScreen = screen;
+    // The screens move for a quarter of a second; taps wait for them, so that a quick finger never
+    // lands on a screen that is leaving.
+    if (transitionBlocker) transitionBlocker->SetActive(true);
+    if (animator) animator->Play(state);
+}
+
+void MainMenu::Enter(MainMenuModeType mode, const std::string& state) {
+    menuMode = mode;
+    PlayState(state);
+}
+
+void MainMenu::HideScreensBut(const std::string& screen) {
+    auto* screens = Object().FindChild("Screens");
+    if (!screens) return;
+    const bool popup = screen == "RateUs" || screen == "Exit";
+    for (std::size_t i = 0; i < screens->ChildCount(); ++i) {
+        GameObject& s = screens->Child(i);
+        const bool keep = s.Name() == screen || (popup && s.Name() == "Main");
+        if (s.ActiveSelf() != keep) s.SetActive(keep);
+    }
+}
+
+std::string MainMenu::Paged(const ui::PaginatorControl* pager, const std::string& first,
+                            const std::string& second) {
+    return pager == nullptr || pager->MainPage() ? first : second;
+}
+
+void MainMenu::Flip(ui::PaginatorControl* pager, bool next) {
+    // A flip asked for while a screen still moves is dropped: it would otherwise wait for that move
+    // and then flip a screen that may have gone.
+    if (!pager || (animator && animator->IsAnimating()) || Leaving()) return;
+    if (next && !pager->IsNext()) return;
+    if (!next && !pager->IsPrevious()) return;
+    if (next) {
+        pager->NextPage();
+    } else {
+        pager->PreviousPage();
+    }
+    if (transitionBlocker) transitionBlocker->SetActive(true);
+}
+
+bool MainMenu::Leaving() const { return static_cast<bool>(leaving) && IsRunning(leaving); }
+
+void MainMenu::Play() {
+    if (Leaving()) return;
+    PlayerData& player = *PlayerData::Data;
+    if (player.IsTutorialComplete()) {
+        if (newGameImageCategoriesStatsControl) newGameImageCategoriesStatsControl->Inititalize();
+        if (ContinueFrame3) ContinueFrame3->Initialize(static_cast<int>(player.ContinueImages().size()));
+        Enter(Mode::Play, "PlayGame");
+        return;
+    }
+    menuMode = Mode::None;
+    if (MenuData::Data) MenuData::Data->ResetAnimation();
+    PlayState("PlayToTutorial");
+    LoadSceneAsync("PlayTutorial");
+}
+
+void MainMenu::CancelPlay() { Enter(Mode::Main, "PlayGameBack"); }
+void MainMenu::Exit() { Enter(Mode::Exit, "Exit"); }
+void MainMenu::ExitBack() { Enter(Mode::Main, "ExitBack"); }
+
+void MainMenu::CancelPreviewsContinue() {
+    if (menuMode == Mode::PlayShortcutContinue) {
+        CancelPlayShortcutContinue();
+    } else {
+        CancelPlayContinuePreview();
+    }
+}
+
+void MainMenu::CancelImagePreviews() {
+    if (menuMode == Mode::ResultsImagesShortcut) {
+        CancelImageShortcutPreview();
+    } else {
+        CancelImagePreview();
+    }
+}
+
+void MainMenu::CancelAchievPreviwes() {
+    if (menuMode == Mode::ResultsAchievementsShortcut) {
+        CancelAchievShortcutPreview();
+    } else {
+        CancelAchievPreview();
+    }
+}
+
+void MainMenu::BackKey() {
+    switch (menuMode) {
+    case Mode::Play:
+        CancelPlay();
+        break;
+    case Mode::PlayShortcutContinue:
+        CancelPlayShortcutContinue();
+        break;
+    case Mode::PlayCategory:
+        CancelPlayCategory();
+        break;
+    case Mode::PlayNew:
+        CancelPlayNew();
+        break;
+    case Mode::PlayNewPreview:
+        CancelPlayNewPreview();
+        break;
+    case Mode::PlayContinue:
+        CancelPlayContinue();
+        break;
+    case Mode::PlayContinuePreview:
+        CancelPlayContinuePreview();
+        break;
+    case Mode::PlayNet:
+        CancelPlayNet();
+        break;
+    case Mode::Settings:
+        CancelSettings();
+        break;
+    case Mode::SettingsShort:
+        CancelShortSettings();
+        break;
+    case Mode::Results:
+        CancelResults();
+        break;
+    case Mode::ResultsImagesShortcut:
+        CancelImageShortcutPreview();
+        break;
+    case Mode::ResultsAchievementsShortcut:
+        CancelAchievShortcutPreview();
+        break;
+    case Mode::ResultsImages:
+        CancelResultsImages();
+        break;
+    case Mode::ResultsImagesPreview:
+        CancelImagePreview();
+        break;
+    case Mode::ResultsAchievements:
+        CancelResultsAchievements();
+        break;
+    case Mode::ResultsAchievementsPreview:
+        CancelAchievPreview();
+        break;
+    case Mode::ResultsStats:
+        CancelResultsStats();
+        break;
+    case Mode::About:
+        CancelAbout();
+        break;
+    case Mode::RateUs:
+        UI_Later();
+        break;
+    case Mode::RateUsThanks:
+        UI_Thanks();
+        break;
+    case Mode::Exit:
+        ExitBack();
+        break;
+    case Mode::None:
+    case Mode::Main:
+    case Mode::PlayLoadScene:
+    case Mode::ShuttingDown:
+        break;
+    }
+}
+
+// ----- leaving
+
+void MainMenu::LoadSceneAsync(std::string sceneName) {
+    if (Leaving()) return;
+    loadRequested = false;
+    leaving = StartRoutine(LoadSceneRoutine(std::move(sceneName), menuMode));
+}
+
+platform::Routine MainMenu::LoadSceneRoutine(std::string sceneName, MainMenuModeType leavingMode) {
+    const auto started = platform::Clock::Now();
+    co_await platform::Until([] {
+        return MenuData::Data == nullptr ||
+               MenuData::Data->LastAnimationState == AnimationStateType::Finished;
+    });
+    if (!platform::Scenes::IsRegistered(sceneName)) {
+        // A game without that scene: back to where the player was, rather than a wait without end.
+        platform::DebugLog::Line("menu: no scene \"" + sceneName + "\" to load");
+        ReturnAfterFailedLoad(leavingMode);
+        co_return;
+    }
+    loadRequested = true;
+    auto load = platform::Scenes::LoadHeld(sceneName);
+    co_await platform::Until([load] { return load.Refused() || load.Progress() >= 0.9f; });
+    if (load.Refused()) {
+        loadRequested = false;
+        ReturnAfterFailedLoad(leavingMode);
+        co_return;
+    }
+    co_await platform::Wait(platform::Seconds(LoadAtLeastSeconds) - (platform::Clock::Now() - started));
+    load.Activate();
+}
+
+void MainMenu::ReturnAfterFailedLoad(MainMenuModeType leavingMode) {
+    if (leavingMode == Mode::PlayNet) {
+        if (menuMode == Mode::PlayNet) Enter(Mode::Play, "PlayToNetBack");
+        return;
+    }
+    Enter(Mode::Main, "PlayGameBack");
+}
+
+void MainMenu::UI_Shutdown() {
+    if (Leaving()) return;
+    menuMode = Mode::ShuttingDown;
+    if (waitPanelText) waitPanelText->SetText(platform::Localization::Get("Shutdown").value_or(""));
+    if (MenuData::Data) MenuData::Data->ResetAnimation();
+    PlayState("WaitExit");
+    leaving = StartRoutine(ExitRoutine());
+}
+
+platform::Routine MainMenu::ExitRoutine() {
+    const auto started = platform::Clock::Now();
+    co_await platform::Until([] {
+        return MenuData::Data == nullptr ||
+               MenuData::Data->LastAnimationState == AnimationStateType::Finished;
+    });
+    PlayerData& player = *PlayerData::Data;
+    if (player.RateSession() >= RATE_US_COUNTER && !player.Rated()) player.SetRateSession(0);
+    player.SavePlayerData();
+    co_await platform::Wait(platform::Seconds(ExitAtLeastSeconds) - (platform::Clock::Now() - started));
+    platform::Device::Quit();
+}
+
+} // namespace zk

@@ -1,0 +1,1039 @@
+#include "shell/menu/menu_scene.h"
+
+#include <string>
+
+#include "awards/views/award_views.h"
+#include "awards/views/level_views.h"
+#include "core/scene/menu_data.h"
+#include "platform/audio/audio.h"
+#include "platform/localization/localized_text.h"
+#include "platform/render/resources.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask.h"
+#include "shell/helpers/cover_background.h"
+#include "shell/helpers/screen_fitting.h"
+#include "shell/localization/language_controls.h"
+#include "shell/menu/main_menu.h"
+#include "shell/menu/menu_states.h"
+#include "ui/kit.h"
+#include "ui/shapes.h"
+
+namespace zk {
+
+using namespace platform;
+namespace theme = ui::theme;
+using ui::Say;
+using ui::Show;
+
+namespace {
+
+constexpr float HeaderHeight = 96;
+constexpr float Side = theme::Margin;
+
+// ----- small pieces
+
+void Band(GameObject& object, float top, float height) {
+    object.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, top});
+    object.Rect().SetSizeDelta({-2 * Side, height});
+}
+
+void BandFromBottom(GameObject& object, float bottom, float height) {
+    object.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -bottom});
+    object.Rect().SetSizeDelta({-2 * Side, height});
+}
+
+// The area between the header and the bottom margin.
+GameObject& Body(GameObject& screen, float bottom = Side) {
+    auto& body = screen.AddChild("Body");
+    body.Rect().Stretch(Side, HeaderHeight + 8, Side, bottom);
+    return body;
+}
+
+GameObject& CardIn(GameObject& parent, std::string name) {
+    auto& card = parent.AddChild(std::move(name));
+    card.AddComponent<ui::CardBox>(theme::Card, theme::CardRadius);
+    return card;
+}
+
+Text& TextIn(GameObject& parent, std::string name, ui::Words words, float size = theme::BodyText,
+             Color colour = theme::Ink, bool bold = false) {
+    auto& object = parent.AddChild(std::move(name));
+    auto& text = object.AddComponent<Text>(std::string{}, size);
+    text.SetColor(colour);
+    text.SetBold(bold);
+    text.SetBestFit(true, theme::MinShrinkText);
+    ui::SetWords(text, std::move(words));
+    return text;
+}
+
+Image& ImageIn(GameObject& parent, std::string name, const std::string& sprite = {}) {
+    auto& object = parent.AddChild(std::move(name));
+    auto& image = object.AddComponent<Image>(sprite.empty() ? Sprite{} : Resources::LoadSprite(sprite));
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+    if (sprite.empty()) image.SetColor(Color::Clear());
+    return image;
+}
+
+void AddClickSound(Button& button) {
+    auto& source = button.Object().AddComponent<AudioSource>("press", 0.6f);
+    auto& sound = button.Object().AddComponent<ButtonSoundControl>();
+    sound.clip = &source;
+    button.onClick.AddListener([&sound] { sound.PlaySource(); });
+}
+
+Button& Action(GameObject& parent, std::string name, const std::string& icon, std::string phrase,
+               std::function<void()> click, ui::Tone tone = ui::Tone::Action) {
+    auto& button =
+        ui::ActionButton(parent, std::move(name), icon, Say(std::move(phrase)), std::move(click), tone);
+    AddClickSound(button);
+    return button;
+}
+
+Button& IconOnly(GameObject& parent, std::string name, const std::string& icon, std::function<void()> click,
+                 ui::Tone tone = ui::Tone::Quiet) {
+    auto& button = ui::IconButton(parent, std::move(name), icon, std::move(click), tone);
+    AddClickSound(button);
+    return button;
+}
+
+// A screen's top: the way back on the left and its title.
+void Header(GameObject& screen, std::string backName, std::function<void()> back, std::string titlePhrase) {
+    auto& header = screen.AddChild("Header");
+    Band(header, 12, HeaderHeight - 12);
+    if (!backName.empty()) {
+        auto& button = IconOnly(header, std::move(backName), "back", std::move(back));
+        button.Object().Rect().Place({0, 0.5f}, {theme::IconButtonSize / 2, 0},
+                                     {theme::IconButtonSize, theme::IconButtonSize});
+    }
+    auto& title = TextIn(header, "Title", Say(std::move(titlePhrase)), theme::TitleText, theme::Ink, true);
+    title.Object().Rect().Stretch(theme::IconButtonSize + 12, 0, theme::IconButtonSize + 12, 0);
+}
+
+GameObject& MakeScreen(GameObject& screens, std::string name) {
+    auto& screen = ui::Screen(screens, std::move(name));
+    screen.SetActive(false);
+    return screen;
+}
+
+// A list item that is a button: a face, the picture in "Image", optionally the check mark.
+Button& PictureItem(GameObject& parent, std::string name, bool withCheck, std::function<void()> click) {
+    auto& item = parent.AddChild(std::move(name));
+    item.AddComponent<ui::CardBox>(theme::Card, 14);
+    auto& button = item.AddComponent<Button>();
+    button.onClick.AddListener(std::move(click));
+    auto& image = ImageIn(item, "Image");
+    image.SetColor(Color::White());
+    image.Object().Rect().Stretch(6, 6, 6, 6);
+    if (withCheck) {
+        auto& check = ImageIn(item, "Check", "UI/Icons/tick");
+        check.SetColor(theme::Right);
+        check.Object().Rect().Place({1, 1}, {-6, -6}, {44, 44});
+        check.Object().Rect().SetPivot({1, 1});
+    }
+    return button;
+}
+
+// A pager: two containers in a clipping viewport, and the page bar under them.
+ui::PaginatorControl& Pager(GameObject& area, MainMenu& menu, Animator& animator, std::string prefix,
+                            std::string itemName, int pageCount, int columns, Vec2 cell,
+                            const std::function<void(GameObject& page, std::string name, int position)>& item,
+                            void (MainMenu::*previous)(), void (MainMenu::*next)(), float gap = theme::Gap) {
+    auto& pagerObject = area.AddChild("Pager");
+    pagerObject.Rect().Stretch();
+    auto& viewport = pagerObject.AddChild("Viewport");
+    viewport.Rect().Stretch(0, 0, 0, 96);
+    viewport.AddComponent<RectMask>();
+    const float gridWidth = static_cast<float>(columns) * cell.x + static_cast<float>(columns - 1) * gap;
+    for (int page = 1; page <= 2; ++page) {
+        auto& container = viewport.AddChild("Page " + std::to_string(page));
+        container.Rect().Stretch();
+        container.Rect().SetAnchoredPosition({page == 1 ? 0.0f : menu::PageShiftUnits, 0});
+        auto& grid = container.AddChild("Grid");
+        grid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+        grid.Rect().SetSizeDelta({gridWidth, 0});
+        grid.AddComponent<ui::GridLayout>(columns, cell, Vec2{gap, gap});
+        for (int i = 1; i <= pageCount; ++i)
+            item(grid, itemName + " " + std::to_string(i), i - 1);
+        if (page == 2) container.SetActive(false);
+    }
+    auto& bar = pagerObject.AddChild("Page Bar");
+    BandFromBottom(bar, 0, 84);
+    bar.Rect().SetSizeDelta({0, 84});
+    auto& prev = IconOnly(
+        bar, "Previous Page", "previous", [&menu, previous] { (menu.*previous)(); }, ui::Tone::Action);
+    prev.Object().Rect().Place({0, 0.5f}, {theme::IconButtonSize / 2 + 4, 0},
+                               {theme::IconButtonSize + 8, theme::IconButtonSize + 8});
+    auto& nextButton = IconOnly(
+        bar, "Next Page", "next", [&menu, next] { (menu.*next)(); }, ui::Tone::Action);
+    nextButton.Object().Rect().Place({1, 0.5f}, {-theme::IconButtonSize / 2 - 4, 0},
+                                     {theme::IconButtonSize + 8, theme::IconButtonSize + 8});
+    auto& pageText = TextIn(bar, "Page Text", Show("1 / 1"), theme::HeadingText, theme::Ink, true);
+    pageText.Object().Rect().Stretch(120, 0, 120, 0);
+    auto& pager = pagerObject.AddComponent<ui::PaginatorControl>();
+    pager.AnimationName = std::move(prefix);
+    pager.MeneAnimator = &animator;
+    pager.ItemName = std::move(itemName);
+    pager.PageCount = pageCount;
+    return pager;
+}
+
+LanguageButton& Language(GameObject& parent, Locale locale) {
+    const int id = static_cast<int>(locale);
+    auto& object = parent.AddChild("OnLocaleSelected " + std::to_string(id));
+    object.Rect().SetSizeDelta({200, 84});
+    object.AddComponent<ui::CardBox>(theme::Quiet, theme::ButtonRadius);
+    object.AddComponent<Button>();
+    AddClickSound(*object.GetComponent<Button>());
+    auto& flag = ImageIn(object, "Flag", locale == Locale::Russian ? "UI/Flags/ru" : "UI/Flags/en");
+    flag.Object().Rect().Place({0, 0.5f}, {48, 0}, {72, 48});
+    auto& text = TextIn(object, "Text", Show(locale == Locale::Russian ? "Русский" : "English"),
+                        theme::BodyText, theme::Ink, true);
+    text.Object().Rect().Stretch(92, 4, 8, 4);
+    auto& button = object.AddComponent<LanguageButton>(locale);
+    button.colorOn = theme::Ink;
+    button.colorOff = theme::InkSoft;
+    return button;
+}
+
+GameObject& LanguageRow(GameObject& parent) {
+    auto& row = ui::Row(parent, "Languages", 84, 24, ui::StackLayout::Align::Center);
+    row.GetComponent<ui::StackLayout>()->SetStretchAcross(false);
+    Language(row, Locale::Russian);
+    Language(row, Locale::English);
+    return row;
+}
+
+InputField& NameField(GameObject& parent, MainMenu* menu) {
+    auto& frame = parent.AddChild("PlayerName Frame");
+    frame.Rect().SetSizeDelta({0, 88});
+    auto& frameImage = frame.AddComponent<Image>();
+    frameImage.SetColor(theme::Action);
+    frameImage.SetRaycastTarget(false);
+    auto& field = frame.AddChild("PlayerName");
+    field.Rect().Stretch(4, 4, 4, 4);
+    field.AddComponent<Image>().SetColor(theme::Card);
+    auto& input = field.AddComponent<InputField>();
+    input.SetCharacterLimit(20);
+    auto& shown = TextIn(field, "Text", Show(""), theme::HeadingText, theme::Ink, false);
+    shown.Object().Rect().Stretch(16, 4, 16, 4);
+    shown.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    auto& placeholder =
+        TextIn(field, "Placeholder", Say("Menu_NamePlaceholder"), theme::BodyText, theme::InkSoft);
+    placeholder.Object().Rect().Stretch(16, 4, 16, 4);
+    placeholder.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    input.SetTextComponent(&shown);
+    input.SetPlaceholder(&placeholder);
+    field.AddComponent<InputHelper>();
+    if (menu) input.onValueChanged.AddListener([menu](const std::string&) { menu->PlayerNameChanged(); });
+    return input;
+}
+
+// A caption over a control in the settings.
+void Caption(GameObject& parent, std::string phrase) {
+    auto& label = ui::Label(parent, "Caption " + phrase, Say(phrase),
+                            {theme::BodyText, theme::InkSoft, true, HorizontalAlign::Left}, 34);
+    (void)label;
+}
+
+Dropdown& DropdownIn(GameObject& parent, std::string name) {
+    auto& object = parent.AddChild(std::move(name));
+    object.Rect().SetSizeDelta({0, 72});
+    object.AddComponent<ui::CardBox>(theme::Quiet, theme::ButtonRadius);
+    auto& dropdown = object.AddComponent<Dropdown>();
+    auto& caption = TextIn(object, "Caption", Show(""), theme::BodyText, theme::Ink, true);
+    caption.Object().Rect().Stretch(18, 4, 60, 4);
+    caption.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    dropdown.SetCaption(&caption);
+    dropdown.SetItemHeight(76);
+    auto& arrow = ImageIn(object, "Arrow", "UI/Icons/Ink/next");
+    arrow.Object().Rect().Place({1, 0.5f}, {-30, 0}, {32, 32});
+    AddClickSound(dropdown.Object().AddComponent<Button>());
+    return dropdown;
+}
+
+ToggleButtonNew& Switch(GameObject& parent, std::string name, const std::string& iconOn,
+                        const std::string& iconOff, std::string phraseOn, std::string phraseOff) {
+    auto& object = parent.AddChild(std::move(name));
+    object.Rect().SetSizeDelta({0, 76});
+    object.AddComponent<ui::ButtonFace>(theme::Quiet, theme::QuietDeep, theme::ButtonRadius);
+    object.AddComponent<Button>();
+    auto& icon = ImageIn(object, "Icon");
+    icon.SetColor(Color::White());
+    icon.Object().Rect().Place({0, 0.5f}, {40, -2}, {44, 44});
+    auto& label = TextIn(object, "Text", Say(phraseOn), theme::BodyText, theme::Ink, true);
+    label.Object().Rect().Stretch(80, 6, 16, 10);
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    // The toggle writes its own label in either language.
+    if (auto* localized = label.Object().GetComponent<LocalizedText>())
+        label.Object().DestroyComponent(*localized);
+    auto& toggle = object.AddComponent<ToggleButtonNew>();
+    toggle.buttonImage = &icon;
+    toggle.imageOn = Resources::LoadSprite("UI/Icons/Ink/" + iconOn);
+    toggle.ImageOff = Resources::LoadSprite("UI/Icons/Ink/" + iconOff);
+    toggle.phraseNameOn = std::move(phraseOn);
+    toggle.phraseNameOff = std::move(phraseOff);
+    toggle.colorOn = {0x2E, 0x25, 0x20};
+    toggle.colorOff = {0x5E, 0x4E, 0x43};
+    AddClickSound(*object.GetComponent<Button>());
+    return toggle;
+}
+
+std::shared_ptr<AnimatorController> StarController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto tint = [](std::string name, Color c, double length) {
+        auto clip = std::make_shared<AnimationClip>(std::move(name), length);
+        clip->AddTrack("Star", AnimatedProperty::ColorR, {{0, c.r}, {length, c.r}});
+        clip->AddTrack("Star", AnimatedProperty::ColorG, {{0, c.g}, {length, c.g}});
+        clip->AddTrack("Star", AnimatedProperty::ColorB, {{0, c.b}, {length, c.b}});
+        return clip;
+    };
+    controller->AddState("Unlit", tint("Unlit", theme::Disabled, 0.01));
+    controller->AddState("Lit", tint("Lit", theme::Gold, 0.01));
+    // The pop of a tapped star; its clip is a press, so it clicks.
+    auto pop = std::make_shared<AnimationClip>("Pressed", 0.2);
+    pop->AddTrack("Star", AnimatedProperty::Scale, {{0, 1.25f}, {0.2, 1}}, Easing::EaseInOut);
+    controller->AddState("Normal", pop);
+    controller->AddBool("On");
+    controller->AddTransition("Normal", "Lit").AfterExitTime().WhenTrue("On");
+    controller->AddTransition("Normal", "Unlit").AfterExitTime().WhenFalse("On");
+    controller->AddTransition("Unlit", "Lit").WhenTrue("On");
+    controller->AddTransition("Lit", "Unlit").WhenFalse("On");
+    return controller;
+}
+
+// ----- the screens
+
+void BuildMain(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Main");
+    screen.SetActive(true);
+    auto& title = TextIn(screen, "Title", Say("Menu_Title"), 64, theme::Ink, true);
+    Band(title.Object(), 40, 96);
+    auto& hello = TextIn(screen, "Greeting", Say("Menu_Hello"), theme::HeadingText, theme::InkSoft);
+    Band(hello.Object(), 150, 44);
+    auto& name = TextIn(screen, "Player Name", Show(""), theme::TitleText, theme::Action, true);
+    Band(name.Object(), 196, 56);
+    menu.playerNameText = &name;
+
+    auto& column = screen.AddChild("Buttons");
+    column.Rect().Stretch(Side + 20, 290, Side + 20, 150);
+    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 18, ui::StackLayout::Align::Center);
+    auto& play = Action(column, "Play", "play", "Menu_Play", [&menu] { menu.Play(); });
+    play.Object().Rect().SetSizeDelta({0, 104});
+    Action(
+        column, "Results", "trophy", "Menu_Results", [&menu] { menu.Results(); }, ui::Tone::Gold);
+    Action(
+        column, "Settings", "settings", "Menu_Settings", [&menu] { menu.Settings(); }, ui::Tone::Quiet);
+    Action(
+        column, "About", "info", "Menu_About", [&menu] { menu.About(); }, ui::Tone::Quiet);
+    auto& rate = Action(
+        column, "UI_RateUs", "heart", "Menu_RateUs", [&menu] { menu.UI_RateUs(); }, ui::Tone::Gold);
+    menu.rateUsButton = &rate.Object();
+
+    auto& bottom = screen.AddChild("Bottom");
+    BandFromBottom(bottom, Side, 96);
+    auto& exit = IconOnly(bottom, "Exit", "exit", [&menu] { menu.Exit(); });
+    exit.Object().Rect().Place({1, 0.5f}, {-theme::IconButtonSize / 2, 0},
+                               {theme::IconButtonSize, theme::IconButtonSize});
+    auto& version = TextIn(bottom, "Version", Say("Menu_Version"), theme::SmallText, theme::InkSoft);
+    version.Object().Rect().Stretch(0, 20, theme::IconButtonSize + 20, 20);
+    version.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    menu.versions.push_back(&version);
+}
+
+void BuildPlay(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Play");
+    Header(
+        screen, "CancelPlay", [&menu] { menu.CancelPlay(); }, "Menu_PlayTitle");
+    auto& body = Body(screen);
+    body.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
+                                       ui::StackLayout::Align::Start);
+    Action(body, "UI_PlayCategory", "picture", "Menu_NewPicture", [&menu] { menu.UI_PlayCategory(); });
+
+    // Three shortcuts to the pictures in progress.
+    auto& frame = CardIn(body, "Continue Frame");
+    frame.Rect().SetSizeDelta({0, 300});
+    auto& caption = TextIn(frame, "Caption", Say("Menu_InProgress"), theme::HeadingText, theme::Ink, true);
+    Band(caption.Object(), 10, 44);
+    auto& empty = TextIn(frame, "Empty List", Say("Menu_NothingInProgress"), theme::BodyText, theme::InkSoft);
+    empty.Object().Rect().Stretch(24, 60, 24, 20);
+    auto& list = frame.AddChild("List");
+    list.Rect().Stretch(16, 60, 16, 92);
+    auto& grid = list.AddChild("Grid");
+    grid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    grid.Rect().SetSizeDelta({3 * 120 + 2 * 24, 0});
+    grid.AddComponent<ui::GridLayout>(3, Vec2{120, 144}, Vec2{24, 0});
+    for (int i = 0; i < 3; ++i)
+        PictureItem(grid, "Preview " + std::to_string(i + 1), false,
+                    [&menu, i] { menu.PlayShortcutContinue(i); });
+    auto& more = Action(
+        frame, "More", "list", "Menu_AllInProgress", [&menu] { menu.PlayContinue(); }, ui::Tone::Quiet);
+    BandFromBottom(more.Object(), 10, theme::ButtonHeight);
+    more.Object().Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    auto& frame3 = frame.AddComponent<ui::Frame3Control>();
+    menu.ContinueFrame3 = &frame3;
+
+    // The match.
+    auto& match = ui::Row(body, "Match", theme::ButtonHeight, theme::Gap, ui::StackLayout::Align::Start);
+    auto& create = Action(match, "PlayNet 1", "players", "Menu_CreateMatch", [&menu] { menu.PlayNet(true); });
+    create.Object().Rect().SetSizeDelta({273, theme::ButtonHeight});
+    auto& join = Action(match, "PlayNet 0", "plus", "Menu_JoinMatch", [&menu] { menu.PlayNet(false); });
+    join.Object().Rect().SetSizeDelta({273, theme::ButtonHeight});
+
+    // What has been solved in each category.
+    auto& stats = CardIn(body, "Categories");
+    stats.Rect().SetSizeDelta({0, 252});
+    auto& statsCaption =
+        TextIn(stats, "Caption", Say("Menu_SolvedByCategory"), theme::BodyText, theme::InkSoft, true);
+    Band(statsCaption.Object(), 8, 36);
+    auto& tiles = stats.AddChild("Tiles");
+    tiles.Rect().Stretch(10, 48, 10, 8);
+    auto& categories = stats.AddComponent<ImageCategoriesStatsControl>();
+    auto& tileGrid = tiles.AddChild("Grid");
+    tileGrid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    tileGrid.Rect().SetSizeDelta({3 * 170 + 2 * 8, 0});
+    tileGrid.AddComponent<ui::GridLayout>(3, Vec2{170, 60}, Vec2{8, 4});
+    for (int c = 1; c <= 9; ++c) {
+        auto& tile = tileGrid.AddChild("Category " + std::to_string(c));
+        auto& icon = ImageIn(tile, "Icon", "UI/Categories/0" + std::to_string(c));
+        icon.SetColor(Color::White());
+        icon.Object().Rect().Place({0, 0.5f}, {30, 0}, {56, 56});
+        auto& count = TextIn(tile, "Count", Show(""), theme::BodyText, theme::Ink, true);
+        count.Object().Rect().Stretch(62, 4, 0, 4);
+        categories.Categories.push_back(&count);
+    }
+    menu.newGameImageCategoriesStatsControl = &categories;
+}
+
+void BuildCategory(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Category");
+    Header(
+        screen, "CancelPlayCategory", [&menu] { menu.CancelPlayCategory(); }, "Menu_ChooseCategory");
+    auto& body = Body(screen);
+    auto& grid = body.AddChild("Grid");
+    grid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    grid.Rect().SetSizeDelta({3 * 176 + 2 * 14, 0});
+    grid.AddComponent<ui::GridLayout>(3, Vec2{176, 220}, Vec2{14, 14});
+    auto& select = screen.AddComponent<SelectCategoriesStatsControl>();
+    for (int c = 0; c < 9; ++c) {
+        auto& tile = grid.AddChild("UI_OnCategorySelected " + std::to_string(c));
+        tile.AddComponent<ui::CardBox>(theme::Card, 20);
+        auto& button = tile.AddComponent<Button>();
+        button.onClick.AddListener([&menu, c] { menu.UI_OnCategorySelected(c); });
+        AddClickSound(button);
+        auto& icon = ImageIn(tile, "Icon", "UI/Categories/0" + std::to_string(c + 1));
+        icon.SetColor(Color::White());
+        icon.Object().Rect().Place({0.5f, 0}, {0, 70}, {110, 110});
+        auto& description = TextIn(tile, "Description", Say("Category_" + std::to_string(c + 1)),
+                                   theme::BodyText, theme::Ink, true);
+        description.Object()
+            .Rect()
+            .SetAnchors({0, 0}, {1, 0})
+            .SetPivot({0.5f, 0})
+            .SetAnchoredPosition({0, 128});
+        description.Object().Rect().SetSizeDelta({-12, 40});
+        auto& stats = TextIn(tile, "Stats", Show(""), theme::SmallText, theme::InkSoft, true);
+        stats.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 170});
+        stats.Object().Rect().SetSizeDelta({-12, 36});
+        auto& check = ImageIn(tile, "Check", "UI/Icons/tick");
+        check.SetColor(theme::Right);
+        check.Object().Rect().Place({1, 0}, {-26, 26}, {40, 40});
+        select.SelectButtons.push_back(&tile.AddComponent<ui::PreviewCategoryControl>(c));
+    }
+    menu.selectCategoryStatsControl = &select;
+}
+
+void BuildPictureList(GameObject& screens, MainMenu& menu, Animator& animator, const char* name,
+                      const char* prefix, const char* back, std::function<void()> backCall, const char* title,
+                      bool checks, std::function<void(int)> preview, void (MainMenu::*previous)(),
+                      void (MainMenu::*next)(), ui::PaginatorControl*& field) {
+    auto& screen = MakeScreen(screens, name);
+    Header(screen, back, std::move(backCall), title);
+    auto& body = Body(screen);
+    field = &Pager(
+        body, menu, animator, prefix, "Preview", 12, 3, {160, 192},
+        [checks, preview](GameObject& page, std::string itemName, int position) {
+            PictureItem(page, std::move(itemName), checks, [preview, position] { preview(position); });
+        },
+        previous, next, 12);
+}
+
+void BuildPreview(GameObject& screens, const char* name, const char* imageName, const char* title,
+                  const char* back, std::function<void()> backCall) {
+    auto& screen = MakeScreen(screens, name);
+    Header(screen, back, std::move(backCall), title);
+    auto& picture = screen.AddChild(imageName);
+    picture.Rect().Stretch(Side + 10, HeaderHeight + 16, Side + 10, 130);
+    auto& image = picture.AddComponent<Image>();
+    image.SetPreserveAspect(true);
+    image.SetRaycastTarget(false);
+}
+
+void BuildNewPreview(GameObject& screens, MainMenu& menu) {
+    BuildPreview(screens, "New Preview", "Puzzle Image", "Menu_NewPicture", "CancelPlayNewPreview",
+                 [&menu] { menu.CancelPlayNewPreview(); });
+    auto& screen = *screens.FindChild("New Preview");
+    auto& play = Action(screen, "LoadNewLevel", "play", "Menu_Start", [&menu] { menu.LoadNewLevel(); });
+    BandFromBottom(play.Object(), Side + 10, 100);
+}
+
+void BuildContinuePreview(GameObject& screens, MainMenu& menu) {
+    BuildPreview(screens, "Continue Preview", "Puzzle Image", "Menu_ContinuePicture",
+                 "CancelPreviewsContinue", [&menu] { menu.CancelPreviewsContinue(); });
+    auto& screen = *screens.FindChild("Continue Preview");
+    auto& list =
+        Action(screen, "LoadContinueLevel", "play", "Menu_Continue", [&menu] { menu.LoadContinueLevel(); });
+    BandFromBottom(list.Object(), Side + 10, 100);
+    auto& shortcut =
+        Action(screen, "LoadLevelShortcut", "play", "Menu_Continue", [&menu] { menu.LoadLevelShortcut(); });
+    BandFromBottom(shortcut.Object(), Side + 10, 100);
+    menu.loadContinueButton = &list.Object();
+    menu.loadShortcutButton = &shortcut.Object();
+}
+
+void BuildWait(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Wait");
+    auto& card = CardIn(screen, "Card");
+    card.Rect().Place({0.5f, 0.5f}, {0, 0}, {460, 220});
+    auto& icon = ImageIn(card, "Icon", "UI/Icons/Ink/clock");
+    icon.SetColor(Color::White());
+    icon.Object().Rect().Place({0.5f, 0}, {0, 60}, {72, 72});
+    auto& text = TextIn(card, "Wait Text", Say("Loading"), theme::HeadingText, theme::Ink, true);
+    text.Object().Rect().Stretch(20, 110, 20, 20);
+    menu.waitPanelText = &text;
+    // The text is written by the menu for each wait.
+    if (auto* localized = text.Object().GetComponent<LocalizedText>())
+        text.Object().DestroyComponent(*localized);
+}
+
+void BuildSettings(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Settings");
+    Header(
+        screen, "CancelSettings", [&menu] { menu.CancelSettings(); }, "Menu_Settings");
+    auto& body = Body(screen, 130);
+    auto& column = body.AddChild("Column");
+    column.Rect().Stretch();
+    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
+    Caption(column, "Settings_Name");
+    NameField(column, &menu);
+    LanguageRow(column);
+    auto& sound = Switch(column, "Sound", "sound-on", "sound-off", "Settings_SoundOn", "Settings_SoundOff");
+    sound.OnValueChanged.AddListener([&menu] { menu.ChangeSound(); });
+    auto& tutorial =
+        Switch(column, "Tutorial", "help", "tick", "Settings_TutorialOn", "Settings_TutorialOff");
+    tutorial.OnValueChanged.AddListener([&menu] { menu.ChangeTutorialMode(); });
+    Caption(column, "Settings_Timer");
+    auto& timer = DropdownIn(column, "Timer");
+    auto& timerItems = timer.Object().AddComponent<DropDownLocalizedItems>();
+    timerItems.Items = {{"Settings_Timer15"}, {"Settings_Timer25"}, {"Settings_Timer45"}};
+    Caption(column, "Settings_Date");
+    DropdownIn(column, "Date").SetOptions(MainMenu::DateFormatOptions());
+    Caption(column, "Settings_Signs");
+    DropdownIn(column, "MathSigns").SetOptions(MainMenu::SignFormatOptions());
+    auto& save = Action(
+        screen, "SaveSettings", "tick", "Settings_Save", [&menu] { menu.SaveSettings(); }, ui::Tone::Right);
+    BandFromBottom(save.Object(), Side + 10, 96);
+}
+
+void BuildSettingsShort(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "SettingsShort");
+    Header(
+        screen, "CancelShortSettings", [&menu] { menu.CancelShortSettings(); }, "First_Title");
+    auto& body = Body(screen, 140);
+    auto& column = body.AddChild("Column");
+    column.Rect().Stretch();
+    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 18, ui::StackLayout::Align::Center);
+    auto& welcome =
+        ui::Label(column, "Welcome", Say("First_Welcome"), {theme::HeadingText, theme::Ink, false}, 130);
+    welcome.SetWrap(true);
+    ui::Label(column, "Caption Language", Say("First_Language"), {theme::BodyText, theme::InkSoft, true}, 40);
+    LanguageRow(column);
+    ui::Label(column, "Caption Name", Say("First_Name"), {theme::BodyText, theme::InkSoft, true}, 40);
+    NameField(column, nullptr);
+    auto& go = Action(
+        screen, "SaveShortSettings", "play", "First_Go", [&menu] { menu.SaveShortSettings(); },
+        ui::Tone::Right);
+    BandFromBottom(go.Object(), Side + 10, 104);
+}
+
+void BuildResults(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Results");
+    Header(
+        screen, "CancelResults", [&menu] { menu.CancelResults(); }, "Menu_Results");
+    auto& body = Body(screen);
+    body.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
+                                       ui::StackLayout::Align::Start);
+
+    // Awards: the rank (a tap shows the level) and the count of each medal class.
+    auto& awards = CardIn(body, "Awards");
+    awards.Rect().SetSizeDelta({0, 230});
+    auto& rank = awards.AddChild("AchievShortcutPreview 0");
+    rank.Rect().Place({0, 0}, {16, 16}, {150, 198});
+    rank.AddComponent<ui::CardBox>(theme::Quiet, 18);
+    auto& rankButton = rank.AddComponent<Button>();
+    rankButton.onClick.AddListener([&menu] { menu.AchievShortcutPreview(0); });
+    AddClickSound(rankButton);
+    auto& rankIcon = ImageIn(rank, "Rank Icon");
+    rankIcon.SetColor(Color::White());
+    rankIcon.Object().Rect().Stretch(12, 8, 12, 50);
+    auto& rankName = TextIn(rank, "Rank", Show(""), theme::SmallText, theme::Ink, true);
+    rankName.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -6});
+    rankName.Object().Rect().SetSizeDelta({-12, 40});
+    auto& counts = awards.AddChild("Counts");
+    counts.Rect().Stretch(180, 14, 16, 96);
+    counts.AddComponent<ui::GridLayout>(3, Vec2{110, 54}, Vec2{6, 6});
+    const char* medals[] = {"UI/Icons/Ink/award", "Awards/01", "Awards/05", "Awards/09", "Awards/13"};
+    for (int k = 1; k <= 5; ++k) {
+        auto& item = counts.AddChild("Item " + std::to_string(k));
+        auto& medal = ImageIn(item, "Medal", medals[k - 1]);
+        medal.SetColor(Color::White());
+        medal.Object().Rect().Place({0, 0.5f}, {24, 0}, {46, 46});
+        auto& text = TextIn(item, "Text", Show(""), theme::SmallText, theme::Ink, true);
+        text.Object().Rect().Stretch(50, 2, 0, 2);
+    }
+    auto& allAwards = Action(
+        awards, "ResultsAchievements", "award", "Menu_AllAwards", [&menu] { menu.ResultsAchievements(); },
+        ui::Tone::Quiet);
+    allAwards.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({82, -12});
+    allAwards.Object().Rect().SetSizeDelta({-196, theme::ButtonHeight});
+    auto& frame = awards.AddComponent<AchievementsFrameControl>();
+    frame.TotalSubitemsCount = 5;
+    frame.icon = &rankIcon;
+    frame.description = &rankName;
+    menu.AchievFrame3 = &frame;
+
+    // Pictures: how many are left, in progress and solved, and the three solved last.
+    auto& pictures = CardIn(body, "Pictures");
+    pictures.Rect().SetSizeDelta({0, 330});
+    auto& picCaption =
+        TextIn(pictures, "Caption", Say("Menu_Pictures"), theme::HeadingText, theme::Ink, true);
+    Band(picCaption.Object(), 8, 42);
+    auto& numbers = pictures.AddChild("Numbers");
+    numbers.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 52});
+    numbers.Rect().SetSizeDelta({-24, 44});
+    numbers.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 6, ui::StackLayout::Align::Center);
+    const char* labels[][2] = {{"Text Total", "Menu_PicturesLeft"},
+                               {"Text Partly", "Menu_PicturesStarted"},
+                               {"Text Opened", "Menu_PicturesSolved"}};
+    for (const auto& label : labels) {
+        auto& cell = numbers.AddChild(std::string(label[0]) + " Cell");
+        cell.Rect().SetSizeDelta({170, 44});
+        auto& what = TextIn(cell, "What", Say(label[1]), theme::SmallText, theme::InkSoft);
+        what.Object().Rect().Stretch(0, 0, 80, 0);
+        what.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
+        auto& value = TextIn(cell, label[0], Show(""), theme::SmallText, theme::Ink, true);
+        value.Object().Rect().Stretch(94, 0, 0, 0);
+        value.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    }
+    auto& solved = pictures.AddChild("Solved");
+    solved.Rect().Stretch(16, 104, 16, 96);
+    auto& solvedGrid = solved.AddChild("Grid");
+    solvedGrid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    solvedGrid.Rect().SetSizeDelta({3 * 110 + 2 * 30, 0});
+    solvedGrid.AddComponent<ui::GridLayout>(3, Vec2{110, 130}, Vec2{30, 0});
+    for (int i = 0; i < 3; ++i)
+        PictureItem(solvedGrid, "ImageShortcut " + std::to_string(i + 1), false,
+                    [&menu, i] { menu.ImageShortcutPreview(i); })
+            .Object()
+            .SetName("ImageShortcutPreview " + std::to_string(i));
+    auto& solvedFrame = solved.AddComponent<ui::Frame3Control>();
+    solvedFrame.Simple = true;
+    solvedFrame.ItemName = "ImageShortcutPreview";
+    menu.SolvedFrame3 = &solvedFrame;
+    auto& more = Action(
+        pictures, "More", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); }, ui::Tone::Quiet);
+    BandFromBottom(more.Object(), 10, theme::ButtonHeight);
+    more.Object().Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    auto& imagesFrame = pictures.AddComponent<ui::ImagesFrameControl>();
+    menu.ImagesFrame3 = &imagesFrame;
+
+    // All-time numbers and the way to the days.
+    auto& stats = CardIn(body, "Statistics");
+    stats.Rect().SetSizeDelta({0, 230});
+    auto& statGrid = stats.AddChild("Items");
+    statGrid.Rect().Stretch(16, 12, 16, 96);
+    statGrid.AddComponent<ui::GridLayout>(2, Vec2{268, 56}, Vec2{8, 6});
+    const char* statNames[] = {"Stats_Answers", "Stats_Correct", "Stats_Difficulty", "Stats_Score"};
+    for (int k = 1; k <= 4; ++k) {
+        auto& item = statGrid.AddChild("Item " + std::to_string(k));
+        auto& what = TextIn(item, "What", Say(statNames[k - 1]), theme::SmallText, theme::InkSoft);
+        what.Object().Rect().Stretch(0, 0, 120, 0);
+        what.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+        auto& value = TextIn(item, "Stat", Show(""), theme::BodyText, theme::Ink, true);
+        value.Object().Rect().Stretch(150, 0, 0, 0);
+        value.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
+    }
+    auto& days = Action(
+        stats, "More", "statistics", "Menu_Days", [&menu] { menu.ResultsStats(); }, ui::Tone::Quiet);
+    days.Object().SetName("ResultsStats");
+    BandFromBottom(days.Object(), 10, theme::ButtonHeight);
+    days.Object().Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    auto& statsFrame = stats.AddComponent<StatsFrameControl>();
+    menu.StatsFrame3 = &statsFrame;
+}
+
+void BuildAwardList(GameObject& screens, MainMenu& menu, Animator& animator) {
+    auto& screen = MakeScreen(screens, "Achiev List");
+    Header(
+        screen, "CancelResultsAchievements", [&menu] { menu.CancelResultsAchievements(); }, "Menu_Awards");
+    auto& body = Body(screen);
+    menu.AchievPaginator = &Pager(
+        body, menu, animator, "Achiev", "Preview", 12, 3, {150, 150},
+        [&menu](GameObject& page, std::string itemName, int position) {
+            auto& item = page.AddChild(std::move(itemName));
+            auto& image = item.AddComponent<Image>();
+            image.SetPreserveAspect(true);
+            auto& button = item.AddComponent<Button>();
+            button.onClick.AddListener([&menu, position] { menu.AchievPreview(position); });
+            AddClickSound(button);
+        },
+        &MainMenu::PreviousAchievePage, &MainMenu::NextAchievePage, 24);
+    menu.achievementOkMaterial = nullptr;
+    menu.achievementMaterial = Material::Create(Material::Kind::Greyscale);
+}
+
+void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool reached, bool withNext) {
+    auto& card = CardIn(parent, "Award Card " + std::to_string(slot));
+    card.Rect().Stretch();
+    auto& icon = ImageIn(card, "Icon");
+    icon.SetColor(Color::White());
+    icon.Object().Rect().Place({0.5f, 0}, {0, 150}, {240, 240});
+    auto& description = TextIn(card, "Description", Show(""), theme::HeadingText, theme::Ink, true);
+    description.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 290});
+    description.Object().Rect().SetSizeDelta({-48, 130});
+    auto& control = card.AddComponent<AchievementControl>();
+    control.icon = &icon;
+    control.description = &description;
+    if (reached) {
+        auto& score = TextIn(card, "Score", Show(""), theme::BodyText, theme::GoldDeep, true);
+        score.Object().Rect().SetAnchors({0, 0}, {0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 430});
+        score.Object().Rect().SetSizeDelta({-24, 80});
+        auto& count = TextIn(card, "Count", Show(""), theme::TitleText, theme::Ink, true);
+        count.Object().Rect().SetAnchors({0.5f, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 430});
+        count.Object().Rect().SetSizeDelta({-24, 80});
+        control.score = &score;
+        control.count = &count;
+    }
+    if (withNext) {
+        auto& nextCaption =
+            TextIn(card, "Next Caption", Say("Award_Next"), theme::BodyText, theme::InkSoft, true);
+        nextCaption.Object()
+            .Rect()
+            .SetAnchors({0, 1}, {1, 1})
+            .SetPivot({0.5f, 1})
+            .SetAnchoredPosition({0, -150});
+        nextCaption.Object().Rect().SetSizeDelta({-48, 40});
+        auto& nextIcon = ImageIn(card, "Next Icon");
+        nextIcon.SetColor(Color::White());
+        nextIcon.Object().Rect().SetAnchors({0, 1}, {0, 1}).SetPivot({0, 1}).SetAnchoredPosition({24, -20});
+        nextIcon.Object().Rect().SetSizeDelta({120, 120});
+        auto& nextText = TextIn(card, "Next Description", Show(""), theme::BodyText, theme::Ink);
+        nextText.Object()
+            .Rect()
+            .SetAnchors({0, 1}, {1, 1})
+            .SetPivot({0.5f, 1})
+            .SetAnchoredPosition({72, -20});
+        nextText.Object().Rect().SetSizeDelta({-192, 120});
+        control.descriptionNext = &nextText;
+        control.iconNext = &nextIcon;
+    }
+    view.views[static_cast<std::size_t>(slot)] = &control;
+    if (slot != 0) card.SetActive(false);
+}
+
+void BuildAwardPreview(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Achiev Preview");
+    Header(
+        screen, "CancelAchievPreviwes", [&menu] { menu.CancelAchievPreviwes(); }, "Menu_Award");
+    auto& body = Body(screen);
+    auto& view = body.AddComponent<AchievementViewControl>();
+    AwardCard(body, view, 0, true, true);
+    AwardCard(body, view, 1, true, false);
+    AwardCard(body, view, 2, false, true);
+    AwardCard(body, view, 3, false, false);
+    menu.achievementViewControl = &view;
+}
+
+void BuildLevelView(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "Level View");
+    Header(
+        screen, "CancelAchievPreviwes", [&menu] { menu.CancelAchievPreviwes(); }, "Menu_Level");
+    auto& body = Body(screen);
+    auto& card = CardIn(body, "Card");
+    card.Rect().Stretch();
+    auto& now = TextIn(card, "Now Caption", Say("Level_Now"), theme::BodyText, theme::InkSoft, true);
+    Band(now.Object(), 20, 40);
+    auto& icon = card.AddChild("Icon");
+    icon.Rect().Place({0.5f, 0}, {0, 160}, {200, 200});
+    icon.AddComponent<Image>().SetRaycastTarget(false);
+    auto& iconText = TextIn(icon, "Text", Show(""), theme::HeadingText, theme::Ink, true);
+    iconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 6});
+    iconText.Object().Rect().SetSizeDelta({200, 48});
+    auto& stars = card.AddChild("Stars");
+    stars.Rect().Place({0.5f, 0}, {0, 330}, {240, 72});
+    std::vector<Sprite> sheet;
+    for (int i = 0; i <= 10; ++i)
+        sheet.push_back(Resources::LoadSprite("UI/Stars/" + std::to_string(i)));
+    stars.AddComponent<SpriteSheetControl>(std::move(sheet));
+    stars.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 12, ui::StackLayout::Align::Center);
+    for (int i = 0; i < 3; ++i) {
+        auto& star = stars.AddChild("Star " + std::to_string(i + 1));
+        star.Rect().SetSizeDelta({72, 72});
+        star.AddComponent<Image>().SetPreserveAspect(true);
+    }
+    auto& starControl = stars.AddComponent<UserStarLevelControl>();
+    auto& score = TextIn(card, "Score", Show(""), theme::TitleText, theme::Action, true);
+    Band(score.Object(), 410, 56);
+    auto& next = card.AddChild("Next");
+    next.Rect().Stretch(0, 480, 0, 20);
+    auto& nextCaption =
+        TextIn(next, "Next Caption", Say("Level_Next"), theme::BodyText, theme::InkSoft, true);
+    Band(nextCaption.Object(), 0, 40);
+    auto& nextIcon = next.AddChild("Next Icon");
+    nextIcon.Rect().Place({0.5f, 0}, {-90, 110}, {130, 130});
+    nextIcon.AddComponent<Image>().SetRaycastTarget(false);
+    auto& nextIconText = TextIn(nextIcon, "Text", Show(""), theme::BodyText, theme::Ink, true);
+    nextIconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 4});
+    nextIconText.Object().Rect().SetSizeDelta({160, 40});
+    auto& nextScore = TextIn(next, "Next Score", Show(""), theme::BodyText, theme::Ink, true);
+    nextScore.Object().Rect().Place({0.5f, 0}, {110, 110}, {220, 100});
+    auto& level = card.AddComponent<UserStatusLevelControl>();
+    level.icon = &icon;
+    level.nextIcon = &nextIcon;
+    level.score = &score;
+    level.nextScore = &nextScore;
+    level.nextPanel = &next;
+    menu.userStatusLevelControl = &level;
+    menu.userStarLevelControl = &starControl;
+}
+
+void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
+    auto& screen = MakeScreen(screens, "Stats List");
+    Header(
+        screen, "CancelResultsStats", [&menu] { menu.CancelResultsStats(); }, "Menu_Days");
+    auto& body = Body(screen);
+    // Column captions; the rows below follow the same widths.
+    constexpr float widths[] = {100, 120, 110, 100, 130};
+    const char* captions[] = {"Stats_Day", "Stats_Answers", "Stats_Correct", "Stats_Difficulty",
+                              "Stats_Rank"};
+    auto& head = body.AddChild("Columns");
+    Band(head, 0, 56);
+    head.Rect().SetSizeDelta({0, 56});
+    head.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 0, ui::StackLayout::Align::Start);
+    for (int c = 0; c < 5; ++c) {
+        auto& cell = head.AddChild(captions[c]);
+        cell.Rect().SetSizeDelta({widths[c], 56});
+        auto& text = TextIn(cell, "Text", Say(captions[c]), theme::SmallText, theme::InkSoft, true);
+        text.Object().Rect().Stretch(2, 0, 2, 0);
+    }
+    auto& rows = body.AddChild("Rows");
+    rows.Rect().Stretch(0, 60, 0, 0);
+    menu.StatsPaginator = &Pager(
+        rows, menu, animator, "Stats", "Day", 10, 1, {560, 62},
+        [&widths](GameObject& page, std::string itemName, int) {
+            auto& row = page.AddChild(std::move(itemName));
+            row.AddComponent<ui::CardBox>(theme::Card, 12);
+            auto& stack = row.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 0,
+                                                            ui::StackLayout::Align::Start);
+            stack.SetStretchAcross(true);
+            const char* cells[][2] = {{"Date", nullptr},
+                                      {"CorrectCount", "CorrectIcon"},
+                                      {"CorrectPercent", "CorrectPercentIcon"},
+                                      {"Difficulty", "DifficultyIcon"},
+                                      {"Level", "LevelIcon"}};
+            for (int c = 0; c < 5; ++c) {
+                auto& cell = row.AddChild(std::string(cells[c][0]) + " Cell");
+                cell.Rect().SetSizeDelta({widths[c], 62});
+                auto& text = TextIn(cell, cells[c][0], Show(""), theme::BodyText, theme::Ink, c == 0);
+                text.Object().Rect().Stretch(4, 4, cells[c][1] ? 32 : 4, 4);
+                if (cells[c][1]) {
+                    auto& mark = ImageIn(cell, cells[c][1]);
+                    mark.Object().Rect().Place({1, 0.5f}, {-17, 0}, {28, 28});
+                }
+            }
+        },
+        &MainMenu::PreviousStatsPage, &MainMenu::NextStatsPage, 6);
+    menu.statUp = Resources::LoadSprite("UI/Marks/up");
+    menu.statDown = Resources::LoadSprite("UI/Marks/down");
+}
+
+void BuildAbout(GameObject& screens, MainMenu& menu) {
+    auto& screen = MakeScreen(screens, "About");
+    Header(
+        screen, "CancelAbout", [&menu] { menu.CancelAbout(); }, "Menu_About");
+    auto& body = Body(screen);
+    auto& card = CardIn(body, "Card");
+    card.Rect().Stretch();
+    auto& name = TextIn(card, "Game", Say("Menu_Title"), 56, theme::Ink, true);
+    Band(name.Object(), 24, 76);
+    auto& version = TextIn(card, "Version", Say("Menu_Version"), theme::BodyText, theme::InkSoft);
+    Band(version.Object(), 100, 40);
+    menu.versions.push_back(&version);
+    auto& text = TextIn(card, "About Text", Say("About_Text"), theme::BodyText, theme::Ink);
+    Band(text.Object(), 150, 200);
+
+    auto& rating = card.AddChild("Rating");
+    rating.Rect().Stretch(0, 370, 0, 130);
+    auto& rate = rating.AddChild("Rate Panel");
+    rate.Rect().Stretch();
+    auto& question =
+        TextIn(rate, "Question", Say("About_RateQuestion"), theme::HeadingText, theme::Ink, true);
+    Band(question.Object(), 0, 50);
+    auto& starsObject = rate.AddChild("Stars");
+    starsObject.Rect().SetAnchors({0.5f, 0}, {0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 60});
+    starsObject.Rect().SetSizeDelta({5 * 88 + 4 * 8, 88});
+    starsObject.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 8, ui::StackLayout::Align::Center);
+    auto controller = StarController();
+    for (int i = 0; i < 5; ++i) {
+        auto& star = starsObject.AddChild("SetStarState " + std::to_string(i));
+        star.Rect().SetSizeDelta({88, 88});
+        star.AddComponent<Image>().SetColor(Color::Clear());
+        auto& glyph = ImageIn(star, "Star", "UI/Icons/star");
+        glyph.SetColor(theme::Disabled);
+        glyph.Object().Rect().Stretch(6, 6, 6, 6);
+        star.AddComponent<Animator>(controller);
+        star.AddComponent<AudioSource>("press", 0.6f);
+        star.AddComponent<ButtonPressAudioHandler>();
+        auto& item = star.AddComponent<StarItemControl>();
+        star.AddComponent<Button>().onClick.AddListener([&item, i] { item.SetStarState(i); });
+    }
+    menu.starsControl = &starsObject.AddComponent<StarsControl>();
+    auto& send = Action(
+        rate, "SendFeedback 1", "mail", "About_SendRating", [&menu] { menu.SendFeedback(true); },
+        ui::Tone::Gold);
+    send.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 166});
+    send.Object().Rect().SetSizeDelta({-64, theme::ButtonHeight});
+    auto& thanks = rating.AddChild("Thanks Panel");
+    thanks.Rect().Stretch();
+    auto& thanksText = TextIn(thanks, "Thanks", Say("About_Thanks"), theme::HeadingText, theme::Right, true);
+    Band(thanksText.Object(), 40, 120);
+    thanks.SetActive(false);
+    auto& panels = rating.AddComponent<WaitablePanelControl>();
+    panels.panels = {&rate, &thanks};
+    menu.ratePanelControl = &panels;
+
+    auto& support = Action(
+        card, "SendFeedback 0", "mail", "About_Support", [&menu] { menu.SendFeedback(false); },
+        ui::Tone::Quiet);
+    BandFromBottom(support.Object(), 24, theme::ButtonHeight);
+    support.Object().Rect().SetSizeDelta({-64, theme::ButtonHeight});
+}
+
+void BuildRateUs(GameObject& screens, MainMenu& menu) {
+    auto& layer = MakeScreen(screens, "RateUs");
+    auto& dim = layer.AddComponent<Image>();
+    dim.SetColor(theme::Dim);
+    auto& card = CardIn(layer, "Card");
+    card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 560});
+    auto& question = card.AddChild("Question Panel");
+    question.Rect().Stretch(24, 24, 24, 24);
+    question.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
+                                           ui::StackLayout::Align::Center);
+    auto& heart = ImageIn(question, "Heart", "UI/Icons/Ink/heart");
+    heart.SetColor(theme::Wrong);
+    heart.Object().Rect().SetSizeDelta({0, 96});
+    ui::Label(question, "Title", Say("Rate_Title"), {theme::TitleText, theme::Ink, true}, 60);
+    ui::Label(question, "Text", Say("Rate_Text"), {theme::BodyText, theme::Ink, false}, 110);
+    Action(
+        question, "UI_GiveUs5", "star", "Rate_Give5", [&menu] { menu.UI_GiveUs5(); }, ui::Tone::Gold);
+    Action(
+        question, "UI_Later", "clock", "Rate_Later", [&menu] { menu.UI_Later(); }, ui::Tone::Quiet);
+    auto& thanks = card.AddChild("Thanks Panel");
+    thanks.Rect().Stretch(24, 24, 24, 24);
+    thanks.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
+                                         ui::StackLayout::Align::Center);
+    ui::Label(thanks, "Thanks", Say("Rate_Thanks"), {theme::TitleText, theme::Right, true}, 160);
+    Action(
+        thanks, "UI_Thanks", "tick", "Common_Ok", [&menu] { menu.UI_Thanks(); }, ui::Tone::Right);
+    thanks.SetActive(false);
+    auto& panels = card.AddComponent<WaitablePanelControl>();
+    panels.panels = {&question, &thanks};
+    menu.rateUsControl = &panels;
+}
+
+void BuildExit(GameObject& screens, MainMenu& menu) {
+    auto& layer = MakeScreen(screens, "Exit");
+    auto& dim = layer.AddComponent<Image>();
+    dim.SetColor(theme::Dim);
+    auto& card = CardIn(layer, "Card");
+    card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 400});
+    auto& column = card.AddChild("Column");
+    column.Rect().Stretch(24, 24, 24, 24);
+    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
+                                         ui::StackLayout::Align::Center);
+    ui::Label(column, "Question", Say("Exit_Question"), {theme::TitleText, theme::Ink, true}, 120)
+        .SetWrap(true);
+    Action(
+        column, "UI_Shutdown", "exit", "Exit_Yes", [&menu] { menu.UI_Shutdown(); }, ui::Tone::Wrong);
+    Action(
+        column, "ExitBack", "back", "Exit_No", [&menu] { menu.ExitBack(); }, ui::Tone::Quiet);
+}
+
+} // namespace
+
+void BuildMenuScene(Scene& scene) {
+    auto& cameras = scene.AddRoot("Menu Cameras");
+    auto& backgroundCamera = cameras.AddChild("Background Camera");
+    auto& back = backgroundCamera.AddComponent<Camera>(4.8f, 0);
+    back.SetMaxAspect(100);
+    back.SetClearColor(theme::Paper);
+    auto& background = backgroundCamera.AddChild("Background");
+    background.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 1170});
+    background.AddComponent<Image>(Resources::LoadSprite("Backgrounds/menu")).SetRaycastTarget(false);
+    background.AddComponent<CoverBackground>("Backgrounds/menu", "Backgrounds/wide");
+
+    auto& mainCamera = cameras.AddChild("Main Camera");
+    mainCamera.AddComponent<Camera>(5.33f, 1);
+    auto& root = mainCamera.AddChild("Menu");
+    root.Rect().Stretch();
+    auto& menu = root.AddComponent<MainMenu>();
+    auto& animator = root.AddComponent<Animator>(menu::BuildController());
+    root.AddComponent<LoadAnimationHelper>();
+    root.AddComponent<AudioListenerHelper>();
+
+    auto& screens = root.AddChild("Screens");
+    screens.Rect().Stretch();
+    BuildMain(screens, menu);
+    BuildPlay(screens, menu);
+    BuildCategory(screens, menu);
+    BuildPictureList(
+        screens, menu, animator, "New List", "New", "CancelPlayNew", [&menu] { menu.CancelPlayNew(); },
+        "Menu_ChoosePicture", true, [&menu](int i) { menu.PlayNewPreview(i); },
+        &MainMenu::PreviousNewGameImagesPage, &MainMenu::NextNewGameImagesPage, menu.NewPaginator);
+    BuildNewPreview(screens, menu);
+    BuildPictureList(
+        screens, menu, animator, "Continue List", "Continue", "CancelPlayContinue",
+        [&menu] { menu.CancelPlayContinue(); }, "Menu_InProgress", false,
+        [&menu](int i) { menu.PlayContinuePreview(i); }, &MainMenu::PreviousContinueGameImagesPage,
+        &MainMenu::NextContinueGameImagesPage, menu.ContinuePaginator);
+    BuildContinuePreview(screens, menu);
+    BuildResults(screens, menu);
+    BuildPictureList(
+        screens, menu, animator, "Images List", "Images", "CancelResultsImages",
+        [&menu] { menu.CancelResultsImages(); }, "Menu_SolvedPictures", false,
+        [&menu](int i) { menu.ImagePreview(i); }, &MainMenu::PreviousImagesPage, &MainMenu::NextImagesPage,
+        menu.ImagesPaginator);
+    BuildPreview(screens, "ImageView", "Image", "Menu_SolvedPicture", "CancelImagePreviews",
+                 [&menu] { menu.CancelImagePreviews(); });
+    BuildAwardList(screens, menu, animator);
+    BuildAwardPreview(screens, menu);
+    BuildLevelView(screens, menu);
+    BuildStatsList(screens, menu, animator);
+    BuildSettings(screens, menu);
+    BuildSettingsShort(screens, menu);
+    BuildAbout(screens, menu);
+    BuildRateUs(screens, menu);
+    BuildExit(screens, menu);
+    BuildWait(screens, menu);
+
+    auto& blocker = ui::Blocker(root, "Transition Blocker");
+    blocker.SetActive(false);
+    menu.transitionBlocker = &blocker;
+
+    // The fitting acts on the cameras as they are built.
+    cameras.AddComponent<MainCameraHelper>();
+}
+
+} // namespace zk
