@@ -25,11 +25,10 @@ constexpr std::string_view ListOfInt32 =
     "Zelkorant.Runtime.List`1[[Zelkorant.Runtime.Int32, " ZK_RUNTIME "]]";
 constexpr std::string_view ListOfStatistics =
     "Zelkorant.Runtime.List`1[[Zelkorant.Model.StatisticsModel, " ZK_OWN "]]";
-constexpr std::string_view MapOfAwards =
-    "Zelkorant.Runtime.Dictionary`2[[Zelkorant.Runtime.Int32, " ZK_RUNTIME
-    "],[Zelkorant.Model.AchievementSaveModel, " ZK_OWN "]]";
+constexpr std::string_view MapOfAwards = "Zelkorant.Runtime.Map`2[[Zelkorant.Runtime.Int32, " ZK_RUNTIME
+                                         "],[Zelkorant.Model.AchievementSaveModel, " ZK_OWN "]]";
 constexpr std::string_view KeyComparer =
-    "Zelkorant.Runtime.GenericEqualityComparer`1[[Zelkorant.Runtime.Int32, " ZK_RUNTIME "]]";
+    "Zelkorant.Runtime.KeyComparer`1[[Zelkorant.Runtime.Int32, " ZK_RUNTIME "]]";
 constexpr std::string_view AwardPair =
     "Zelkorant.Runtime.KeyValuePair`2[[Zelkorant.Runtime.Int32, " ZK_RUNTIME
     "],[Zelkorant.Model.AchievementSaveModel, " ZK_OWN "]]";
