@@ -67,6 +67,26 @@ TEST_F(ScenesTest, KeptObjectsSurviveASceneChange) {
     EXPECT_EQ(Scenes::FindAll<Recorder>().size(), 2u);
 }
 
+TEST_F(ScenesTest, RootKeptByTheSceneBuilderWakesWithTheScene) {
+    Scenes::Register("Keeping", [](Scene& scene) {
+        scene.AddRoot("Camera").AddComponent<Camera>();
+        auto& keeper = scene.AddRoot("Keeper");
+        keeper.AddComponent<Recorder>("kept");
+        GameObject::DontDestroyOnLoad(keeper);
+    });
+    Load();
+    auto load = Scenes::LoadHeld("Keeping");
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(std::count(HookLog().begin(), HookLog().end(), "kept:Awake"), 0); // not before it is shown
+    load.Activate();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(std::count(HookLog().begin(), HookLog().end(), "kept:Awake"), 1);
+    Scenes::Load("Menu");
+    engine.Frame(1.0 / 60);
+    ASSERT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_EQ(std::count(HookLog().begin(), HookLog().end(), "kept:OnDestroy"), 0);
+}
+
 TEST_F(ScenesTest, SecondLoadWhilePendingIsRefusedAndLeavesOneScene) {
     Load();
     auto first = Scenes::LoadHeld("Menu");

@@ -213,6 +213,12 @@ void Engine::Impl::ActivatePending() {
     std::vector<GameObject*> roots;
     for (auto& r : active->roots)
         roots.push_back(r.get());
+    // Roots the scene's builder marked to keep join the kept ones now.
+    for (auto& r : kept->roots)
+        if (!r->live) {
+            MakeLive(*r);
+            roots.push_back(r.get());
+        }
     for (auto* r : roots)
         if (!r->destroyed) WakeTree(*r);
     state->done = true;
