@@ -1,11 +1,13 @@
 #include "app/app.h"
 
-#include "app/startup_scene.h"
 #include "platform/analytics/analytics.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/device.h"
+#include "play/play_local_scene.h"
+#include "shell/menu/menu_scene.h"
+#include "shell/startup/startup_scene.h"
 
 #ifndef ZK_VERSION
 #define ZK_VERSION "0.0.0"
@@ -27,7 +29,9 @@ App::App(AppConfig appConfig) : config(std::move(appConfig)) {
     platform::Resources::ClearCache();
 
     engine = std::make_unique<platform::Engine>();
-    platform::Scenes::Register(std::string(StartupScene), BuildStartupScene);
+    platform::Scenes::Register(std::string(StartupScene), BuildPreloadScene);
+    platform::Scenes::Register(std::string(PlayLocalScene), BuildPlayLocalScene);
+    platform::Scenes::Register(MenuSceneName, BuildMenuScene);
     platform::Scenes::Load(std::string(StartupScene));
 }
 

@@ -33,6 +33,9 @@ public:
     const DifficultyLevel& LevelMix(int index) const { return level[static_cast<std::size_t>(index)]; }
     std::int32_t CorrectCount() const { return correctCount; }
     std::int32_t IncorrectCount() const { return incorrectCount; }
+    // The counts of the current level carried over from the profile when a game starts.
+    void CorrectCount(std::int32_t count) { correctCount = count; }
+    void IncorrectCount(std::int32_t count) { incorrectCount = count; }
     std::int32_t TotalCorrectPoolCount() const { return totalCorrectPoolCount; }
     std::int32_t TotalIncorrectPoolCount() const { return totalIncorrectPoolCount; }
 

@@ -1,0 +1,71 @@
+#include "awards/views/sprite_manager.h"
+
+#include "awards/achievement_data.h"
+#include "platform/render/resources.h"
+
+namespace zk {
+
+std::string SpriteManager::CodeToString(int code) {
+    std::string text = std::to_string(code);
+    if (code >= 0 && text.size() < 2) text.insert(0, 1, '0');
+    return text;
+}
+
+std::string SpriteManager::ImagePath(const ImageModel& image, bool opened) {
+    return std::string("Puzzle/") + (opened ? "Opened" : "Closed") + "/" + CodeToString(image.BundleCode) +
+           "/" + CodeToString(image.Code);
+}
+
+std::string SpriteManager::PreviewPath(const ImageModel& image, bool opened) {
+    return std::string("Puzzle/") + (opened ? "Opened" : "Closed") + "/" + CodeToString(image.BundleCode) +
+           "/Preview/" + CodeToString(image.Code);
+}
+
+std::string SpriteManager::AchievementPath(int index) {
+    if (index < 0 || index >= AchievementData::Count) return "Awards/";
+    return "Awards/" + AchievementData::Data()[static_cast<std::size_t>(index)].Sprite;
+}
+
+std::string SpriteManager::StatusPath(int statusIndex) {
+    return "Statuses/status-a" + std::to_string(statusIndex);
+}
+
+platform::Sprite SpriteManager::Load(const std::string& path) {
+    ++loads;
+    // A missing picture is no fault of the player's: the image control shows nothing.
+    return platform::Resources::LoadSprite(path, platform::Resources::Missing::Quiet);
+}
+
+platform::Sprite SpriteManager::GetImage(const ImageModel& image, bool opened) {
+    const int key = Key(image);
+    int& lastKey = opened ? ImageCodeOpened : ImageCodeClosed;
+    platform::Sprite& last = opened ? ImageTextureOpened : ImageTextureClosed;
+    if (key != lastKey) {
+        last = Load(ImagePath(image, opened));
+        lastKey = key;
+    }
+    return last;
+}
+
+platform::Sprite SpriteManager::GetPreviewImage(const ImageModel& image, bool opened) {
+    auto& cache = opened ? imageOpened : imageClosed;
+    const int key = Key(image);
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(key, Load(PreviewPath(image, opened))).first;
+    return found->second;
+}
+
+platform::Sprite SpriteManager::GetAchievementImage(int index) {
+    auto found = achievements.find(index);
+    if (found == achievements.end()) found = achievements.emplace(index, Load(AchievementPath(index))).first;
+    return found->second;
+}
+
+platform::Sprite SpriteManager::GetStatus(int statusIndex) { return Load(StatusPath(statusIndex)); }
+
+platform::Sprite SpriteSheetControl::Get(int index) const {
+    if (index < 0 || index >= static_cast<int>(collection.size())) return {};
+    return collection[static_cast<std::size_t>(index)];
+}
+
+} // namespace zk

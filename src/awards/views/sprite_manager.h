@@ -1,0 +1,57 @@
+#pragma once
+// Pictures and icons by resource path. Each owner keeps its own loader for its lifetime: only the last
+// whole picture of each side is held, previews and award icons are held for every key asked for, rank
+// badges are loaded on every call. A missing resource gives an empty sprite, kept like any other.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/models/player_model.h"
+#include "platform/render/texture.h"
+#include "platform/scene/behaviour.h"
+
+namespace zk {
+
+class SpriteManager {
+public:
+    // BundleCode * 1000 + Code; never 0 for a real picture.
+    static int Key(const ImageModel& image) { return image.BundleCode * 1000 + image.Code; }
+    // At least two digits: 5 gives "05", 123 gives "123".
+    static std::string CodeToString(int code);
+
+    static std::string ImagePath(const ImageModel& image, bool opened);
+    static std::string PreviewPath(const ImageModel& image, bool opened);
+    static std::string AchievementPath(int index);
+    static std::string StatusPath(int statusIndex);
+
+    platform::Sprite GetImage(const ImageModel& image, bool opened);
+    platform::Sprite GetPreviewImage(const ImageModel& image, bool opened);
+    platform::Sprite GetAchievementImage(int index);
+    // A user level 0..14; level 15 has no badge and gives an empty sprite.
+    platform::Sprite GetStatus(int statusIndex);
+
+    // How many sprites were asked of the resources (for tests of the caches).
+    int Loads() const { return loads; }
+
+    int ImageCodeOpened = 0;
+    int ImageCodeClosed = 0;
+    platform::Sprite ImageTextureOpened;
+    platform::Sprite ImageTextureClosed;
+
+private:
+    platform::Sprite Load(const std::string& path);
+    std::map<int, platform::Sprite> imageOpened, imageClosed, achievements;
+    int loads = 0;
+};
+
+// Hands out sprites from a fixed list by index.
+class SpriteSheetControl : public platform::Behaviour {
+public:
+    SpriteSheetControl() = default;
+    explicit SpriteSheetControl(std::vector<platform::Sprite> sprites) : collection(std::move(sprites)) {}
+    // Nothing (an empty sprite) outside 0..size-1.
+    platform::Sprite Get(int index) const;
+    std::vector<platform::Sprite> collection;
+};
+
+} // namespace zk

@@ -1,0 +1,624 @@
+#include "play/play_local_scene.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "awards/achievement_manager.h"
+#include "awards/views/award_views.h"
+#include "awards/views/level_views.h"
+#include "core/profile/player_data.h"
+#include "core/scene/menu_data.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/particles.h"
+#include "platform/audio/audio.h"
+#include "platform/render/material.h"
+#include "platform/render/resources.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas_group.h"
+#include "play/single/example_control.h"
+#include "play/single/play_single_player.h"
+#include "play/single/puzzle_control.h"
+#include "play/single/single_player_menu_helper.h"
+#include "play/widgets/input_blockers.h"
+#include "play/widgets/panels.h"
+#include "play/widgets/timers.h"
+#include "ui/kit.h"
+#include "ui/shapes.h"
+
+namespace zk {
+namespace {
+
+using namespace platform;
+namespace theme = ui::theme;
+using ui::Say;
+using ui::Show;
+
+constexpr float PictureAspect = 840.0f / 1008.0f; // width / height of every picture
+constexpr float TopBarHeight = 76;
+constexpr float SumHeight = 92;
+constexpr float GaugeHeight = 14;
+constexpr float AnswerHeight = 104;
+constexpr float BottomBlock =
+    SumHeight + theme::Gap + GaugeHeight + theme::Gap + 2 * AnswerHeight + theme::Gap;
+
+// Keeps its object the largest rect of a fixed aspect inside the camera's view less the insets, centred
+// there, so that the picture and the cells over it always match. The view comes from the camera and the
+// window, so the size is right from the first frame and at once after a resize.
+class FitAspect final : public Behaviour {
+public:
+    FitAspect(float widthOverHeight, float horizontalInset, float verticalInset)
+        : aspect(widthOverHeight), insetX(horizontalInset), insetY(verticalInset) {}
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit() {
+        const auto* camera = Object().GetComponentInParent<Camera>();
+        if (!camera || !Engine::Exists()) return;
+        const RectF view =
+            camera->ViewFor(Engine::Current().WindowWidth(), Engine::Current().WindowHeight()).layout;
+        const float w = view.width - insetX, h = view.height - insetY;
+        if (w <= 0 || h <= 0) return;
+        const Vec2 size = w / h > aspect ? Vec2{h * aspect, h} : Vec2{w, w / aspect};
+        if (!(Object().Rect().SizeDelta() == size)) Object().Rect().Place({0.5f, 0.5f}, {0, 0}, size);
+    }
+    float aspect, insetX, insetY;
+};
+
+Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
+    auto& object = parent.AddChild(std::move(name));
+    object.Rect().Stretch();
+    auto& text = object.AddComponent<Text>(std::string{}, size);
+    text.SetColor(colour);
+    text.SetBold(bold);
+    text.SetBestFit(true, theme::MinShrinkText);
+    return text;
+}
+
+// A mark over a button: a coloured face with a tick or a cross, hidden until its clip shows it.
+GameObject& Mark(GameObject& button, std::string name, Color face, const std::string& icon) {
+    // Under the number, which stays readable on the mark.
+    GameObject& content = *button.FindChild("Content");
+    auto& mark = content.AddChild(std::move(name));
+    mark.SetAsFirstSibling();
+    mark.Rect().Stretch();
+    auto& box = mark.AddComponent<RoundedBox>(theme::ButtonRadius);
+    box.SetColor(face);
+    box.SetRaycastTarget(false);
+    auto& glyph = ui::Icon(mark, "Icon", icon, false);
+    glyph.Object().Rect().Place({0, 0.5f}, {12, 0}, {34, 34});
+    glyph.Object().Rect().SetPivot({0, 0.5f});
+    mark.SetActive(false);
+    return mark;
+}
+
+std::shared_ptr<AnimatorController> AnswerController() {
+    auto right = std::make_shared<AnimationClip>("Right", 0.45);
+    right->AddTrack("Content/Right Mark", AnimatedProperty::Active, {{0, 1}, {0.45, 0}}, Easing::Step);
+    right->AddTrack("Content/Right Mark", AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}});
+    right->AddEvent(0, "PlayCorrect");
+    auto wrong = std::make_shared<AnimationClip>("Wrong", 0.45);
+    wrong->AddTrack("Content/Wrong Mark", AnimatedProperty::Active, {{0, 1}, {0.45, 0}}, Easing::Step);
+    wrong->AddTrack("Content/Wrong Mark", AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}});
+    wrong->AddEvent(0, "PlayIncorrect");
+    auto idle = std::make_shared<AnimationClip>("Idle", 0.01);
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", idle);
+    controller->AddState("Right", right);
+    controller->AddState("Wrong", wrong);
+    controller->AddBool("Correct");
+    controller->AddTrigger("Press");
+    controller->AddTransition("Idle", "Right").When("Press").WhenTrue("Correct");
+    controller->AddTransition("Idle", "Wrong").When("Press").WhenFalse("Correct");
+    controller->AddTransition("Right", "Idle").AfterExitTime();
+    controller->AddTransition("Wrong", "Idle").AfterExitTime();
+    return controller;
+}
+
+// ----- the screen's animator: one state a screen mode
+
+const std::array<std::string, 6> PopupPaths{"Popups/Pause",    "Popups/Card",  "Popups/Help",
+                                            "Popups/Unsolved", "Popups/Award", "Popups/Results"};
+
+std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& path, std::string stateEvent,
+                                        bool bounce = false) {
+    const double t = bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
+    auto clip = std::make_shared<AnimationClip>(std::move(name), t);
+    for (const auto& other : PopupPaths)
+        clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
+    clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {theme::ScreenTransitionSeconds, 1}});
+    const std::string card = path + "/" + path.substr(path.find('/') + 1) + " Card";
+    if (bounce)
+        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.6f}, {0.25, 1.08f}, {0.35, 0.97f}, {t, 1}},
+                       Easing::EaseInOut);
+    else
+        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.94f}, {t, 1}}, Easing::EaseInOut);
+    if (!stateEvent.empty()) clip->AddEvent(t, std::move(stateEvent));
+    return clip;
+}
+
+std::shared_ptr<AnimatorController> ScreenController() {
+    const double t = theme::ScreenTransitionSeconds;
+    auto game = std::make_shared<AnimationClip>("Game", 0.05);
+    for (const auto& path : PopupPaths)
+        game->AddTrack(path, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
+    game->AddEvent(0.05, "Event_GameState");
+
+    auto unsolvedClose = std::make_shared<AnimationClip>("UnsolvedClose", 0.2);
+    unsolvedClose->AddTrack("Popups/Unsolved", AnimatedProperty::Alpha, {{0, 1}, {0.2, 0}});
+    unsolvedClose->AddEvent(0.2, "EndUnsolvedExample");
+
+    // The award card hides while the next one is filled.
+    auto achieveNext = std::make_shared<AnimationClip>("AchieveNext", 0.15);
+    achieveNext->AddTrack("Popups/Award/Award Card", AnimatedProperty::Scale, {{0, 1}, {0.15, 0.2f}});
+    achieveNext->AddEvent(0.15, "PrepareNextAchievementPopup");
+
+    auto closing = std::make_shared<AnimationClip>("Closing", 0.3);
+    closing->AddTrack("Curtain", AnimatedProperty::Active, {{0, 1}}, Easing::Step);
+    closing->AddTrack("Curtain", AnimatedProperty::Alpha, {{0, 0}, {0.3, 1}});
+    closing->AddEvent(0.3, "Event_UnknownState");
+    closing->AddEvent(0.3, "AnimationEventStop");
+
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Game", game);
+    c->AddState("Pause", ShowClip("Pause", "Popups/Pause", "Event_PauseState"));
+    c->AddState("Card", ShowClip("Card", "Popups/Card", "Event_PauseState"));
+    c->AddState("Help", ShowClip("Help", "Popups/Help", "Event_HelpState"));
+    c->AddState("Unsolved", ShowClip("Unsolved", "Popups/Unsolved", "Event_UnsolveState", true));
+    c->AddState("UnsolvedClose", unsolvedClose);
+    c->AddState("AchieveShow", ShowClip("AchieveShow", "Popups/Award", "Event_AchievGameState", true));
+    c->AddState("AchieveNext", achieveNext);
+    c->AddState("Results", ShowClip("Results", "Popups/Results", "", true));
+    c->AddState("Closing", closing);
+    for (const auto& flag : SinglePlayerMenuHelper::animatorStates)
+        c->AddBool(flag, std::string(flag) == "GameState");
+
+    c->AddTransition("Game", "Pause").When("Back");
+    c->AddTransition("Pause", "Game").When("Back");
+    c->AddTransition("Game", "Card").When("UserLevel");
+    c->AddTransition("Card", "Game").When("Back");
+    c->AddTransition("Game", "Help").When("Help");
+    c->AddTransition("Help", "Game").When("Back");
+    c->AddTransition("Game", "Unsolved").When("Unsolved");
+    c->AddTransition("Unsolved", "UnsolvedClose").When("Back");
+    c->AddTransition("UnsolvedClose", "Game").AfterExitTime();
+    c->AddTransition("Game", "AchieveShow").When("Achieve");
+    c->AddTransition("AchieveShow", "AchieveNext").When("Achieve");
+    c->AddTransition("AchieveNext", "AchieveShow").When("Back");
+    c->AddTransition("AchieveShow", "Game").When("Back");
+    // "Stop" ends the picture from play, and leaves the scene from a menu.
+    for (const char* from : {"Game", "AchieveShow", "AchieveNext"})
+        c->AddTransition(from, "Results").When("Stop");
+    for (const char* from : {"Pause", "Unsolved", "Results", "Card", "Help"})
+        c->AddTransition(from, "Closing").When("Stop");
+    (void)t;
+    return c;
+}
+
+// ----- the parts of the screen
+
+void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& score, CounterControl*& right,
+                 CounterControl*& wrong) {
+    auto& bar = game.AddChild("Top Bar");
+    bar.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
+    bar.Rect().SetSizeDelta({-2 * theme::Margin, TopBarHeight});
+    bar.AddComponent<CanvasGroup>();
+    bar.AddComponent<CanvasHelper>();
+    // Placed by anchors, so that the bar narrows with a narrow window: the pause button keeps its size,
+    // the rest share what is left.
+    auto place = [](Button& button, float from, float to, float left, float right) {
+        auto& r = button.Object().Rect();
+        r.SetAnchors({from, 0}, {to, 1}).SetPivot({0, 0.5f}).SetAnchoredPosition({left, 0});
+        r.SetSizeDelta({-(left + right), 0});
+    };
+    auto& pause = ui::IconButton(bar, "UI_Pause", "pause", [&driver] { driver.UI_Pause(); });
+    place(pause, 0, 0, 0, -TopBarHeight);
+
+    // The player card: the rank badge and the picture's points.
+    auto& card = ui::IconButton(
+        bar, "UI_UserCard", "star", [&driver] { driver.UI_UserCard(); }, ui::Tone::Gold);
+    place(card, 0, 0.44f, TopBarHeight + 10, 5);
+    if (auto* icon = card.Object().FindChild("Icon"))
+        icon->Rect().Place({0, 0.5f}, {8, 0}, {34, 34}).SetPivot({0, 0.5f});
+    auto& scoreObject = card.Object().FindChild("Content")->AddChild("Score");
+    scoreObject.Rect().Stretch(44, 6, 8, 6);
+    auto& scoreText = PlainText(scoreObject, "Text", theme::HeadingText, theme::Ink, true);
+    scoreText.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    scoreText.SetWrap(false);
+    score = &scoreObject.AddComponent<ScoreControl>();
+
+    auto counter = [&](int index, ui::Tone tone, const std::string& icon,
+                       AnswerResultType counts) -> CounterControl& {
+        auto& button = ui::IconButton(
+            bar, "UI_ShowHelpPopup " + std::to_string(index), icon,
+            [&driver, index] { driver.UI_ShowHelpPopup(index); }, tone);
+        const float from = index == 1 ? 0.44f : 0.72f;
+        place(button, from, from + 0.28f, 5, index == 1 ? 5 : 0);
+        if (auto* glyph = button.Object().FindChild("Icon"))
+            glyph->Rect().Place({0, 0.5f}, {10, 0}, {34, 34}).SetPivot({0, 0.5f});
+        auto& label = button.Object().FindChild("Content")->AddChild("Count");
+        label.Rect().Stretch(46, 6, 8, 6);
+        auto& text = PlainText(label, "Text", theme::HeadingText, theme::OnColour, true);
+        text.SetWrap(false);
+        return button.Object().AddComponent<CounterControl>(counts);
+    };
+    right = &counter(1, ui::Tone::Right, "tick", AnswerResultType::Correct);
+    wrong = &counter(2, ui::Tone::Wrong, "close", AnswerResultType::Incorrect);
+}
+
+void BuildPicture(GameObject& game, PuzzleControl& puzzle) {
+    constexpr float Top = theme::Margin + TopBarHeight + theme::Gap;
+    constexpr float Bottom = theme::Margin + BottomBlock + theme::Gap;
+    auto& frame = game.AddChild("Picture Frame");
+    frame.Rect().Stretch(theme::Margin, Top, theme::Margin, Bottom);
+    auto& picture = frame.AddChild("Picture");
+    picture.AddComponent<FitAspect>(PictureAspect, 2 * theme::Margin, Top + Bottom);
+    auto& shadow = picture.AddChild("Shadow");
+    shadow.Rect().Stretch(-6, -6, -6, -10);
+    auto& shadowBox = shadow.AddComponent<RoundedBox>(18);
+    shadowBox.SetColor(theme::Shadow);
+    shadowBox.SetSoftness(10);
+    shadowBox.SetRaycastTarget(false);
+    auto& image = picture.AddChild("Cells").AddComponent<Image>();
+    image.Object().Rect().Stretch();
+    image.SetRaycastTarget(false);
+    image.SetMaterial(Material::Create(Material::Kind::RevealByMask));
+    puzzle.closedImage = &image;
+
+    auto effect = [&](std::string name, Color start, Color end, float gravity) -> ParticleSystem& {
+        auto& object = picture.AddChild(std::move(name));
+        object.Rect().Place({0.5f, 0.5f}, {0, 0}, {60, 60});
+        ParticleSettings s;
+        s.durationSeconds = theme::CellSparkleSeconds * 0.5;
+        s.burstCount = 26;
+        s.lifetimeSeconds = theme::CellSparkleSeconds;
+        s.speedMin = 60;
+        s.speedMax = 200;
+        s.sizeStart = 16;
+        s.sizeEnd = 3;
+        s.gravity = gravity;
+        s.spawnRadius = 16;
+        s.colorStart = start;
+        s.colorEnd = end;
+        auto& fx = object.AddComponent<ParticleSystem>(
+            s, Resources::LoadSprite("UI/Icons/star", Resources::Missing::Quiet));
+        fx.SetRaycastTarget(false);
+        object.AddComponent<EmitterHelper>();
+        return fx;
+    };
+    puzzle.correctFx = &effect("Open Sparkle", theme::Gold, Color::White().WithAlpha(0), -60);
+    puzzle.incorrectFx =
+        &effect("Close Puff", Color::FromBytes(0x9A, 0x8C, 0x7E), Color::FromBytes(0x9A, 0x8C, 0x7E, 0), 120);
+}
+
+void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& example, TimerControl& timer) {
+    auto& board = game.AddChild("Board");
+    board.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -theme::Margin});
+    board.Rect().SetSizeDelta({-2 * theme::Margin, BottomBlock});
+
+    auto& sum = board.AddChild("Sum");
+    sum.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    sum.Rect().SetSizeDelta({0, SumHeight});
+    sum.AddComponent<ui::CardBox>(theme::Card, theme::CardRadius);
+    auto& exampleText = PlainText(sum, "Example", theme::SumText, theme::Ink, true);
+    exampleText.Object().Rect().Stretch(16, 4, 96, 4);
+    exampleText.SetWrap(false);
+    example.exampleTextField = &exampleText;
+    // The seconds left, in a badge at the end of the sum.
+    auto& clock = sum.AddChild("Clock");
+    clock.Rect().Place({1, 0.5f}, {-12, 0}, {72, 64}).SetPivot({1, 0.5f});
+    auto& clockFace = clock.AddComponent<RoundedBox>(32);
+    clockFace.SetColor(theme::Quiet);
+    clockFace.SetRaycastTarget(false);
+    auto& countdown = PlainText(clock, "Countdown", theme::HeadingText, theme::Ink, true);
+    countdown.Object().Rect().Stretch(4, 4, 4, 4);
+    countdown.SetWrap(false);
+    timer.countdownText = &countdown;
+
+    auto& gauge = board.AddChild("Gauge");
+    gauge.Rect()
+        .SetAnchors({0, 0}, {1, 0})
+        .SetPivot({0.5f, 0})
+        .SetAnchoredPosition({0, SumHeight + theme::Gap});
+    gauge.Rect().SetSizeDelta({-24, GaugeHeight});
+    auto& track = gauge.AddComponent<RoundedBox>(GaugeHeight / 2);
+    track.SetColor(theme::QuietDeep);
+    track.SetRaycastTarget(false);
+    auto& fill = gauge.AddChild("Fill").AddComponent<Image>();
+    fill.Object().Rect().Stretch();
+    fill.SetColor(theme::Action);
+    fill.SetType(Image::Type::Filled);
+    fill.SetFillMethod(Image::FillMethod::Horizontal);
+    fill.SetFillOrigin(Image::FillOrigin::Left);
+    fill.SetRaycastTarget(false);
+    timer.gaugeImage = &fill;
+
+    auto& answers = board.AddChild("Answers");
+    answers.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
+    answers.Rect().SetSizeDelta({0, 2 * AnswerHeight + theme::Gap});
+    answers.AddComponent<CanvasGroup>();
+    answers.AddComponent<CanvasHelper>();
+    const auto controller = AnswerController();
+    const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
+    for (int i = 0; i < 4; ++i) {
+        auto& button = ui::NumberButton(answers, "UI_OptionPressed " + std::to_string(i), "", {});
+        // Two by two, each half the width less half the gap.
+        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        button.Object().Rect().SetAnchors({column * 0.5f, 0}, {column * 0.5f + 0.5f, 0}).SetPivot({0, 0});
+        button.Object().Rect().SetAnchoredPosition(
+            {column * theme::Gap / 2, row * (AnswerHeight + theme::Gap)});
+        button.Object().Rect().SetSizeDelta({-theme::Gap / 2, AnswerHeight});
+        Animator& anim = button.Object().AddComponent<Animator>(controller);
+        button.onClick.AddListener([&driver, &anim, i] {
+            anim.SetTrigger("Press");
+            driver.UI_OptionPressed(i);
+        });
+        button.Object().AddComponent<ButtonStateHelper>();
+        Mark(button.Object(), "Right Mark", theme::Right, "tick");
+        Mark(button.Object(), "Wrong Mark", theme::Wrong, "close");
+        auto& sounds = button.Object().AddComponent<OptionSoundControl>();
+        sounds.correctSound = &button.Object().AddComponent<AudioSource>("right");
+        sounds.incorrectSound = &button.Object().AddComponent<AudioSource>("wrong");
+        sounds.correctSound->SetMute(!sound);
+        sounds.incorrectSound->SetMute(!sound);
+        example.buttons[static_cast<std::size_t>(i)] = &button.Object();
+    }
+}
+
+ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
+
+void BuildPause(GameObject& popups, PlaySinglePlayer& driver) {
+    auto& card = ui::Popup(popups, "Pause", 330);
+    ui::Title(card, "Title", Say("Play_Paused"));
+    ui::ActionButton(card, "UI_Continue", "play", Say("Play_Continue"), [&driver] { driver.UI_Continue(); });
+    ui::ActionButton(
+        card, "UI_BackToMainMenu", "home", Say("Play_Menu"), [&driver] { driver.UI_BackToMainMenu(); },
+        ui::Tone::Quiet);
+}
+
+void BuildCard(GameObject& popups, PlaySinglePlayer& driver) {
+    auto& card = ui::Popup(popups, "Card", 640);
+    ui::Title(card, "Title", Say("Play_CardTitle"));
+    auto& control = card.AddComponent<UserCardControl>();
+    auto& badge = card.AddChild("Rank");
+    badge.Rect().SetSizeDelta({0, 190});
+    auto& icon = badge.AddChild("Icon");
+    icon.Rect().Place({0.5f, 0}, {0, 0}, {150, 150}).SetPivot({0.5f, 0});
+    icon.AddComponent<Image>().SetRaycastTarget(false);
+    auto& name = PlainText(icon, "Text", theme::SmallText, theme::Ink, true);
+    name.Object().Rect().Place({0.5f, 1}, {0, 4}, {460, 34}).SetPivot({0.5f, 0});
+    control.icon = &icon;
+    control.status = &ui::Label(card, "Status", Show(""), Look(theme::BodyText, theme::InkSoft, true), 36);
+    auto line = [&](const std::string& name, const std::string& phrase) -> Text* {
+        auto& row = card.AddChild(name);
+        row.Rect().SetSizeDelta({0, 40});
+        auto& label = ui::Label(row, "Label", Say(phrase),
+                                {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
+        label.Object().Rect().Stretch(0, 0, 190, 0);
+        auto& value =
+            ui::Label(row, "Value", Show(""), {theme::BodyText, theme::Ink, true, HorizontalAlign::Right});
+        value.Object().Rect().Stretch(150, 0, 0, 0);
+        return &value;
+    };
+    control.difficulty = line("Difficulty", "Play_CardDifficulty");
+    control.scoreTotal = line("Total", "Play_CardTotal");
+    control.score = line("Picture", "Play_CardPicture");
+    ui::ActionButton(card, "UI_Continue", "play", Say("Play_Continue"), [&driver] { driver.UI_Continue(); });
+    driver.userCardControl = &control;
+}
+
+void BuildHelp(GameObject& popups, PlaySinglePlayer& driver) {
+    auto& card = ui::Popup(popups, "Help", 340);
+    auto& help = card.AddComponent<HelpPopupControl>();
+    ui::Label(card, "Header", Show(""), Look(theme::TitleText, theme::Ink, true), 56);
+    ui::Label(card, "Text", Show(""), Look(theme::BodyText, theme::InkSoft), 90);
+    ui::ActionButton(card, "UI_Continue", "play", Say("Play_Continue"), [&driver] { driver.UI_Continue(); });
+    driver.helpPopupControl = &help;
+}
+
+void BuildUnsolved(GameObject& popups, PlaySinglePlayer& driver) {
+    auto& card = ui::Popup(popups, "Unsolved", 420);
+    auto& clock = ui::Icon(card, "Icon", "clock", true);
+    clock.Object().Rect().SetSizeDelta({0, 70});
+    ui::Title(card, "Title", Say("Play_TimeUp"));
+    ui::Label(card, "Text", Say("Play_TimeUpText"), Look(theme::BodyText, theme::InkSoft), 60);
+    ui::ActionButton(card, "UI_ContinueUnsolved", "play", Say("Play_Continue"),
+                     [&driver] { driver.UI_ContinueUnsolved(); });
+    ui::ActionButton(
+        card, "UI_CancelUnsolved", "home", Say("Play_Leave"), [&driver] { driver.UI_CancelUnsolved(); },
+        ui::Tone::Quiet);
+}
+
+GameObject& Panel(GameObject& card, std::string name, float height, bool shown) {
+    auto& panel = card.AddChild(std::move(name));
+    panel.Rect().SetSizeDelta({0, height});
+    panel.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Center);
+    panel.SetActive(shown);
+    return panel;
+}
+
+void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
+    auto& card = ui::Popup(popups, "Award", 740);
+    auto& panels = card.AddComponent<WaitablePanelControl>();
+    constexpr float PanelHeight = 560;
+
+    // An award: its medal, what it was for, the points and times, and the next goal.
+    auto& award = Panel(card, "Award Panel", PanelHeight, true);
+    ui::Title(award, "Title", Say("Play_AwardTitle"));
+    auto& awardCard = award.AddComponent<AchievementControl>();
+    auto& medalRow = award.AddChild("Medal Row");
+    medalRow.Rect().SetSizeDelta({0, 170});
+    auto& medal = medalRow.AddChild("Medal");
+    medal.Rect().Place({0.5f, 0.5f}, {0, 0}, {170, 170});
+    awardCard.icon = &medal.AddComponent<Image>();
+    awardCard.icon->SetRaycastTarget(false);
+    auto& points =
+        ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldDeep, true), 90);
+    points.Object().Rect().Place({0, 0.5f}, {0, 0}, {130, 90}).SetPivot({0, 0.5f});
+    awardCard.score = &points;
+    auto& times = ui::Label(medalRow, "Times", Show(""), Look(theme::HeadingText, theme::InkSoft, true), 60);
+    times.Object().Rect().Place({1, 0.5f}, {0, 0}, {110, 60}).SetPivot({1, 0.5f});
+    awardCard.count = &times;
+    awardCard.description =
+        &ui::Label(award, "Description", Show(""), Look(theme::BodyText, theme::Ink, true), 110);
+    awardCard.description->SetWrap(true);
+    ui::Label(award, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
+    auto& next = award.AddChild("Next");
+    next.Rect().SetSizeDelta({0, 100});
+    auto& nextIcon = next.AddChild("Icon");
+    nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});
+    awardCard.iconNext = &nextIcon.AddComponent<Image>();
+    awardCard.iconNext->SetRaycastTarget(false);
+    awardCard.iconNext->SetColor(Color{1, 1, 1, 0.85f});
+    auto& nextText = ui::Label(next, "Next Text", Show(""),
+                               {theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left}, 100);
+    nextText.Object().Rect().Stretch(104, 0, 0, 0);
+    awardCard.descriptionNext = &nextText;
+
+    // A new user level: the badge before and after.
+    auto& level = Panel(card, "Level Panel", PanelHeight, false);
+    ui::Title(level, "Title", Say("Play_LevelUpTitle"));
+    auto& levelControl = level.AddComponent<UserStatusLevelControl>();
+    auto& badges = level.AddChild("Badges");
+    badges.Rect().SetSizeDelta({0, 300});
+    auto badge = [&](GameObject& parent, std::string name, Vec2 anchor) -> GameObject& {
+        auto& icon = parent.AddChild(std::move(name));
+        icon.Rect().Place(anchor, {0, 0}, {190, 190}).SetPivot({0.5f, 0});
+        icon.AddComponent<Image>().SetRaycastTarget(false);
+        auto& text = PlainText(icon, "Text", theme::SmallText, theme::Ink, true);
+        text.Object().Rect().Place({0.5f, 1}, {0, 6}, {230, 34}).SetPivot({0.5f, 0});
+        return icon;
+    };
+    levelControl.icon = &badge(badges, "Icon", {0.25f, 0});
+    auto& nextPanel = badges.AddChild("Next Panel");
+    nextPanel.Rect().Stretch();
+    levelControl.nextIcon = &badge(nextPanel, "Icon", {0.75f, 0});
+    auto& arrow = ui::Icon(nextPanel, "Arrow", "next", true);
+    arrow.Object().Rect().Place({0.5f, 0}, {0, 70}, {48, 48}).SetPivot({0.5f, 0});
+    auto& nextScore =
+        ui::Label(nextPanel, "Next Score", Show(""), Look(theme::SmallText, theme::InkSoft), 60);
+    nextScore.Object().Rect().Place({0.75f, 1}, {0, 0}, {230, 60}).SetPivot({0.5f, 1});
+    levelControl.nextScore = &nextScore;
+    levelControl.nextPanel = &nextPanel;
+    auto& score = ui::Label(badges, "Score", Show(""), Look(theme::SmallText, theme::InkSoft), 60);
+    score.Object().Rect().Place({0.25f, 1}, {0, 0}, {230, 60}).SetPivot({0.5f, 1});
+    levelControl.score = &score;
+
+    // A harder rule: the rule card.
+    auto& rule = Panel(card, "Rule Panel", PanelHeight, false);
+    ui::Title(rule, "Title", Say("Play_RuleTitle"));
+    auto& ruleControl = rule.AddComponent<RuleDescriptionControl>();
+    ruleControl.exampleGenericText =
+        &ui::Label(rule, "Generic", Show(""), Look(theme::SumText * 0.8f, theme::Action, true), 90);
+    auto ruleLine = [&](const std::string& name, const std::string& phrase) -> Text* {
+        auto& row = rule.AddChild(name);
+        row.Rect().SetSizeDelta({0, 44});
+        auto& label = ui::Label(row, "Label", Say(phrase),
+                                {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
+        label.Object().Rect().Stretch(10, 0, 200, 0);
+        auto& value =
+            ui::Label(row, "Value", Show(""), {theme::BodyText, theme::Ink, true, HorizontalAlign::Right});
+        value.Object().Rect().Stretch(200, 0, 10, 0);
+        return &value;
+    };
+    ruleControl.exampleDifficulty = ruleLine("Level", "Play_RuleLevel");
+    ruleControl.rangeValues = ruleLine("Range", "Play_RuleRange");
+    ruleControl.maxResultValue = ruleLine("Max Result", "Play_RuleMaxResult");
+    ruleControl.scoreValue = ruleLine("Points", "PointsPerAnswer");
+
+    panels.panels = {&award, &level, &rule};
+    ui::ActionButton(
+        card, "UI_CloseAchievement", "tick", Say("Play_Great"), [&driver] { driver.UI_CloseAchievement(); },
+        ui::Tone::Gold);
+    driver.achievementsPanel = &panels;
+    driver.achievementPopupControl = &awardCard;
+    driver.userLevelPopupControl = &levelControl;
+    driver.ruleDescriptionPopupControl = &ruleControl;
+}
+
+void BuildResults(GameObject& popups, PlaySinglePlayer& driver) {
+    auto& card = ui::Popup(popups, "Results", 880);
+    ui::Title(card, "Title", Say("Play_Done"));
+    auto& preview = card.AddChild("Preview");
+    preview.Rect().SetSizeDelta({0, 330});
+    auto& image = preview.AddChild("Image");
+    image.Rect().Place({0.5f, 0.5f}, {0, 0}, {275, 330});
+    driver.puzzleOpenedPreview = &image.AddComponent<Image>();
+    driver.puzzleOpenedPreview->SetRaycastTarget(false);
+    auto& stats = card.AddComponent<EndGameStatControl>();
+    auto line = [&](const std::string& name, const std::string& phrase) -> Text* {
+        auto& row = card.AddChild(name);
+        row.Rect().SetSizeDelta({0, 36});
+        auto& label = ui::Label(row, "Label", Say(phrase),
+                                {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
+        label.Object().Rect().Stretch(20, 0, 200, 0);
+        auto& value =
+            ui::Label(row, "Value", Show(""), {theme::BodyText, theme::Ink, true, HorizontalAlign::Right});
+        value.Object().Rect().Stretch(200, 0, 20, 0);
+        return &value;
+    };
+    stats.totalCount = line("Total", "Play_Total");
+    stats.correctCount = line("Correct", "Play_Correct");
+    stats.achievementCount = line("Awards", "Play_Awards");
+    stats.scoreCount = line("Score", "Play_Score");
+    stats.timePlayed = line("Time", "Play_Time");
+    ui::ActionButton(card, "UI_CreateNewGame", "picture", Say("Play_NewPicture"),
+                     [&driver] { driver.UI_CreateNewGame(); });
+    ui::ActionButton(
+        card, "UI_BackToMainMenu", "home", Say("Play_Menu"), [&driver] { driver.UI_BackToMainMenu(); },
+        ui::Tone::Quiet);
+    driver.endGameStatistics = &stats;
+}
+
+} // namespace
+
+void BuildPlayLocalScene(Scene& scene) {
+    auto& canvas = scene.AddRoot("Canvas");
+    canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
+    ui::Backdrop(canvas, "Backgrounds/play");
+
+    auto& game = ui::Screen(canvas, "Game");
+    auto& puzzle = game.AddComponent<PuzzleControl>();
+    auto& timer = game.AddComponent<TimerControl>();
+    auto& tracker = game.AddComponent<AchievementManager>();
+    auto& driver = canvas.AddComponent<PlaySinglePlayer>();
+    driver.timerControl = &timer;
+    driver.achievementManager = &tracker;
+    BuildTopBar(game, driver, driver.scoreControl, driver.correctCountControl, driver.incorrectCountControl);
+    BuildPicture(game, puzzle);
+    // The presenter hears of a pressed option after the buttons and the countdown: when its answer is
+    // reported at once, the next example must find them already stopped.
+    auto& example = game.AddChild("Presenter").AddComponent<ExampleControl>();
+    driver.exampleControl = &example;
+    BuildBoard(game, driver, example, timer);
+    example.Object().SetAsLastSibling();
+
+    auto& popups = canvas.AddChild("Popups");
+    popups.Rect().Stretch();
+    BuildPause(popups, driver);
+    BuildCard(popups, driver);
+    BuildHelp(popups, driver);
+    BuildUnsolved(popups, driver);
+    BuildAward(popups, driver);
+    BuildResults(popups, driver);
+    for (std::size_t i = 0; i < popups.ChildCount(); ++i)
+        popups.Child(i).SetActive(false);
+
+    // Covers the screen while the scene is left.
+    auto& curtain = canvas.AddChild("Curtain");
+    curtain.Rect().Stretch();
+    curtain.AddComponent<CanvasGroup>().SetAlpha(0);
+    curtain.AddComponent<Image>().SetColor(theme::Paper);
+    curtain.SetActive(false);
+
+    canvas.AddComponent<Animator>(ScreenController());
+    canvas.AddComponent<SinglePlayerMenuHelper>();
+    canvas.AddComponent<SinglePlayerMenu>();
+    canvas.AddComponent<LoadAnimationHelper>();
+}
+
+} // namespace zk

@@ -1,0 +1,228 @@
+// The single-player driver: start, taps, timeout, pause, card, help, back key and leaving.
+// The popup chain after an answer is in play_single_player_queue.cpp.
+#include "play/single/play_single_player.h"
+
+#include "awards/achievement_manager.h"
+#include "awards/views/level_views.h"
+#include "core/events/game_event_manager.h"
+#include "core/profile/player_data.h"
+#include "core/scene/menu_data.h"
+#include "core/text/formatter.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/system/device.h"
+#include "play/single/example_control.h"
+#include "play/widgets/panels.h"
+#include "play/widgets/timers.h"
+
+namespace zk {
+namespace {
+using H = GameEventManager;
+constexpr platform::Seconds LeaveAtLeast{1.5};
+} // namespace
+
+PlaySinglePlayer::PlaySinglePlayer()
+    : headerCorrectAnswers("ПРАВИЛЬНЫЕ ОТВЕТЫ", "CORRECT ANSWERS"),
+      msgCorrectAnswers("Правильно решено примеров: ", "Total correct answers in this puzzle: "),
+      headerIncorrectAnswers("НЕПРАВИЛЬНЫЕ ОТВЕТЫ", "INCORRECT ANSWERS"),
+      msgIncorrectAnswers("Неправильно решено примеров: ", "Total incorrect answers in this puzzle: ") {}
+
+void PlaySinglePlayer::Awake() {
+    HandleMessage("EndUnsolvedExample", [this] { EndUnsolvedExample(); });
+    HandleMessage("PrepareNextAchievementPopup", [this] { PrepareNextAchievementPopup(); });
+}
+
+void PlaySinglePlayer::OnEnable() { Subscribe(true); }
+void PlaySinglePlayer::OnDisable() { Subscribe(false); }
+
+void PlaySinglePlayer::Subscribe(bool on) {
+    if (on == subscribed) return;
+    subscribed = on;
+    auto both = [this, on](auto& event, auto operation) {
+        if (on) {
+            event.Subscribe(this, operation);
+        } else {
+            event.Unsubscribe(this, operation);
+        }
+    };
+    both(H::OnTimerStopped, &PlaySinglePlayer::OnTimerStopped);
+    both(H::OnExampleUnsolved, &PlaySinglePlayer::OnExampleUnsolved);
+    both(H::OnGameDifficultyChanged, &PlaySinglePlayer::OnGameDifficultyChanged);
+    both(H::OnNoAchievementsReached, &PlaySinglePlayer::OnNoAchievementsReached);
+    both(H::OnAchievementReached, &PlaySinglePlayer::OnAchievementReached);
+    both(H::OnPuzzleEmpty, &PlaySinglePlayer::OnPuzzleEmpty);
+}
+
+void PlaySinglePlayer::Start() {
+    platform::Input::SetMultiTouchEnabled(false);
+    platform::Device::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
+    menuAnimatorHelper = Object().GetComponent<SinglePlayerMenuHelper>();
+    menuMode = SinglePlayerMenuModeType::Playing;
+    spriteManager = std::make_unique<SpriteManager>();
+
+    PlayerData& player = *PlayerData::Data;
+    SaveTicketModel& ticket = player.Ticket();
+    const bool fromTicket = MenuData::Data && MenuData::Data->StartType == SceneStartType::FromTicket;
+    if (fromTicket && ticket.IsValid) {
+        player.CurrentPuzzleIndex = ticket.PuzzleIndex;
+        if (achievementManager)
+            achievementManager->Initialize(GameType::Singleplayer,
+                                           ticket.Achievements.value_or(std::vector<int>{}));
+        ticket.Expire();
+        player.SavePlayerData();
+    } else if (achievementManager) {
+        // Also a ticket start that finds no ticket: an ordinary game on the current picture.
+        achievementManager->Initialize(GameType::Singleplayer);
+    }
+
+    ImageModel& image = player.CurrentPuzzle();
+    if (scoreControl) scoreControl->Initialize(image.ScoreCount);
+    if (image.Solving()) {
+        if (correctCountControl) correctCountControl->Counter(image.CorrectCount);
+        if (incorrectCountControl) incorrectCountControl->Counter(image.TotalCount - image.CorrectCount);
+    }
+    if (timerControl) timerControl->Initialize(static_cast<float>(player.TimerValue()));
+    player.CurrentGameType = GameType::Singleplayer;
+    lastUsedDifficulty = player.DifficultyLevel();
+    if (exampleControl) {
+        exampleControl->Level(player.DifficultyLevel());
+        exampleControl->LevelCorrect(player.DifficultyCorrectCount());
+        exampleControl->LevelIncorrect(player.DifficultyIncorrectCount());
+    }
+    H::Event_StartGame();
+}
+
+// ----- taps
+
+void PlaySinglePlayer::UI_OptionPressed(int index) {
+    processingUserAnswer = true;
+    H::Event_OptionPressed(index, timerControl ? timerControl->Value() : 0.0);
+}
+
+void PlaySinglePlayer::UI_Pause() {
+    H::Event_PauseGame();
+    menuMode = SinglePlayerMenuModeType::Paused;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+}
+
+void PlaySinglePlayer::UI_Continue() {
+    H::Event_ResumeGame();
+    menuMode = SinglePlayerMenuModeType::Playing;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+}
+
+void PlaySinglePlayer::UI_UserCard() {
+    menuMode = SinglePlayerMenuModeType::Card;
+    H::Event_PauseGame();
+    if (userCardControl) userCardControl->Initialize(spriteManager->GetStatus(PlayerData::Data->UserLevel()));
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_User();
+}
+
+void PlaySinglePlayer::UI_ShowHelpPopup(int popupIndex) {
+    H::Event_PauseGame();
+    const ImageModel& image = PlayerData::Data->CurrentPuzzle();
+    if (helpPopupControl) {
+        if (popupIndex == 2) {
+            helpPopupControl->Initialize(headerIncorrectAnswers.GetValue(),
+                                         msgIncorrectAnswers.GetValue() +
+                                             Formatter::ToString(image.IncorrectCount()));
+        } else if (popupIndex == 1) {
+            helpPopupControl->Initialize(headerCorrectAnswers.GetValue(),
+                                         msgCorrectAnswers.GetValue() +
+                                             Formatter::ToString(image.CorrectCount));
+        }
+    }
+    menuMode = SinglePlayerMenuModeType::Helped;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Help();
+}
+
+void PlaySinglePlayer::UI_CancelUnsolved() {
+    H::Event_ExampleUnsolvedAndCancelled(lastUnsolvedTime < 0 ? 0 : lastUnsolvedTime);
+    UI_BackToMainMenu();
+}
+
+void PlaySinglePlayer::UI_BackToMainMenu() {
+    if (!puzzleIsSolved) H::Event_LeaveGame();
+    if (MenuData::Data) MenuData::Data->StartType = SceneStartType::FromMenu;
+    StopPlay();
+}
+
+void PlaySinglePlayer::UI_CreateNewGame() {
+    H::Event_LeaveGame();
+    if (MenuData::Data) MenuData::Data->StartType = SceneStartType::FromPlayMenu;
+    StopPlay();
+}
+
+// ----- timeout
+
+void PlaySinglePlayer::OnTimerStopped(double seconds) {
+    lastUnsolvedTime = seconds;
+    processingUserAnswer = true;
+}
+
+void PlaySinglePlayer::OnExampleUnsolved(double) {
+    menuMode = SinglePlayerMenuModeType::Unsolved;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Unsolve();
+}
+
+void PlaySinglePlayer::EndUnsolvedExample() {
+    if (!unsolvedPopupClosed) return;
+    const double seconds = lastUnsolvedTime;
+    lastUnsolvedTime = -1;
+    unsolvedPopupClosed = false;
+    H::Event_ExampleSolving(AnswerResultType::Incorrect, seconds);
+}
+
+void PlaySinglePlayer::ContinuePlay(bool fromUnsolved) {
+    if (menuMode == SinglePlayerMenuModeType::Unsolved || fromUnsolved) {
+        // The countdown restarts with the next example.
+        unsolvedPopupClosed = true;
+    } else {
+        H::Event_ResumeGame();
+    }
+    menuMode = SinglePlayerMenuModeType::Playing;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+}
+
+// ----- back key and leaving
+
+void PlaySinglePlayer::Update() {
+    if (!platform::Input::BackKeyDown()) return;
+    using M = SinglePlayerMenuModeType;
+    switch (menuMode) {
+    case M::Unknown:
+        break;
+    case M::Playing:
+        if (!processingUserAnswer) UI_Pause();
+        break;
+    case M::Paused:
+        ContinuePlay(false);
+        break;
+    case M::Unsolved:
+        ContinuePlay(true);
+        break;
+    case M::Card:
+    case M::Helped:
+        UI_Continue();
+        break;
+    case M::Achievement:
+        UI_CloseAchievement();
+        break;
+    case M::GameOver:
+        UI_BackToMainMenu();
+        break;
+    }
+}
+
+void PlaySinglePlayer::StopPlay() {
+    menuMode = SinglePlayerMenuModeType::Unknown;
+    if (MenuData::Data) MenuData::Data->ResetAnimation();
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();
+    const std::string scene = MenuData::Data ? MenuData::Data->MainMenuScene : std::string("Menu");
+    // A failed save is no reason to keep the player here: the menu loads all the same.
+    StartRoutine(LeaveFor(scene, LeaveAtLeast, [] {
+        if (PlayerData::Data) (void)PlayerData::Data->SavePlayerData();
+    }));
+}
+
+} // namespace zk

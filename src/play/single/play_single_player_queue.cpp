@@ -1,0 +1,177 @@
+// The single-player driver after an answer: the award check's answer, the popup queue of awards, level
+// up and difficulty up, and the end of the picture.
+#include "arithmetic/rules/rule_data.h"
+#include "awards/achievement_data.h"
+#include "awards/score_data.h"
+#include "awards/views/award_views.h"
+#include "awards/views/level_views.h"
+#include "core/events/game_event_manager.h"
+#include "core/helpers/image_extension.h"
+#include "core/profile/player_data.h"
+#include "platform/ui/image.h"
+#include "play/single/play_single_player.h"
+#include "play/widgets/panels.h"
+
+namespace zk {
+namespace {
+using H = GameEventManager;
+constexpr int UserCode = static_cast<int>(AchievementType::User);
+constexpr int DifficultyCode = static_cast<int>(AchievementType::Difficulty);
+} // namespace
+
+void PlaySinglePlayer::OnGameDifficultyChanged(int newDifficulty) {
+    difficultyHasBeenChanged = true;
+    difficultyHasBeenIncreased = lastUsedDifficulty < newDifficulty;
+}
+
+bool PlaySinglePlayer::CheckUserDifficultyLevels() {
+    achievementQueue.clear();
+    PlayerData& player = *PlayerData::Data;
+    if (player.UserLevel() < ScoreData::GetUserLevel(-1)) {
+        achievementQueue.push_back(UserCode);
+        H::Event_UserLevelChanged();
+    }
+    if (difficultyHasBeenChanged) {
+        if (difficultyHasBeenIncreased) {
+            achievementQueue.push_back(DifficultyCode);
+        } else {
+            // A drop is taken without a popup.
+            lastUsedDifficulty = player.DifficultyLevel();
+        }
+    }
+    return !achievementQueue.empty();
+}
+
+void PlaySinglePlayer::OnNoAchievementsReached() {
+    if (puzzleIsSolved) {
+        if (!puzzleAchievementsHandled) {
+            puzzleAchievementsHandled = true;
+            H::Event_PuzzleSolved();
+            return;
+        }
+        if (!userLevelChangedHandled && CheckUserDifficultyLevels()) {
+            userLevelChangedHandled = true;
+            ShowQueue(achievementQueue);
+            return;
+        }
+        EndPicture();
+        return;
+    }
+    if (CheckUserDifficultyLevels()) {
+        ShowQueue(achievementQueue);
+        return;
+    }
+    processingUserAnswer = false;
+    H::Event_ExampleComplete();
+    H::Event_UnBlockUI();
+}
+
+void PlaySinglePlayer::OnAchievementReached(const std::vector<int>& indexes) {
+    ShowQueue(std::list<int>(indexes.begin(), indexes.end()));
+}
+
+void PlaySinglePlayer::ShowQueue(std::list<int> queue) {
+    achievementQueue = std::move(queue);
+    if (menuMode == SinglePlayerMenuModeType::Playing) {
+        menuMode = SinglePlayerMenuModeType::Achievement;
+        SetupAchievmentPopup();
+    }
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
+}
+
+void PlaySinglePlayer::PrepareNextAchievementPopup() {
+    SetupAchievmentPopup();
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+}
+
+void PlaySinglePlayer::SetupAchievmentPopup() {
+    if (achievementQueue.empty()) return;
+    const int head = achievementQueue.front();
+    PlayerData& player = *PlayerData::Data;
+    if (head == DifficultyCode) {
+        if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::DifficultyLevel);
+        if (ruleDescriptionPopupControl) {
+            auto& rule = RuleData::Data().at(static_cast<std::size_t>(player.DifficultyLevel()));
+            ruleDescriptionPopupControl->Initialize(player.DifficultyLevel(),
+                                                    rule.CreateExample(true).ToString(true));
+        }
+        return;
+    }
+    if (head == UserCode) {
+        if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::UserLevel);
+        if (userLevelPopupControl)
+            userLevelPopupControl->Initialize(spriteManager->GetStatus(player.UserLevel()),
+                                              spriteManager->GetStatus(player.UserLevel() + 1));
+        return;
+    }
+    if (head < 0 || head >= AchievementData::Count) return;
+    const int row = difficultyHasBeenChanged ? lastUsedDifficulty : player.DifficultyLevel();
+    const int ruleDifficulty = RuleData::Data().at(static_cast<std::size_t>(row)).Difficulty();
+    const int points = MedalScore::GetMedalScore(
+        AchievementData::Data()[static_cast<std::size_t>(head)].Level, ruleDifficulty);
+    H::Event_OnScoreSchanged(points);
+    if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::Achievement);
+    if (achievementPopupControl) achievementPopupControl->Show(head, *spriteManager, -1, points);
+}
+
+void PlaySinglePlayer::UI_CloseAchievement() {
+    if (achievementQueue.empty()) return;
+    if (achievementQueue.front() == DifficultyCode) {
+        lastUsedDifficulty = PlayerData::Data->DifficultyLevel();
+        difficultyHasBeenChanged = false;
+        difficultyHasBeenIncreased = false;
+    }
+    achievementQueue.pop_front();
+    if (!achievementQueue.empty()) {
+        if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
+        return;
+    }
+    if (puzzleIsSolved) {
+        if (!puzzleAchievementsHandled) {
+            puzzleAchievementsHandled = true;
+            H::Event_PuzzleSolved();
+            return;
+        }
+        if (userLevelChangedHandled || !CheckUserDifficultyLevels()) {
+            userLevelChangedHandled = false;
+            EndPicture();
+            return;
+        }
+        userLevelChangedHandled = true;
+        if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
+        return;
+    }
+    if (userLevelChangedHandled || !CheckUserDifficultyLevels()) {
+        processingUserAnswer = false;
+        userLevelChangedHandled = false;
+        H::Event_UnBlockUI();
+        H::Event_ExampleComplete();
+        menuMode = SinglePlayerMenuModeType::Playing;
+        if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+        return;
+    }
+    userLevelChangedHandled = true;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
+}
+
+void PlaySinglePlayer::UpdateGameStats() {
+    const ImageModel& image = PlayerData::Data->CurrentPuzzle();
+    if (puzzleOpenedPreview)
+        ImageExtension::CenterSprite(*puzzleOpenedPreview, spriteManager->GetImage(image, true), false);
+    if (endGameStatistics) {
+        endGameStatistics->TotalCount(image.TotalCount);
+        endGameStatistics->CorrectCount(image.CorrectCount);
+        endGameStatistics->AchievmenetCount(image.AchievementCount);
+        endGameStatistics->ScoreCount(image.ScoreCount);
+        endGameStatistics->TimePlayed(image.PlayedTime);
+    }
+}
+
+void PlaySinglePlayer::EndPicture() {
+    UpdateGameStats();
+    H::Event_EndGame();
+    menuMode = SinglePlayerMenuModeType::GameOver;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();
+}
+
+} // namespace zk

@@ -1,0 +1,42 @@
+#include "play/single/single_player_menu_helper.h"
+
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/system/device.h"
+
+namespace zk {
+
+void SinglePlayerMenuHelper::Awake() {
+    animator = Object().GetComponent<platform::Animator>();
+    HandleMessage("Event_GameState", [this] { Event_GameState(); });
+    HandleMessage("Event_PauseState", [this] { Event_PauseState(); });
+    HandleMessage("Event_AchievGameState", [this] { Event_AchievGameState(); });
+    HandleMessage("Event_UnsolveState", [this] { Event_UnsolveState(); });
+    HandleMessage("Event_HelpState", [this] { Event_HelpState(); });
+    HandleMessage("Event_UnknownState", [this] { Event_UnknownState(); });
+}
+
+void SinglePlayerMenuHelper::Trigger(const char* name) {
+    if (animator) animator->SetTrigger(name);
+}
+
+void SinglePlayerMenuHelper::SetState(int index) {
+    if (!animator) return;
+    for (int i = 0; i < static_cast<int>(animatorStates.size()); ++i)
+        animator->SetBool(animatorStates[static_cast<std::size_t>(i)], i == index);
+}
+
+void SinglePlayerMenu::Awake() {
+    platform::Input::SetMultiTouchEnabled(false);
+    platform::Device::SetSleepTimeout(platform::SleepTimeout::SystemSetting);
+    animator = Object().GetComponent<platform::Animator>();
+    menuHelper = Object().GetComponent<SinglePlayerMenuHelper>();
+    currentMenuMode = SinglePlayerMenuModeType::Playing;
+}
+
+void SinglePlayerMenu::Update() {
+    // The driver acts on the back key; this component only looks.
+    (void)platform::Input::BackKeyDown();
+}
+
+} // namespace zk
