@@ -213,6 +213,25 @@ TEST_F(InputTest, RectMaskClipsDrawingAndTapsOfItsSubtree) {
     const auto clipped = std::count_if(renderer.meshes.begin(), renderer.meshes.end(),
                                        [](const Mesh& m) { return m.clip.has_value(); });
     EXPECT_EQ(clipped, 1);
+    // In the look, a text the mask hides is not there, and one it cuts does not fit.
+    auto addText = [&](const char* name, float y) {
+        auto& t = frame.AddChild(name);
+        t.Rect().Place({0, 0}, {0, y}, {200, 60});
+        t.AddComponent<Text>("Hi", 20);
+    };
+    addText("Hidden", 300);
+    addText("Cut", 170);
+    addText("Whole", 20);
+    const auto look = engine.Look();
+    auto find = [&](const char* name) {
+        return std::find_if(look.texts.begin(), look.texts.end(),
+                            [&](const ScreenText& t) { return t.name == name; });
+    };
+    EXPECT_EQ(find("Hidden"), look.texts.end());
+    ASSERT_NE(find("Cut"), look.texts.end());
+    EXPECT_FALSE(find("Cut")->fits);
+    ASSERT_NE(find("Whole"), look.texts.end());
+    EXPECT_TRUE(find("Whole")->fits);
 }
 
 } // namespace

@@ -631,10 +631,14 @@ ScreenLook Engine::Look() {
         if (!text || text->destroyed || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         if (d.alpha * text->GetColor().a <= 0.001f) continue;
         const RectF r = d.object->ScreenRect();
-        const bool onScreen = r.x >= -0.5f && r.y >= -0.5f && r.Right() <= window.width + 0.5f &&
-                              r.Bottom() <= window.height + 0.5f;
-        look.texts.push_back(
-            {d.object->Name(), d.object->Path(), text->GetText(), r, text->Fits() && onScreen});
+        auto inside = [&r](const RectF& area) {
+            return r.x >= area.x - 0.5f && r.y >= area.y - 0.5f && r.Right() <= area.Right() + 0.5f &&
+                   r.Bottom() <= area.Bottom() + 0.5f;
+        };
+        // A text masked away entirely is not shown; one the mask cuts does not fit.
+        if (d.clip && Intersect(*d.clip, r).Empty()) continue;
+        const bool uncut = inside(window) && (!d.clip || inside(*d.clip));
+        look.texts.push_back({d.object->Name(), d.object->Path(), text->GetText(), r, text->Fits() && uncut});
     }
     for (GameObject* o : s.placed) {
         Behaviour* handler = nullptr;
