@@ -196,6 +196,23 @@ TEST_F(ProfileFileTest, ReadsByNameInAnyLegalOrder) {
     EXPECT_FALSE(ProfileStream::Read(other.b, 6));
 }
 
+TEST_F(ProfileFileTest, TheClassLibrarysNamesDoNotMatter) {
+    // Another writer names its lists, map, pairs and comparer as it likes: rename every such stored name
+    // (to one of the same length, so that the length prefixes stay right).
+    auto stream = ProfileStream::Write(Busy());
+    const std::string_view from = "Zelkorant.Runtime";
+    const std::string_view to = "Other.Library.Gen";
+    ASSERT_EQ(from.size(), to.size());
+    std::size_t renames = 0;
+    for (auto it = stream.begin();
+         (it = std::search(it, stream.end(), from.begin(), from.end())) != stream.end();) {
+        it = std::copy(to.begin(), to.end(), it);
+        ++renames;
+    }
+    EXPECT_GE(renames, 10u);
+    EXPECT_EQ(ProfileStream::Read(stream, 6), Busy());
+}
+
 TEST_F(ProfileFileTest, ContainersThatDoNotReadGiveNothing) {
     ASSERT_TRUE(PlayerDataFile::SaveData(File(), Busy()));
     const auto good = ReadFile(File());
