@@ -21,6 +21,9 @@ void LanguageButton::Awake() {
 
 void LanguageButton::OnEnable() {
     GameEventManager::OnLocaleSelected.Subscribe(this, &LanguageButton::OnEvent_LocaleSelected);
+    // A button shown after the language was chosen starts from the language on screen.
+    const Locale shown = platform::Localization::Language() == "Russian" ? Locale::Russian : Locale::English;
+    OnEvent_LocaleSelected(static_cast<int>(shown));
 }
 
 void LanguageButton::OnDisable() {

@@ -75,8 +75,9 @@ std::vector<std::string> MainMenu::SignFormatOptions() {
 
 void MainMenu::FindSettingsControls() {
     GameObject* screens = Object().FindChild("Screens");
-    GameObject* shortScreen = screens ? screens->FindChild("SettingsShort") : nullptr;
-    GameObject* settings = screens ? screens->FindChild("Settings") : nullptr;
+    // The screens are the direct children: a button of the main screen bears the name "Settings" too.
+    GameObject* shortScreen = screens ? screens->FindPath("SettingsShort") : nullptr;
+    GameObject* settings = screens ? screens->FindPath("Settings") : nullptr;
     shortSettingsPlayerName = Control<platform::InputField>(shortScreen, "PlayerName");
     if (shortSettingsPlayerName) shortSettingsPlayerName->SetTextWithoutNotify(Player().PlayerName());
     settingsPlayerName = Control<platform::InputField>(settings, "PlayerName");

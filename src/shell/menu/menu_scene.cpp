@@ -136,6 +136,16 @@ Button& PictureItem(GameObject& parent, std::string name, bool withCheck, std::f
     return button;
 }
 
+// The way to a whole list under a frame: "More" (shown by the frame) holding the named button.
+void MoreButton(GameObject& frame, std::string name, const std::string& icon, std::string phrase,
+                std::function<void()> click) {
+    auto& more = frame.AddChild("More");
+    BandFromBottom(more, 10, theme::ButtonHeight);
+    more.Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    auto& button = Action(more, std::move(name), icon, std::move(phrase), std::move(click), ui::Tone::Quiet);
+    button.Object().Rect().Stretch();
+}
+
 // A pager: two containers in a clipping viewport, and the page bar under them.
 ui::PaginatorControl& Pager(GameObject& area, MainMenu& menu, Animator& animator, std::string prefix,
                             std::string itemName, int pageCount, int columns, Vec2 cell,
@@ -188,12 +198,12 @@ LanguageButton& Language(GameObject& parent, Locale locale) {
     object.AddComponent<Button>();
     AddClickSound(*object.GetComponent<Button>());
     auto& flag = ImageIn(object, "Flag", locale == Locale::Russian ? "UI/Flags/ru" : "UI/Flags/en");
-    flag.Object().Rect().Place({0, 0.5f}, {48, 0}, {72, 48});
+    flag.Object().Rect().Place({0, 0.5f}, {14, 0}, {66, 44});
     auto& text = TextIn(object, "Text", Show(locale == Locale::Russian ? "Русский" : "English"),
                         theme::BodyText, theme::Ink, true);
     text.Object().Rect().Stretch(92, 4, 8, 4);
     auto& button = object.AddComponent<LanguageButton>(locale);
-    button.colorOn = theme::Ink;
+    button.colorOn = theme::Action;
     button.colorOff = theme::InkSoft;
     return button;
 }
@@ -368,10 +378,7 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
     for (int i = 0; i < 3; ++i)
         PictureItem(grid, "Preview " + std::to_string(i + 1), false,
                     [&menu, i] { menu.PlayShortcutContinue(i); });
-    auto& more = Action(
-        frame, "More", "list", "Menu_AllInProgress", [&menu] { menu.PlayContinue(); }, ui::Tone::Quiet);
-    BandFromBottom(more.Object(), 10, theme::ButtonHeight);
-    more.Object().Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    MoreButton(frame, "PlayContinue", "list", "Menu_AllInProgress", [&menu] { menu.PlayContinue(); });
     auto& frame3 = frame.AddComponent<ui::Frame3Control>();
     menu.ContinueFrame3 = &frame3;
 
@@ -425,7 +432,7 @@ void BuildCategory(GameObject& screens, MainMenu& menu) {
         AddClickSound(button);
         auto& icon = ImageIn(tile, "Icon", "UI/Categories/0" + std::to_string(c + 1));
         icon.SetColor(Color::White());
-        icon.Object().Rect().Place({0.5f, 0}, {0, 70}, {110, 110});
+        icon.Object().Rect().Place({0.5f, 0}, {0, 12}, {110, 110});
         auto& description = TextIn(tile, "Description", Say("Category_" + std::to_string(c + 1)),
                                    theme::BodyText, theme::Ink, true);
         description.Object()
@@ -474,7 +481,7 @@ void BuildPreview(GameObject& screens, const char* name, const char* imageName, 
 void BuildNewPreview(GameObject& screens, MainMenu& menu) {
     BuildPreview(screens, "New Preview", "Puzzle Image", "Menu_NewPicture", "CancelPlayNewPreview",
                  [&menu] { menu.CancelPlayNewPreview(); });
-    auto& screen = *screens.FindChild("New Preview");
+    auto& screen = *screens.FindPath("New Preview");
     auto& play = Action(screen, "LoadNewLevel", "play", "Menu_Start", [&menu] { menu.LoadNewLevel(); });
     BandFromBottom(play.Object(), Side + 10, 100);
 }
@@ -482,7 +489,7 @@ void BuildNewPreview(GameObject& screens, MainMenu& menu) {
 void BuildContinuePreview(GameObject& screens, MainMenu& menu) {
     BuildPreview(screens, "Continue Preview", "Puzzle Image", "Menu_ContinuePicture",
                  "CancelPreviewsContinue", [&menu] { menu.CancelPreviewsContinue(); });
-    auto& screen = *screens.FindChild("Continue Preview");
+    auto& screen = *screens.FindPath("Continue Preview");
     auto& list =
         Action(screen, "LoadContinueLevel", "play", "Menu_Continue", [&menu] { menu.LoadContinueLevel(); });
     BandFromBottom(list.Object(), Side + 10, 100);
@@ -634,18 +641,13 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     solvedGrid.Rect().SetSizeDelta({3 * 110 + 2 * 30, 0});
     solvedGrid.AddComponent<ui::GridLayout>(3, Vec2{110, 130}, Vec2{30, 0});
     for (int i = 0; i < 3; ++i)
-        PictureItem(solvedGrid, "ImageShortcut " + std::to_string(i + 1), false,
-                    [&menu, i] { menu.ImageShortcutPreview(i); })
-            .Object()
-            .SetName("ImageShortcutPreview " + std::to_string(i));
+        PictureItem(solvedGrid, "Solved " + std::to_string(i + 1), false,
+                    [&menu, i] { menu.ImageShortcutPreview(i); });
     auto& solvedFrame = solved.AddComponent<ui::Frame3Control>();
     solvedFrame.Simple = true;
-    solvedFrame.ItemName = "ImageShortcutPreview";
+    solvedFrame.ItemName = "Solved";
     menu.SolvedFrame3 = &solvedFrame;
-    auto& more = Action(
-        pictures, "More", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); }, ui::Tone::Quiet);
-    BandFromBottom(more.Object(), 10, theme::ButtonHeight);
-    more.Object().Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    MoreButton(pictures, "ResultsImages", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); });
     auto& imagesFrame = pictures.AddComponent<ui::ImagesFrameControl>();
     menu.ImagesFrame3 = &imagesFrame;
 
@@ -665,11 +667,7 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         value.Object().Rect().Stretch(150, 0, 0, 0);
         value.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
     }
-    auto& days = Action(
-        stats, "More", "statistics", "Menu_Days", [&menu] { menu.ResultsStats(); }, ui::Tone::Quiet);
-    days.Object().SetName("ResultsStats");
-    BandFromBottom(days.Object(), 10, theme::ButtonHeight);
-    days.Object().Rect().SetSizeDelta({-32, theme::ButtonHeight});
+    MoreButton(stats, "ResultsStats", "statistics", "Menu_Days", [&menu] { menu.ResultsStats(); });
     auto& statsFrame = stats.AddComponent<StatsFrameControl>();
     menu.StatsFrame3 = &statsFrame;
 }
@@ -699,9 +697,9 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
     card.Rect().Stretch();
     auto& icon = ImageIn(card, "Icon");
     icon.SetColor(Color::White());
-    icon.Object().Rect().Place({0.5f, 0}, {0, 150}, {240, 240});
+    icon.Object().Rect().Place({0.5f, 0}, {0, 30}, {240, 240});
     auto& description = TextIn(card, "Description", Show(""), theme::HeadingText, theme::Ink, true);
-    description.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 290});
+    description.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 280});
     description.Object().Rect().SetSizeDelta({-48, 130});
     auto& control = card.AddComponent<AchievementControl>();
     control.icon = &icon;
@@ -766,13 +764,13 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
     auto& now = TextIn(card, "Now Caption", Say("Level_Now"), theme::BodyText, theme::InkSoft, true);
     Band(now.Object(), 20, 40);
     auto& icon = card.AddChild("Icon");
-    icon.Rect().Place({0.5f, 0}, {0, 160}, {200, 200});
+    icon.Rect().Place({0.5f, 0}, {0, 66}, {200, 200});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     auto& iconText = TextIn(icon, "Text", Show(""), theme::HeadingText, theme::Ink, true);
     iconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 6});
     iconText.Object().Rect().SetSizeDelta({200, 48});
     auto& stars = card.AddChild("Stars");
-    stars.Rect().Place({0.5f, 0}, {0, 330}, {240, 72});
+    stars.Rect().Place({0.5f, 0}, {0, 334}, {240, 72});
     std::vector<Sprite> sheet;
     for (int i = 0; i <= 10; ++i)
         sheet.push_back(Resources::LoadSprite("UI/Stars/" + std::to_string(i)));
@@ -785,7 +783,7 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
     }
     auto& starControl = stars.AddComponent<UserStarLevelControl>();
     auto& score = TextIn(card, "Score", Show(""), theme::TitleText, theme::Action, true);
-    Band(score.Object(), 410, 56);
+    Band(score.Object(), 414, 56);
     auto& next = card.AddChild("Next");
     next.Rect().Stretch(0, 480, 0, 20);
     auto& nextCaption =
