@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "core/profile/player_data.h"
 #include "platform/analytics/analytics.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
@@ -40,6 +41,10 @@ App::~App() {
     engine.reset();
 }
 
-void App::Close() { platform::Device::Quit(); }
+void App::Close() {
+    // Closing the window keeps what was played since the last save point.
+    if (PlayerData::Data) (void)PlayerData::Data->SaveBeforeInterruption();
+    platform::Device::Quit();
+}
 
 } // namespace zk

@@ -1,0 +1,380 @@
+// The picture game played as a child plays it: by taps on what the screen shows, reading each sum.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/profile/player_data_file.h"
+#include "core/text/formatter.h"
+#include "platform/scene/game_object.h"
+#include "platform/system/debug_log.h"
+#include "play/single/puzzle_control.h"
+#include "run_program.h"
+#include "test_game.h"
+
+namespace zk {
+namespace {
+
+using pilot::DriverOptions;
+using pilot::TestGame;
+using platform::Seconds;
+
+constexpr const char* Now = "2027-03-05T10:00:00";
+
+DriverOptions Options(const std::filesystem::path& data, std::string language = "en") {
+    DriverOptions options;
+    options.dataFolder = data;
+    options.size = {540, 960};
+    options.deviceLanguage = std::move(language);
+    options.now = pilot::ParseLocalTime(Now);
+    options.randomSeed = 11;
+    return options;
+}
+
+// A profile past its first-run settings, holding a fresh single-player ticket for one picture.
+PlayerModel WithTicket(int picture) {
+    PlayerModel model;
+    model.Initialized = true;
+    model.Ticket.IsValid = true;
+    model.Ticket.IsSinglePlayer = true;
+    model.Ticket.PuzzleIndex = picture;
+    model.Ticket.Since = *pilot::ParseLocalTime(Now);
+    return model;
+}
+
+std::filesystem::path ProfileFile(const pilot::TemporaryFolder& data) {
+    return data.Path() / PlayerDataFile::FileName;
+}
+
+// ----- reading a sum from the screen
+
+// The value of a shown sum with X (if any) standing for x: the glyphs of every sign style, brackets,
+// and the usual order of operations with whole-number division. Nothing when it does not divide evenly.
+class SumReader {
+public:
+    explicit SumReader(const std::string& text) {
+        std::istringstream in(text);
+        for (std::string word; in >> word;)
+            tokens.push_back(word);
+    }
+    // Whether x makes the sum true (X hidden) or x is its result (asked with "?").
+    bool Holds(long x) const {
+        const auto eq = std::find(tokens.begin(), tokens.end(), "=");
+        if (eq == tokens.end()) return false;
+        const std::vector<std::string> left(tokens.begin(), eq), right(eq + 1, tokens.end());
+        const auto lhs = Evaluate(left, x);
+        if (right.size() == 1 && right[0] == "?") return lhs && *lhs == x;
+        const auto rhs = Evaluate(right, x);
+        return lhs && rhs && *lhs == *rhs;
+    }
+
+private:
+    static bool IsMul(const std::string& t) { return t == "\u2219" || t == "\u00D7" || t == "*"; }
+    static bool IsDiv(const std::string& t) { return t == ":" || t == "\u00F7" || t == "/"; }
+
+    static std::optional<long> Evaluate(const std::vector<std::string>& t, long x) {
+        std::size_t at = 0;
+        auto value = Sum(t, at, x);
+        return at == t.size() ? value : std::nullopt;
+    }
+    static std::optional<long> Sum(const std::vector<std::string>& t, std::size_t& at, long x) {
+        auto value = Product(t, at, x);
+        while (value && at < t.size() && (t[at] == "+" || t[at] == "-")) {
+            const bool plus = t[at++] == "+";
+            const auto next = Product(t, at, x);
+            if (!next) return std::nullopt;
+            *value = plus ? *value + *next : *value - *next;
+        }
+        return value;
+    }
+    static std::optional<long> Product(const std::vector<std::string>& t, std::size_t& at, long x) {
+        auto value = Operand(t, at, x);
+        while (value && at < t.size() && (IsMul(t[at]) || IsDiv(t[at]))) {
+            const bool mul = IsMul(t[at++]);
+            const auto next = Operand(t, at, x);
+            if (!next || (!mul && (*next == 0 || *value % *next != 0))) return std::nullopt;
+            *value = mul ? *value * *next : *value / *next;
+        }
+        return value;
+    }
+    static std::optional<long> Operand(const std::vector<std::string>& t, std::size_t& at, long x) {
+        if (at >= t.size()) return std::nullopt;
+        if (t[at] == "(") {
+            ++at;
+            auto value = Sum(t, at, x);
+            if (at >= t.size() || t[at] != ")") return std::nullopt;
+            ++at;
+            return value;
+        }
+        if (t[at] == "X") return ++at, x;
+        try {
+            std::size_t used = 0;
+            const long v = std::stol(t[at], &used);
+            if (used != t[at].size()) return std::nullopt;
+            ++at;
+            return v;
+        } catch (...) {
+            return std::nullopt;
+        }
+    }
+    std::vector<std::string> tokens;
+};
+
+TEST(SumReading, EverySignStyleAndLayout) {
+    struct Case {
+        const char* text;
+        long right, wrong;
+    };
+    for (const Case c :
+         {Case{"7 + X = 12", 5, 4}, Case{"3 \u2219 4 = ?", 12, 7}, Case{"3 \u00D7 X = 12", 4, 9},
+          Case{"2 * 3 + 1 = ?", 7, 8}, Case{"12 : 4 = ?", 3, 48}, Case{"12 \u00F7 X = 3", 4, 36},
+          Case{"( 20 - 5 ) / 3 = ?", 5, 18}, Case{"20 - ( 5 + 3 ) = ?", 12, 18},
+          Case{"1250 + X - 300 = 2000", 1050, 1000}}) {
+        EXPECT_TRUE(SumReader(c.text).Holds(c.right)) << c.text;
+        EXPECT_FALSE(SumReader(c.text).Holds(c.wrong)) << c.text;
+    }
+}
+
+// ----- playing
+
+class PictureGame {
+public:
+    explicit PictureGame(TestGame& game) : game(game) {}
+
+    bool Has(std::string_view control) {
+        for (const auto& c : game.Screen().controls)
+            if (c.name == control) return true;
+        return false;
+    }
+    std::string TextAt(std::string_view pathEnd) {
+        for (const auto& t : game.Screen().texts)
+            if (t.path.size() >= pathEnd.size() &&
+                t.path.compare(t.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
+                return t.text;
+        ADD_FAILURE() << "no text at " << pathEnd;
+        return "";
+    }
+    std::string Score() { return TextAt("UI_UserCard/Content/Score/Text"); }
+
+    // Taps a right or a wrong option of the sum on screen.
+    void Answer(bool right) {
+        const SumReader sum(game.Text("Example"));
+        for (const auto& c : game.Screen().controls) {
+            if (c.name.rfind("UI_OptionPressed ", 0) != 0) continue;
+            if (sum.Holds(std::stol(c.text)) == right) {
+                ASSERT_TRUE(game.Tap(c.name));
+                return;
+            }
+        }
+        FAIL() << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
+    }
+    // Waits out the answer's effect and closes every popup that comes, counting the award cards.
+    void Settle() {
+        game.Wait(Seconds(0.7));
+        while (Has("UI_CloseAchievement")) {
+            if (game.TextOf("Description")) ++awardCards;
+            ASSERT_TRUE(game.Tap("UI_CloseAchievement"));
+            game.Wait(Seconds(0.7));
+        }
+    }
+
+    TestGame& game;
+    int awardCards = 0;
+};
+
+const PuzzleControl& Puzzle() {
+    auto* game = platform::GameObject::Find("Canvas/Game");
+    EXPECT_NE(game, nullptr);
+    return *game->GetComponent<PuzzleControl>();
+}
+
+TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), WithTicket(0)));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    ASSERT_EQ(game.Screen().scene, "PlayLocal");
+
+    int right = 0, wrong = 0;
+    // Two mistakes on a closed picture are booked at once.
+    for (int i = 0; i < 2; ++i) {
+        play.Answer(false);
+        ++wrong;
+        play.Settle();
+    }
+    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "2");
+    for (int i = 0; i < 10; ++i) {
+        play.Answer(true);
+        ++right;
+        play.Settle();
+    }
+    EXPECT_EQ(Puzzle().Mask().Opened().size(), 10u);
+
+    // A pause holds the countdown; the help popup tells the right answers so far.
+    game.Wait(Seconds(3));
+    const std::string left = game.Text("Countdown");
+    ASSERT_TRUE(game.Tap("UI_Pause"));
+    game.Wait(Seconds(20));
+    ASSERT_TRUE(game.Tap("UI_Continue"));
+    game.Wait(Seconds(0.3));
+    EXPECT_EQ(game.Text("Countdown"), left);
+    ASSERT_TRUE(game.Tap("UI_ShowHelpPopup 1"));
+    game.Wait(Seconds(0.5));
+    EXPECT_EQ(play.TextAt("Help Card/Header"), "CORRECT ANSWERS");
+    EXPECT_EQ(play.TextAt("Help Card/Text"), "Total correct answers in this puzzle: 10");
+    ASSERT_TRUE(game.Tap("UI_Continue"));
+    game.Wait(Seconds(0.5));
+    ASSERT_TRUE(game.Tap("UI_UserCard"));
+    game.Wait(Seconds(0.5));
+    EXPECT_TRUE(game.TextOf("Status"));
+    ASSERT_TRUE(game.Tap("UI_Continue"));
+    game.Wait(Seconds(0.5));
+
+    // The time runs out: a cell closes, the timeout popup comes, and play goes on.
+    game.Wait(Seconds(46));
+    ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
+    EXPECT_FALSE(play.Has("UI_Pause")); // blocked until the next sum
+    EXPECT_EQ(Puzzle().Mask().Opened().size(), 9u);
+    ASSERT_TRUE(game.Tap("UI_ContinueUnsolved"));
+    ++wrong;
+    play.Settle();
+    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "3");
+
+    // A wrong answer on an open picture closes a cell again.
+    play.Answer(false);
+    ++wrong;
+    play.Settle();
+    EXPECT_EQ(Puzzle().Mask().Opened().size(), 8u);
+
+    std::string lastScore;
+    for (int guard = 0; guard < 400 && !play.Has("UI_CreateNewGame"); ++guard) {
+        lastScore = play.Score();
+        play.Answer(true);
+        ++right;
+        play.Settle();
+    }
+    ASSERT_TRUE(play.Has("UI_CreateNewGame")) << "the picture never ended";
+    EXPECT_EQ(right, 120 + 2); // every cell, and the two closed by the timeout and the last mistake
+    EXPECT_EQ(play.TextAt("Results Card/Total/Value"), std::to_string(right + wrong));
+    EXPECT_EQ(play.TextAt("Results Card/Correct/Value"), std::to_string(right));
+    const std::string shownScore = play.Score();
+    EXPECT_EQ("+" + play.TextAt("Results Card/Score/Value"), shownScore);
+    EXPECT_GT(play.awardCards, 0);
+
+    ASSERT_TRUE(game.Tap("UI_BackToMainMenu"));
+    game.Wait(Seconds(2.5));
+    EXPECT_NE(game.Screen().scene, "PlayLocal");
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+
+    const auto saved = PlayerDataFile::LoadData(ProfileFile(data));
+    ASSERT_TRUE(saved);
+    const ImageModel& picture = saved->Images[0];
+    EXPECT_TRUE(picture.Solved);
+    EXPECT_EQ(picture.Counter, 1);
+    EXPECT_TRUE(picture.ViewData.empty());
+    EXPECT_FALSE(saved->Ticket.IsValid);
+    const StatisticsModel& today = saved->Stats.back();
+    EXPECT_EQ(today.TotalCount, right + wrong);
+    EXPECT_EQ(today.CorrectCount, right);
+    EXPECT_EQ("+" + Formatter::ToString(today.Score), shownScore);
+    int reached = 0;
+    for (const auto& [index, award] : saved->Achievements)
+        reached += std::max(award.LastCount, 1);
+    EXPECT_EQ(reached, play.awardCards);
+}
+
+TEST(PictureGame, ClosingTheWindowKeepsTheOpenCellsForTheNextStart) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), WithTicket(4)));
+    std::set<int> open;
+    {
+        TestGame game(Options(data.Path()));
+        PictureGame play(game);
+        game.Wait(Seconds(1.5));
+        for (int i = 0; i < 7; ++i) {
+            play.Answer(true);
+            play.Settle();
+        }
+        play.Answer(false);
+        play.Settle();
+        open = Puzzle().Mask().Opened();
+        ASSERT_EQ(open.size(), 6u);
+        game.Close();
+    }
+    auto saved = PlayerDataFile::LoadData(ProfileFile(data));
+    ASSERT_TRUE(saved);
+    const auto& kept = saved->Images[4].ViewData;
+    EXPECT_EQ(std::set<int>(kept.begin(), kept.end()), open);
+    EXPECT_EQ(saved->Images[4].TotalCount, 8);
+
+    // The next start resumes the picture from a new ticket and shows the same cells open.
+    saved->Ticket = WithTicket(4).Ticket;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), *saved));
+    TestGame again(Options(data.Path()));
+    again.Wait(Seconds(1.5));
+    ASSERT_EQ(again.Screen().scene, "PlayLocal");
+    EXPECT_EQ(Puzzle().Mask().Opened(), open);
+    EXPECT_EQ(PictureGame(again).TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), "7");
+    EXPECT_EQ(PictureGame(again).TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+}
+
+TEST(PictureGame, AStoredTicketResumesItsPictureAndIsUsedUp) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(17);
+    model.Images[17].TotalCount = 5;
+    model.Images[17].CorrectCount = 4;
+    model.Images[17].ViewData = {0, 11, 119};
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    TestGame game(Options(data.Path(), "ru"));
+    game.Wait(Seconds(1.5));
+    ASSERT_EQ(game.Screen().scene, "PlayLocal");
+    EXPECT_EQ(Puzzle().Mask().Opened(), (std::set<int>{0, 11, 119}));
+    // The ticket is used up and saved at once, so a second start does not resume it again.
+    const auto saved = PlayerDataFile::LoadData(ProfileFile(data));
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Ticket.IsValid);
+}
+
+TEST(PictureGame, APictureStoredWithEveryCellOpenEndsOnTheNextRightAnswer) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(2);
+    model.Images[2].TotalCount = 130;
+    model.Images[2].CorrectCount = 125;
+    for (int cell = 0; cell < 120; ++cell)
+        model.Images[2].ViewData.push_back(cell);
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    play.Answer(true);
+    play.Settle();
+    EXPECT_TRUE(play.Has("UI_CreateNewGame"));
+    EXPECT_EQ(play.TextAt("Results Card/Total/Value"), "131");
+}
+
+TEST(PictureGame, AFreshPictureDropsCellsLeftInItsProgress) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(3);
+    model.Images[3].ViewData = {1, 2, 3};
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    EXPECT_TRUE(Puzzle().Mask().Opened().empty());
+    play.Answer(true);
+    play.Settle();
+    game.Close();
+    const auto saved = PlayerDataFile::LoadData(ProfileFile(data));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Images[3].ViewData.size(), 1u);
+    EXPECT_EQ(std::set<int>(saved->Images[3].ViewData.begin(), saved->Images[3].ViewData.end()),
+              Puzzle().Mask().Opened());
+}
+
+} // namespace
+} // namespace zk
