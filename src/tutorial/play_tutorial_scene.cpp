@@ -1,0 +1,423 @@
+#include "tutorial/play_tutorial_scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/events/game_event_manager.h"
+#include "core/profile/player_data.h"
+#include "core/scene/menu_data.h"
+#include "core/text/localized_string.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "play/widgets/input_blockers.h"
+#include "play/widgets/panels.h"
+#include "play/widgets/timers.h"
+#include "tutorial/play_tutorial.h"
+#include "tutorial/tutorial_control.h"
+#include "ui/kit.h"
+#include "ui/shapes.h"
+
+namespace zk {
+namespace {
+
+using namespace platform;
+namespace theme = ui::theme;
+using ui::Say;
+using ui::Show;
+
+constexpr float TopBarHeight = 76;
+constexpr float SumHeight = 120;
+constexpr float AnswerHeight = 112;
+constexpr float AnswersHeight = 2 * AnswerHeight + theme::Gap;
+
+ui::Words Said(const LocalizedString& text) { return Show(text.GetValue()); }
+
+// Shows a tick or a cross on the button that was pressed, by the verdict the answer got. The next sum
+// is already on the buttons by the time the mark plays, so the mark cannot follow their "Correct" flag.
+class AnswerMarks final : public Behaviour {
+public:
+    std::array<Animator*, 4> anims{};
+
+    void OnEnable() override {
+        GameEventManager::OnOptionPressed.Subscribe(this, "Pressed",
+                                                    [this](int index, double) { pressed = index; });
+        GameEventManager::OnExampleSolving.Subscribe(
+            this, "Verdict", [this](AnswerResultType result, double) {
+                if (pressed < 0 || pressed >= static_cast<int>(anims.size())) return;
+                if (Animator* anim = anims[static_cast<std::size_t>(pressed)])
+                    anim->SetTrigger(result == AnswerResultType::Correct ? "Right" : "Wrong");
+                pressed = -1;
+            });
+    }
+    void OnDisable() override {
+        GameEventManager::OnOptionPressed.Unsubscribe(this, "Pressed");
+        GameEventManager::OnExampleSolving.Unsubscribe(this, "Verdict");
+    }
+
+private:
+    int pressed = -1;
+};
+
+platform::Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
+    auto& text = parent.AddChild(std::move(name)).AddComponent<platform::Text>(std::string{}, size);
+    text.SetColor(colour);
+    text.SetBold(bold);
+    text.SetBestFit(true, theme::MinShrinkText);
+    text.SetWrap(false);
+    return text;
+}
+
+GameObject& Mark(GameObject& button, std::string name, Color face, const std::string& icon) {
+    auto& mark = button.AddChild(std::move(name));
+    mark.Rect().Stretch(0, 0, 0, theme::PressDepth);
+    auto& box = mark.AddComponent<RoundedBox>(theme::ButtonRadius);
+    box.SetColor(face);
+    box.SetRaycastTarget(false);
+    auto& glyph = ui::Icon(mark, "Icon", icon, false);
+    glyph.Object().Rect().Place({0.5f, 0.5f}, {0, 0}, {56, 56});
+    mark.SetActive(false);
+    return mark;
+}
+
+std::shared_ptr<AnimatorController> AnswerController() {
+    auto mark = [](const char* state, const char* path, const char* sound) {
+        auto clip = std::make_shared<AnimationClip>(state, 0.45);
+        clip->AddTrack(path, AnimatedProperty::Active, {{0, 1}, {0.45, 0}}, Easing::Step);
+        clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}, {0.35, 1}, {0.45, 0}});
+        clip->AddEvent(0, sound);
+        return clip;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", std::make_shared<AnimationClip>("Idle", 0.01));
+    controller->AddState("Right", mark("Right", "Right Mark", "PlayCorrect"));
+    controller->AddState("Wrong", mark("Wrong", "Wrong Mark", "PlayIncorrect"));
+    controller->AddBool("Correct");
+    for (const char* state : {"Right", "Wrong"}) {
+        controller->AddTransition("Any", state).When(state);
+        controller->AddTransition(state, "Idle").AfterExitTime();
+    }
+    return controller;
+}
+
+// ----- the screen's animator: one state a screen, the ask dialog over whichever screen opened it
+
+const std::array<std::string, 4> PopupPaths{"Popups/Welcome", "Popups/Pause", "Popups/Ask", "Popups/Results"};
+
+std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& path, bool bounce = false) {
+    const double t = bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
+    auto clip = std::make_shared<AnimationClip>(std::move(name), t);
+    for (const auto& other : PopupPaths)
+        clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
+    clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {theme::ScreenTransitionSeconds, 1}});
+    const std::string card = path + "/" + path.substr(path.find('/') + 1) + " Card";
+    if (bounce) {
+        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.6f}, {0.25, 1.08f}, {0.35, 0.97f}, {t, 1}},
+                       Easing::EaseInOut);
+    } else {
+        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.94f}, {t, 1}}, Easing::EaseInOut);
+    }
+    return clip;
+}
+
+std::shared_ptr<AnimatorController> ScreenController() {
+    auto game = std::make_shared<AnimationClip>("Game", 0.05);
+    for (const auto& path : PopupPaths)
+        game->AddTrack(path, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
+
+    auto closing = std::make_shared<AnimationClip>("Closing", 0.3);
+    closing->AddTrack("Curtain", AnimatedProperty::Active, {{0, 1}}, Easing::Step);
+    closing->AddTrack("Curtain", AnimatedProperty::Alpha, {{0, 0}, {0.3, 1}});
+    closing->AddEvent(0.3, "AnimationEventStop");
+
+    auto c = std::make_shared<AnimatorController>();
+    c->AddState("Welcome", ShowClip("Welcome", "Popups/Welcome"));
+    c->AddState("Game", game);
+    c->AddState("Pause", ShowClip("Pause", "Popups/Pause"));
+    c->AddState("AskGame", ShowClip("AskGame", "Popups/Ask", true));
+    c->AddState("AskPause", ShowClip("AskPause", "Popups/Ask"));
+    c->AddState("AskResults", ShowClip("AskResults", "Popups/Ask"));
+    c->AddState("Results", ShowClip("Results", "Popups/Results", true));
+    c->AddState("Closing", closing);
+    for (const char* trigger : {"Run", "Back", "Stop", "Ask", "New", "Leave"})
+        c->AddTrigger(trigger);
+
+    c->AddTransition("Welcome", "Game").When("Run");
+    c->AddTransition("Game", "Pause").When("Back");
+    c->AddTransition("Pause", "Game").When("Back");
+    c->AddTransition("Game", "AskGame").When("Ask");
+    c->AddTransition("Pause", "AskPause").When("Ask");
+    c->AddTransition("Results", "AskResults").When("Ask");
+    c->AddTransition("AskGame", "Game").When("Back");
+    c->AddTransition("AskPause", "Pause").When("Back");
+    c->AddTransition("AskResults", "Results").When("Back");
+    for (const char* ask : {"AskGame", "AskPause", "AskResults"}) {
+        c->AddTransition(ask, "Game").When("New");
+        c->AddTransition(ask, "Results").When("Leave");
+    }
+    // "Stop" ends the run from play and from the too-slow question (asked only in play), and leaves the
+    // scene from everywhere else.
+    c->AddTransition("Game", "Results").When("Stop");
+    c->AddTransition("AskGame", "Results").When("Stop");
+    for (const char* from : {"Welcome", "Pause", "AskPause", "AskResults", "Results"})
+        c->AddTransition(from, "Closing").When("Stop");
+    return c;
+}
+
+// ----- the parts of the screen
+
+struct Texts {
+    LocalizedString welcomeTitle{"Давай найдём твой уровень!", "Let's find your level!"};
+    LocalizedString welcomeText{
+        "Сейчас будут примеры: сначала совсем лёгкие, потом всё труднее. Каждый верный ответ ведёт к новому "
+        "правилу. Решай, сколько сможешь, а игра с картинками начнётся с того уровня, до которого ты "
+        "дойдёшь.",
+        "Here come some sums: very easy ones first, then harder and harder. Every right answer takes you to "
+        "a "
+        "new rule. Solve as many as you can, and the picture game will start at the level you reach."};
+    LocalizedString start{"Начать", "Start"};
+    LocalizedString example{"Пример", "Sum"};
+    LocalizedString rule{"Правило", "The rule"};
+    LocalizedString restart{"Начать заново", "Start again"};
+    LocalizedString giveUp{"Уже трудно", "It's hard now"};
+    LocalizedString leave{"Выйти", "Leave"};
+    LocalizedString resultsTitle{"Уровень найден!", "Your level is found!"};
+    LocalizedString startGame{"Играть", "Play"};
+};
+
+// A small chip of the top bar: an icon and a value.
+platform::Text& Chip(GameObject& bar, std::string name, const std::string& icon, std::string textName,
+                     float width) {
+    auto& chip = bar.AddChild(std::move(name));
+    chip.Rect().SetSizeDelta({width, TopBarHeight});
+    chip.AddComponent<ui::CardBox>(theme::Card, theme::ButtonRadius);
+    auto& glyph = ui::Icon(chip, "Icon", icon, true);
+    glyph.Object().Rect().Place({0, 0.5f}, {12, 0}, {34, 34}).SetPivot({0, 0.5f});
+    auto& text = PlainText(chip, std::move(textName), theme::HeadingText, theme::Ink, true);
+    text.Object().Rect().Stretch(50, 6, 10, 6);
+    return text;
+}
+
+void BuildTopBar(GameObject& game, PlayTutorial& driver, ExampleCounterControl& counter,
+                 ExampleTimerControl& clock, const Texts&) {
+    auto& bar = game.AddChild("Top Bar");
+    bar.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
+    bar.Rect().SetSizeDelta({-2 * theme::Margin, TopBarHeight});
+    bar.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 10, ui::StackLayout::Align::Start);
+
+    auto& pause = ui::IconButton(bar, "UI_PauseGame", "pause", [&driver] { driver.UI_PauseGame(); });
+    pause.Object().Rect().SetSizeDelta({TopBarHeight, TopBarHeight});
+    counter.currentExampleCount = &Chip(bar, "Example Number", "list", "Example Number", 124);
+    clock.countdown = &Chip(bar, "Clock", "clock", "Clock", 150);
+    auto& difficulty = bar.AddChild("Difficulty");
+    difficulty.Rect().SetSizeDelta({110, TopBarHeight});
+    difficulty.AddComponent<ui::CardBox>(theme::Card, theme::ButtonRadius);
+    auto& star = ui::Icon(difficulty, "Icon", "star", true);
+    star.Object().Rect().Place({0, 0.5f}, {12, 0}, {34, 34}).SetPivot({0, 0.5f});
+    PlainText(difficulty, "Difficulty value", theme::HeadingText, theme::Ink, true)
+        .Object()
+        .Rect()
+        .Stretch(50, 6, 10, 6);
+    difficulty.AddComponent<DifficultyControl>();
+}
+
+void BuildRuleCard(GameObject& game, RuleDescriptionControl& rule, const Texts& texts) {
+    auto& card = game.AddChild("Rule Card");
+    card.Rect().Stretch(theme::Margin, theme::Margin + TopBarHeight + theme::Gap, theme::Margin,
+                        theme::Margin + AnswersHeight + theme::Gap + SumHeight + theme::Gap);
+    card.AddComponent<ui::CardBox>(theme::Card, theme::CardRadius);
+    auto& stack =
+        card.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Center);
+    stack.SetPadding(theme::CardPadding, theme::CardPadding, theme::CardPadding, theme::CardPadding);
+    ui::Label(card, "Title", Said(texts.rule), {theme::SmallText, theme::InkSoft, true}, 30);
+    rule.exampleGenericText =
+        &ui::Label(card, "Generic", Show(""), {theme::SumText * 0.8f, theme::Action, true}, 84);
+    auto line = [&](const std::string& name, const std::string& phrase) -> platform::Text* {
+        auto& row = card.AddChild(name);
+        row.Rect().SetSizeDelta({0, 40});
+        auto& label = ui::Label(row, "Label", Say(phrase),
+                                {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
+        label.Object().Rect().Stretch(0, 0, 180, 0);
+        auto& value =
+            ui::Label(row, "Value", Show(""), {theme::BodyText, theme::Ink, true, HorizontalAlign::Right});
+        value.Object().Rect().Stretch(180, 0, 0, 0);
+        return &value;
+    };
+    rule.rangeValues = line("Range", "Play_RuleRange");
+    rule.maxResultValue = line("Max Result", "Play_RuleMaxResult");
+    rule.exampleDifficulty = line("Level", "Play_RuleLevel");
+    rule.scoreValue = line("Points", "PointsPerAnswer");
+}
+
+void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
+    auto& board = game.AddChild("Board");
+    board.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -theme::Margin});
+    board.Rect().SetSizeDelta({-2 * theme::Margin, SumHeight + theme::Gap + AnswersHeight});
+
+    auto& sum = board.AddChild("Sum");
+    sum.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    sum.Rect().SetSizeDelta({0, SumHeight});
+    sum.AddComponent<ui::CardBox>(theme::Card, theme::CardRadius);
+    auto& exampleText = PlainText(sum, "Example", theme::SumText, theme::Ink, true);
+    exampleText.Object().Rect().Stretch(16, 6, 16, 6);
+    view.exampleTextField = &exampleText;
+
+    auto& answers = board.AddChild("Answers");
+    answers.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
+    answers.Rect().SetSizeDelta({0, AnswersHeight});
+    const float cellWidth = (theme::ReferenceWidth - 2 * theme::Margin - theme::Gap) / 2;
+    answers.AddComponent<ui::GridLayout>(2, Vec2{cellWidth, AnswerHeight}, Vec2{theme::Gap, theme::Gap});
+    const auto controller = AnswerController();
+    const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
+    // Subscribes before the example view does (it is built first), so its lock falls on the answer
+    // and is lifted by the next example.
+    auto& marks = answers.AddComponent<AnswerMarks>();
+    for (int i = 0; i < 4; ++i) {
+        auto& button = ui::NumberButton(answers, "UI_OptionPressed " + std::to_string(i), "",
+                                        [&driver, i] { driver.UI_OptionPressed(i); });
+        marks.anims[static_cast<std::size_t>(i)] = &button.Object().AddComponent<Animator>(controller);
+        button.Object().AddComponent<ButtonStateHelper>();
+        Mark(button.Object(), "Right Mark", theme::Right, "tick");
+        Mark(button.Object(), "Wrong Mark", theme::Wrong, "close");
+        auto& sounds = button.Object().AddComponent<OptionSoundControl>();
+        sounds.correctSound = &button.Object().AddComponent<AudioSource>("right");
+        sounds.incorrectSound = &button.Object().AddComponent<AudioSource>("wrong");
+        sounds.correctSound->SetMute(!sound);
+        sounds.incorrectSound->SetMute(!sound);
+        view.buttons[static_cast<std::size_t>(i)] = &button.Object();
+    }
+}
+
+ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
+
+void BuildWelcome(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
+    auto& card = ui::Popup(popups, "Welcome", 620);
+    auto& icon = ui::Icon(card, "Icon", "star", true);
+    icon.Object().Rect().SetSizeDelta({0, 80});
+    ui::Title(card, "Title", Said(texts.welcomeTitle));
+    auto& text = ui::Label(card, "Text", Said(texts.welcomeText), Look(theme::BodyText, theme::InkSoft), 230);
+    text.SetWrap(true);
+    ui::ActionButton(card, "UI_StartTutorial", "play", Said(texts.start),
+                     [&driver] { driver.UI_StartTutorial(); });
+    ui::ActionButton(
+        card, "UI_ExitMenu", "home", Say("Play_Menu"), [&driver] { driver.UI_ExitMenu(); }, ui::Tone::Quiet);
+}
+
+void BuildPause(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
+    auto& card = ui::Popup(popups, "Pause", 480);
+    ui::Title(card, "Title", Say("Play_Paused"));
+    ui::ActionButton(card, "UI_ContinueGame", "play", Say("Play_Continue"),
+                     [&driver] { driver.UI_ContinueGame(); });
+    ui::ActionButton(
+        card, "UI_StartNewTutorial", "restart", Said(texts.restart),
+        [&driver] { driver.UI_StartNewTutorial(); }, ui::Tone::Quiet);
+    ui::ActionButton(
+        card, "UI_GiveupTutorial", "next", Said(texts.giveUp), [&driver] { driver.UI_GiveupTutorial(); },
+        ui::Tone::Quiet);
+    ui::ActionButton(
+        card, "UI_StopTutorial", "exit", Said(texts.leave), [&driver] { driver.UI_StopTutorial(); },
+        ui::Tone::Quiet);
+}
+
+void BuildAsk(GameObject& popups, PlayTutorial& driver) {
+    auto& card = ui::Popup(popups, "Ask", 560);
+    auto& help = card.AddComponent<HelpPopupControl>();
+    ui::Label(card, "Header", Show(""), Look(theme::HeadingText, theme::Ink, true), 90).SetWrap(true);
+    ui::Label(card, "Text", Show(""), Look(theme::BodyText, theme::InkSoft), 190).SetWrap(true);
+    auto& go = ui::ActionButton(card, "UI_ContinueWithAction", "tick", Show(""),
+                                [&driver] { driver.UI_ContinueWithAction(); });
+    auto& back = ui::ActionButton(
+        card, "UI_CloseAsk", "back", Show(""), [&driver] { driver.UI_CloseAsk(); }, ui::Tone::Quiet);
+    help.continueText = ui::CaptionOf(go);
+    help.cancelText = ui::CaptionOf(back);
+    driver.helpPopupControl = &help;
+}
+
+void BuildResults(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
+    auto& card = ui::Popup(popups, "Results", 640);
+    auto& icon = ui::Icon(card, "Icon", "trophy", true);
+    icon.Object().Rect().SetSizeDelta({0, 80});
+    ui::Title(card, "Title", Said(texts.resultsTitle));
+    auto& stats = card.AddComponent<EndGameStatControl>();
+    auto line = [&](const std::string& name, ui::Words label) -> platform::Text* {
+        auto& row = card.AddChild(name);
+        row.Rect().SetSizeDelta({0, 38});
+        auto& caption = ui::Label(row, "Label", std::move(label),
+                                  {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
+        caption.Object().Rect().Stretch(20, 0, 200, 0);
+        auto& value =
+            ui::Label(row, "Value", Show(""), {theme::BodyText, theme::Ink, true, HorizontalAlign::Right});
+        value.Object().Rect().Stretch(200, 0, 20, 0);
+        return &value;
+    };
+    stats.totalCount = line("Total", Say("Play_Total"));
+    stats.correctCount = line("Correct", Say("Play_Correct"));
+    stats.difficultyLevel = line("Difficulty", Say("Play_CardDifficulty"));
+    stats.timePlayed = line("Time", Say("Play_Time"));
+    ui::ActionButton(card, "UI_StartNewGame", "picture", Said(texts.startGame),
+                     [&driver] { driver.UI_StartNewGame(); });
+    ui::ActionButton(
+        card, "UI_StartNewTutorial", "restart", Said(texts.restart),
+        [&driver] { driver.UI_StartNewTutorial(); }, ui::Tone::Quiet);
+    ui::ActionButton(
+        card, "UI_ExitMenu", "home", Say("Play_Menu"), [&driver] { driver.UI_ExitMenu(); }, ui::Tone::Quiet);
+    driver.endGameStatControl = &stats;
+}
+
+} // namespace
+
+void BuildPlayTutorialScene(Scene& scene) {
+    const Texts texts;
+    auto& canvas = scene.AddRoot("Canvas");
+    canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
+    ui::Backdrop(canvas, "Backgrounds/play");
+    // The driver subscribes first, so that the end of a run is booked before the clock stops.
+    auto& driver = canvas.AddComponent<PlayTutorial>();
+
+    auto& game = ui::Screen(canvas, "Game");
+    auto& counter = game.AddComponent<ExampleCounterControl>();
+    auto& clock = game.AddComponent<ExampleTimerControl>();
+    driver.exampleCounter = &counter;
+    driver.exampleTimer = &clock;
+    BuildTopBar(game, driver, counter, clock, texts);
+    auto& ruleCard = game.AddChild("Rule");
+    ruleCard.Rect().Stretch();
+    auto& rule = ruleCard.AddComponent<RuleDescriptionControl>();
+    BuildRuleCard(ruleCard, rule, texts);
+
+    // The view goes after the board: the answer buttons' lock must hear each answer before the view
+    // shows the next sum.
+    auto& viewObject = ui::Screen(canvas, "Tutorial");
+    auto& view = viewObject.AddComponent<TutorialControl>();
+    view.ruleDescriptionControl = &rule;
+    driver.tutorialMathGenerator = &view;
+    BuildBoard(game, driver, view);
+    (void)viewObject;
+
+    auto& popups = canvas.AddChild("Popups");
+    popups.Rect().Stretch();
+    BuildWelcome(popups, driver, texts);
+    BuildPause(popups, driver, texts);
+    BuildAsk(popups, driver);
+    BuildResults(popups, driver, texts);
+    for (std::size_t i = 1; i < popups.ChildCount(); ++i)
+        popups.Child(i).SetActive(false);
+
+    // Covers the screen while the scene is left.
+    auto& curtain = canvas.AddChild("Curtain");
+    curtain.Rect().Stretch();
+    curtain.AddComponent<CanvasGroup>().SetAlpha(0);
+    curtain.AddComponent<Image>().SetColor(theme::Paper);
+    curtain.SetActive(false);
+
+    canvas.AddComponent<Animator>(ScreenController());
+    canvas.AddComponent<TutorialMenuHelper>();
+    canvas.AddComponent<LoadAnimationHelper>();
+}
+
+} // namespace zk
