@@ -1,6 +1,8 @@
 #include "tutorial/play_tutorial_scene.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
@@ -62,6 +65,29 @@ public:
 
 private:
     int pressed = -1;
+};
+
+// Keeps the camera's view at least the reference width across: a window narrower than 9 : 16 gets a
+// taller view rather than a squeezed one, so nothing of the screen runs off its sides.
+class KeepReferenceWidth final : public Behaviour {
+public:
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit() {
+        auto* camera = Object().GetComponent<Camera>();
+        if (!camera || !Engine::Exists()) return;
+        const Engine& engine = Engine::Current();
+        const float aspect = std::min(static_cast<float>(engine.WindowWidth()) /
+                                          static_cast<float>(std::max(1, engine.WindowHeight())),
+                                      camera->MaxAspect());
+        if (aspect <= 0) return;
+        const float size =
+            std::max(DesignSize, theme::ReferenceWidth / (2 * LayoutUnitsPerWorldUnit * aspect));
+        if (std::abs(camera->OrthographicSize() - size) > 1e-4f) camera->SetOrthographicSize(size);
+    }
+    static constexpr float DesignSize = 4.8f; // 960 units high
 };
 
 platform::Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
@@ -188,6 +214,7 @@ struct Texts {
     LocalizedString leave{"Выйти", "Leave"};
     LocalizedString resultsTitle{"Уровень найден!", "Your level is found!"};
     LocalizedString startGame{"Играть", "Play"};
+    LocalizedString points{"Очки за ответ", "Points for an answer"};
 };
 
 // A small chip of the top bar: an icon and a value.
@@ -237,10 +264,10 @@ void BuildRuleCard(GameObject& game, RuleDescriptionControl& rule, const Texts& 
     ui::Label(card, "Title", Said(texts.rule), {theme::SmallText, theme::InkSoft, true}, 30);
     rule.exampleGenericText =
         &ui::Label(card, "Generic", Show(""), {theme::SumText * 0.8f, theme::Action, true}, 84);
-    auto line = [&](const std::string& name, const std::string& phrase) -> platform::Text* {
+    auto line = [&](const std::string& name, ui::Words caption) -> platform::Text* {
         auto& row = card.AddChild(name);
         row.Rect().SetSizeDelta({0, 40});
-        auto& label = ui::Label(row, "Label", Say(phrase),
+        auto& label = ui::Label(row, "Label", std::move(caption),
                                 {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
         label.Object().Rect().Stretch(0, 0, 180, 0);
         auto& value =
@@ -248,10 +275,10 @@ void BuildRuleCard(GameObject& game, RuleDescriptionControl& rule, const Texts& 
         value.Object().Rect().Stretch(180, 0, 0, 0);
         return &value;
     };
-    rule.rangeValues = line("Range", "Play_RuleRange");
-    rule.maxResultValue = line("Max Result", "Play_RuleMaxResult");
-    rule.exampleDifficulty = line("Level", "Play_RuleLevel");
-    rule.scoreValue = line("Points", "PointsPerAnswer");
+    rule.rangeValues = line("Range", Say("Play_RuleRange"));
+    rule.maxResultValue = line("Max Result", Say("Play_RuleMaxResult"));
+    rule.exampleDifficulty = line("Level", Say("Play_RuleLevel"));
+    rule.scoreValue = line("Points", Said(texts.points));
 }
 
 void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
@@ -375,6 +402,7 @@ void BuildPlayTutorialScene(Scene& scene) {
     const Texts texts;
     auto& canvas = scene.AddRoot("Canvas");
     canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
+    canvas.AddComponent<KeepReferenceWidth>();
     ui::Backdrop(canvas, "Backgrounds/play");
     // The driver subscribes first, so that the end of a run is booked before the clock stops.
     auto& driver = canvas.AddComponent<PlayTutorial>();
