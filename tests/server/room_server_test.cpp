@@ -306,36 +306,45 @@ TEST_F(RoomServerTest, NonsenseDropsOnlyItsSender) {
         static_cast<long>(cases.size()));
 }
 
-TEST_F(RoomServerTest, SilentOrSlowPeersAreDropped) {
-    Player a = Enter("r", 8);
-    const int aObject = a->Instantiate("RoomPlayerObject");
+bool Logged(const std::vector<std::string>& log, const std::string& text) {
+    return std::any_of(log.begin(), log.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
+}
 
+TEST_F(RoomServerTest, SilentPeersAreDropped) {
+    Player a = Enter("r", 8);
     // No hello at all: closed after the handshake time.
     RawSocket mute(Port());
     EXPECT_TRUE(mute.ClosedByServer());
+    EXPECT_TRUE(Logged(Log(), "no hello in time"));
 
     // In the room, then silent: never reads, so never answers a ping.
     RawSocket silent(Port());
     const int silentNumber = RawEnter(silent, "r");
     ASSERT_TRUE(PollUntil({a.client.get()}, [&] { return a->FindPlayer(silentNumber) != nullptr; }));
     ASSERT_TRUE(PollUntil({a.client.get()}, [&] { return a->FindPlayer(silentNumber) == nullptr; }));
+    EXPECT_TRUE(Logged(Log(), "silent"));
+    EXPECT_TRUE(a->InRoom());
+}
 
-    // In the room and reading nothing while the others send: dropped when its queue is full.
+TEST_F(RoomServerTest, PeerThatStopsReadingIsDroppedWhenItsQueueIsFull) {
+    StopServer();
+    StartServer({}, 60.0); // long enough not to count as silent first
+    Player a = Enter("r", 8);
+    const int aObject = a->Instantiate("RoomPlayerObject");
     RawSocket slow(Port());
     const int slowNumber = RawEnter(slow, "r");
     ASSERT_TRUE(PollUntil({a.client.get()}, [&] { return a->FindPlayer(slowNumber) != nullptr; }));
     const std::string filler(3000, 'x');
-    for (int i = 0; i < 3000 && a->FindPlayer(slowNumber) != nullptr; ++i) {
+    for (int i = 0; i < 10000 && a->FindPlayer(slowNumber) != nullptr; ++i) {
         a->Rpc(aObject, "Fill", RoomTarget::All, {i, filler});
         a->Poll();
+        if (i % 100 == 0)
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(1)); // let the server keep up with the sender
     }
     ASSERT_TRUE(PollUntil({a.client.get()}, [&] { return a->FindPlayer(slowNumber) == nullptr; }));
+    EXPECT_TRUE(Logged(Log(), "not reading"));
     EXPECT_TRUE(a->InRoom());
-    const auto log = Log();
-    for (const char* reason : {"no hello in time", "silent", "not reading"})
-        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](auto& l) {
-            return l.find(reason) != std::string::npos;
-        })) << reason;
 }
 
 TEST_F(RoomServerTest, LogNamesNoPlayer) {

@@ -21,12 +21,12 @@ namespace zk::testing {
 
 class ServerFixture : public ::testing::Test {
 protected:
-    void StartServer(server::RoomServerLimits limits = {}) {
+    void StartServer(server::RoomServerLimits limits = {}, double idleSeconds = 1.0) {
         server::RoomServerOptions options;
         options.port = 0;
         options.limits = limits;
         options.handshakeSeconds = 0.5;
-        options.idleSeconds = 1.0;
+        options.idleSeconds = idleSeconds;
         options.maxQueuedMessages = 64;
         options.log = [this](std::string_view line) {
             std::lock_guard lock(logMutex);
