@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "awards/achievement_data.h"
 #include "core/profile/player_data.h"
 #include "platform/analytics/analytics.h"
 #include "platform/render/resources.h"
@@ -16,6 +17,10 @@
 
 namespace zk {
 
+struct App::RunState {
+    AchievementData::Table awards = AchievementData::Build();
+};
+
 App::App(AppConfig appConfig) : config(std::move(appConfig)) {
     platform::DeviceInfo info;
     info.languageCode = config.languageCode;
@@ -29,6 +34,9 @@ App::App(AppConfig appConfig) : config(std::move(appConfig)) {
     // Images cached by an earlier game of this process came from its share folder.
     platform::Resources::ClearCache();
 
+    // A new game starts from fresh award rows; the profile restores the reached ones when it loads.
+    run = std::make_unique<RunState>();
+    AchievementData::Use(&run->awards);
     engine = std::make_unique<platform::Engine>();
     platform::Scenes::Register(std::string(StartupScene), BuildPreloadScene);
     platform::Scenes::Register(std::string(PlayLocalScene), BuildPlayLocalScene);
@@ -39,6 +47,7 @@ App::App(AppConfig appConfig) : config(std::move(appConfig)) {
 App::~App() {
     // The scenes end with the engine.
     engine.reset();
+    AchievementData::Use(nullptr);
 }
 
 void App::Close() {

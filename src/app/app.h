@@ -43,7 +43,10 @@ public:
     void Close();
 
 private:
+    // What lives for one game and no longer: the awards' live state.
+    struct RunState;
     AppConfig config;
+    std::unique_ptr<RunState> run;
     std::unique_ptr<platform::Engine> engine;
 };
 

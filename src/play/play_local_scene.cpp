@@ -433,9 +433,10 @@ void BuildUnsolved(GameObject& popups, PlaySinglePlayer& driver) {
         ui::Tone::Quiet);
 }
 
-GameObject& Panel(GameObject& card, std::string name, float height, bool shown) {
-    auto& panel = card.AddChild(std::move(name));
-    panel.Rect().SetSizeDelta({0, height});
+// A panel of the award popup: the popup's stack places their common holder, each panel fills it.
+GameObject& Panel(GameObject& holder, std::string name, bool shown) {
+    auto& panel = holder.AddChild(std::move(name));
+    panel.Rect().Stretch();
     panel.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Center);
     panel.SetActive(shown);
     return panel;
@@ -445,9 +446,11 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     auto& card = ui::Popup(popups, "Award", 740);
     auto& panels = card.AddComponent<WaitablePanelControl>();
     constexpr float PanelHeight = 560;
+    auto& holder = card.AddChild("Panels");
+    holder.Rect().SetSizeDelta({0, PanelHeight});
 
     // An award: its medal, what it was for, the points and times, and the next goal.
-    auto& award = Panel(card, "Award Panel", PanelHeight, true);
+    auto& award = Panel(holder, "Award Panel", true);
     ui::Title(award, "Title", Say("Play_AwardTitle"));
     auto& awardCard = award.AddComponent<AchievementControl>();
     auto& medalRow = award.AddChild("Medal Row");
@@ -480,7 +483,7 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     awardCard.descriptionNext = &nextText;
 
     // A new user level: the badge before and after.
-    auto& level = Panel(card, "Level Panel", PanelHeight, false);
+    auto& level = Panel(holder, "Level Panel", false);
     ui::Title(level, "Title", Say("Play_LevelUpTitle"));
     auto& levelControl = level.AddComponent<UserStatusLevelControl>();
     auto& badges = level.AddChild("Badges");
@@ -509,7 +512,7 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     levelControl.score = &score;
 
     // A harder rule: the rule card.
-    auto& rule = Panel(card, "Rule Panel", PanelHeight, false);
+    auto& rule = Panel(holder, "Rule Panel", false);
     ui::Title(rule, "Title", Say("Play_RuleTitle"));
     auto& ruleControl = rule.AddComponent<RuleDescriptionControl>();
     ruleControl.exampleGenericText =
@@ -528,7 +531,7 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     ruleControl.exampleDifficulty = ruleLine("Level", "Play_RuleLevel");
     ruleControl.rangeValues = ruleLine("Range", "Play_RuleRange");
     ruleControl.maxResultValue = ruleLine("Max Result", "Play_RuleMaxResult");
-    ruleControl.scoreValue = ruleLine("Points", "PointsPerAnswer");
+    ruleControl.scoreValue = ruleLine("Points", "Play_RulePoints");
 
     panels.panels = {&award, &level, &rule};
     ui::ActionButton(

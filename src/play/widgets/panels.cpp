@@ -9,6 +9,7 @@
 #include "core/text/formatter.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
+#include "ui/sign_glyphs.h"
 #include "ui/text_case.h"
 
 namespace zk {
@@ -88,7 +89,7 @@ void HelpPopupControl::Initialize(const std::string& headerText, const std::stri
 void RuleDescriptionControl::Initialize(int ruleIndex, const std::string& genericExampleString) {
     if (ruleIndex < 0 || ruleIndex >= RuleData::Count) throw std::out_of_range("rule row");
     const ExampleRuleMath& rule = RuleData::Data()[static_cast<std::size_t>(ruleIndex)];
-    Write(exampleGenericText, ui::ToLowerText(genericExampleString));
+    Write(exampleGenericText, ui::ShownSigns(ui::ToLowerText(genericExampleString)));
     Write(rangeValues, Phrase("From") + " " + Formatter::ToString(rule.Min()) + " " + Phrase("To") + " " +
                            Formatter::ToString(rule.Max()));
     Write(maxResultValue, Formatter::ToString(rule.Result()));
