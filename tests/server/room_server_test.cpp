@@ -22,7 +22,9 @@ TEST_F(RoomServerTest, LateJoinerFindsRoomPlayersObjectsAndLastStream) {
 
     Player b = Enter("12345");
     const int bObject = b->Instantiate("RoomPlayerObject");
-    b->SetPlayerProperties({{"n", "Bob"}});
+    // As deep as a message may go; the late joiner's snapshot holds it two levels deeper still.
+    const json deepest = json::parse("[[[[[[]]]]]]");
+    b->SetPlayerProperties({{"n", "Bob"}, {"deep", deepest}});
     ASSERT_TRUE(PollUntil({a.client.get(), b.client.get()}, [&] { return a->Objects().size() == 2; }));
 
     Player c = Enter("12345");
@@ -35,7 +37,7 @@ TEST_F(RoomServerTest, LateJoinerFindsRoomPlayersObjectsAndLastStream) {
     EXPECT_EQ(ann->nickname, "Ann");
     EXPECT_EQ(ann->properties, (json{{"n", "Ann"}, {"s", 1000.0}, {"i", 1}}));
     EXPECT_TRUE(ann->properties["s"].is_number_float()); // a score stays a floating-point number
-    EXPECT_EQ(c->FindPlayer(b->LocalNumber())->properties, (json{{"n", "Bob"}}));
+    EXPECT_EQ(c->FindPlayer(b->LocalNumber())->properties, (json{{"n", "Bob"}, {"deep", deepest}}));
     // Joined first, then the objects that were there, each with its owner's last stream.
     EXPECT_EQ(c.record->Matching("joined").size(), 1u);
     EXPECT_EQ(c.record->Matching("object"),
@@ -265,9 +267,7 @@ TEST_F(RoomServerTest, NonsenseDropsOnlyItsSender) {
     ASSERT_TRUE(PollUntil({a.client.get(), b.client.get()}, [&] { return b->Objects().size() == 1; }));
     const std::string other = std::to_string(aObject);
     std::string deep = R"({"op":"props","props":{"k":)";
-    for (int i = 0; i < 10; ++i)
-        deep += "[";
-    deep += std::string(10, ']') + "}}";
+    deep += std::string(7, '[') + std::string(7, ']') + "}}"; // one level past the limit
     const std::vector<std::pair<const char*, std::string>> cases = {
         {"not JSON", "{op: props"},
         {"no op", R"({"props":{}})"},

@@ -302,7 +302,7 @@ void RoomClient::Poll() {
             if (event.kind == RoomLink::Event::Kind::Failed) {
                 state->Fail(event.cause);
             } else if (event.kind == RoomLink::Event::Kind::Text) {
-                const auto message = ParseRoomMessage(event.text);
+                const auto message = ParseRoomMessage(event.text, RoomLimit::ServerNestingDepth);
                 if (!message)
                     state->Fail(RoomCode::ProtocolError);
                 else

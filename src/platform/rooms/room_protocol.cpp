@@ -4,13 +4,14 @@
 
 namespace zk::platform {
 
-std::optional<nlohmann::json> ParseRoomMessage(std::string_view text) {
+std::optional<nlohmann::json> ParseRoomMessage(std::string_view text, int maxDepth) {
     bool tooDeep = false;
-    // The callback sees the depth of every value; returning false discards it, so parsing stays bounded.
+    // The callback sees how many containers enclose each value; returning false discards it, so the
+    // parse stays bounded.
     auto message = nlohmann::json::parse(
         text.begin(), text.end(),
         [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth > RoomLimit::NestingDepth) tooDeep = true;
+            if (depth >= maxDepth) tooDeep = true;
             return !tooDeep;
         },
         false);

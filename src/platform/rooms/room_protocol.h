@@ -26,8 +26,10 @@ inline constexpr int ProtocolError = 3;    // the server sent something that is 
 } // namespace RoomCode
 
 namespace RoomLimit {
-inline constexpr std::size_t MessageBytes = 4096;  // one message from a client, as sent
-inline constexpr int NestingDepth = 8;             // arrays and objects inside one message
+inline constexpr std::size_t MessageBytes = 4096; // one message from a client, as sent
+inline constexpr int NestingDepth = 8;            // levels of arrays and objects in one message
+// The server's snapshot of a room holds the players' values two levels deeper than they were sent.
+inline constexpr int ServerNestingDepth = NestingDepth + 2;
 inline constexpr std::size_t NameBytes = 64;       // room name, nickname, game version, resource, method
 inline constexpr int PropertyKeys = 32;            // custom properties of one player or one room
 inline constexpr std::size_t PropertyBytes = 1024; // those properties, written out as JSON
@@ -40,9 +42,9 @@ inline constexpr std::uint16_t DefaultRoomPort = 47110;
 inline constexpr double HandshakeSeconds = 5.0; // from the TCP connection to the server's welcome
 inline constexpr double IdleSeconds = 10.0;     // silence after which a peer counts as gone (pinged halfway)
 
-// Parses one message: null when it is not JSON, is nested deeper than RoomLimit::NestingDepth,
-// or is not an object with a string "op".
-std::optional<nlohmann::json> ParseRoomMessage(std::string_view text);
+// Parses one message: null when it is not JSON, holds more than maxDepth levels of arrays and objects
+// (the message itself is the first), or is not an object with a string "op".
+std::optional<nlohmann::json> ParseRoomMessage(std::string_view text, int maxDepth = RoomLimit::NestingDepth);
 
 // Writes a value as compact JSON; text that is not UTF-8 is replaced rather than refused.
 std::string WriteRoomMessage(const nlohmann::json& message);
