@@ -4,6 +4,7 @@
 #include "core/profile/player_data.h"
 #include "core/profile/player_data_file.h"
 #include "core/scene/menu_data.h"
+#include "platform/animation/animator.h"
 #include "platform/localization/localization.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
@@ -166,8 +167,20 @@ TEST_F(TutorialScene, APerfectRunStopsAtTheAnswerLimitAndHandsItsRowToTheGame) {
     Tap("UI_StartTutorial");
     EXPECT_EQ(TextOf("Example Number"), "1");
     EXPECT_EQ(TextOf("Difficulty value"), "1");
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < 100; ++i) {
+        // Exactly the right button carries the flag its animator shows.
+        int flagged = 0;
+        for (int b = 0; b < 4; ++b) {
+            const bool flag =
+                View().buttons[static_cast<std::size_t>(b)]->GetComponent<Animator>()->GetBool("Correct");
+            flagged += flag ? 1 : 0;
+            if (flag) {
+                EXPECT_EQ(b, View().Current().CorrectAnswerIndex);
+            }
+        }
+        EXPECT_EQ(flagged, 1);
         Answer(true);
+    }
     EXPECT_EQ(Driver().Mode(), TutorialMenuModeType::GameOver);
     EXPECT_EQ(Value("Total"), "100");
     EXPECT_EQ(Value("Correct"), "100");
@@ -281,6 +294,18 @@ TEST_F(TutorialScene, LeavingByTheLeaveDialogOrBeforeAnyRunSavesNothing) {
     LeaveBy("UI_ContinueWithAction");
     EXPECT_FALSE(Saved().has_value());
     EXPECT_FALSE(PlayerData::Data->IsTutorialComplete());
+}
+
+TEST_F(TutorialScene, TheTestSwitchJudgesByPosition) {
+    View().TEST_MODE = true;
+    Tap("UI_StartTutorial");
+    Tap("UI_OptionPressed 0");
+    Tap("UI_OptionPressed 1");
+    EXPECT_EQ(View().Pacing().Step(), 2);
+    for (int i = 0; i < 4; ++i)
+        Tap("UI_OptionPressed " + std::to_string(2 + i % 2));
+    EXPECT_EQ(Driver().Mode(), TutorialMenuModeType::GameOver);
+    EXPECT_EQ(Value("Correct"), "2");
 }
 
 TEST_F(TutorialScene, TheBackKeyOnTheWelcomeLeavesAndSavesNothing) {
