@@ -1,11 +1,11 @@
 // A bounded load on the room server over loopback: players in rooms of 7, each writing its stream
 // every 2 s for a fixed time, then a pause for the last messages, then the end.
 //
-// The server runs in a child process pinned to one core, so that its memory and its time are its own.
+// The server runs in a child process on one thread, so that its memory and its time are its own.
 // Reported: relay time of a stream message (sender to each receiver) at the 50th and 99th percentile,
 // messages lost or out of order, the server's resident memory per player and its share of its core.
 //
-//   ZK_BENCH_PLAYERS (10000), ZK_BENCH_SECONDS of streaming (20).
+//   ZK_BENCH_PLAYERS (10000), ZK_BENCH_SECONDS of streaming (20), ZK_BENCH_SERVER_CORE (not pinned).
 #include <utility> // before Boost 1.74
 
 #include <algorithm>
@@ -45,7 +45,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int RoomSize = 7;
 constexpr double StreamPeriodSeconds = 2.0;
-constexpr int LoadThreads = 4;
+constexpr int LoadThreads = 8;
 constexpr int ConnectsInFlightPerThread = 64;
 
 int EnvOr(const char* name, int fallback) {
@@ -80,7 +80,7 @@ double ProcessCpuSeconds(pid_t pid) {
     return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The server in a child process on one core; answers its pid and port.
+// The server in a child process; answers its pid and port.
 std::pair<pid_t, std::uint16_t> StartServer(int players) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) std::abort();
@@ -88,10 +88,13 @@ std::pair<pid_t, std::uint16_t> StartServer(int players) {
     if (pid == 0) {
         close(pipeFds[0]);
         RaiseFileLimit();
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(0, &one);
-        sched_setaffinity(0, sizeof one, &one);
+        // One thread serves every connection; ZK_BENCH_SERVER_CORE pins it to that core as well.
+        if (const char* core = std::getenv("ZK_BENCH_SERVER_CORE")) {
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            CPU_SET(std::atoi(core), &one);
+            sched_setaffinity(0, sizeof one, &one);
+        }
         zk::server::RoomServerOptions options;
         options.port = 0;
         options.limits.maxPlayers = players + 100;
@@ -305,6 +308,7 @@ void RoomsLoad(benchmark::State& state) {
 
         // Streaming: each player starts at its own moment within the first period.
         const double cpuBefore = ProcessCpuSeconds(pid);
+        const double loadCpuBefore = ProcessCpuSeconds(getpid());
         const auto loadStart = Clock::now();
         std::mt19937 random(7);
         std::uniform_int_distribution<int> offsetMs(0, static_cast<int>(StreamPeriodSeconds * 1000) - 1);
@@ -321,6 +325,7 @@ void RoomsLoad(benchmark::State& state) {
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds + StreamPeriodSeconds));
         const long loadedKilobytes = ProcessKilobytes(pid, "VmRSS:");
         const double cpuSeconds = ProcessCpuSeconds(pid) - cpuBefore;
+        const double loadCpuSeconds = ProcessCpuSeconds(getpid()) - loadCpuBefore;
         const double loadSeconds = std::chrono::duration<double>(Clock::now() - loadStart).count();
         std::this_thread::sleep_for(std::chrono::seconds(2)); // the last messages arrive
 
@@ -370,6 +375,8 @@ void RoomsLoad(benchmark::State& state) {
         state.counters["server_KB_per_player"] =
             static_cast<double>(loadedKilobytes - baseKilobytes) / players;
         state.counters["server_core_pct"] = 100.0 * cpuSeconds / loadSeconds;
+        state.counters["players_core_pct"] = 100.0 * loadCpuSeconds / loadSeconds; // this process: the load
+        state.counters["p90_ms"] = percentile(0.90);
     }
 }
 
