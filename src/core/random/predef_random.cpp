@@ -21,12 +21,6 @@ std::int32_t ToInt32Saturating(float q) {
 
 } // namespace
 
-std::uint64_t PredefRandom::Next() {
-    state ^= state >> 13;
-    state ^= state << 18;
-    return state & 0x7FFFFFFFu;
-}
-
 std::int32_t PredefRandom::Next(std::int32_t min, std::int32_t max) {
     const auto r = static_cast<std::int32_t>(Next());
     if (r == 0) return min;
