@@ -257,12 +257,24 @@ void BuildPicture(GameObject& game, PuzzleControl& puzzle) {
     frame.Rect().Stretch(theme::Margin, Top, theme::Margin, Bottom);
     auto& picture = frame.AddChild("Picture");
     picture.AddComponent<FitAspect>(PictureAspect, 2 * theme::Margin, Top + Bottom);
-    auto& shadow = picture.AddChild("Shadow");
-    shadow.Rect().Stretch(-6, -6, -6, -10);
-    auto& shadowBox = shadow.AddComponent<RoundedBox>(18);
-    shadowBox.SetColor(theme::Shadow);
-    shadowBox.SetSoftness(10);
-    shadowBox.SetRaycastTarget(false);
+    // A thin rim around the picture: four strips, which a software screen draws far faster than a soft
+    // shadow under the whole picture.
+    const struct {
+        Vec2 anchorMin, anchorMax, pivot, size;
+    } strips[] = {{{0, 0}, {1, 0}, {0.5f, 1}, {8, 4}},
+                  {{0, 1}, {1, 1}, {0.5f, 0}, {8, 6}},
+                  {{0, 0}, {0, 1}, {1, 0.5f}, {4, 0}},
+                  {{1, 0}, {1, 1}, {0, 0.5f}, {4, 0}}};
+    for (const auto& strip : strips) {
+        auto& rim = picture.AddChild("Rim");
+        rim.Rect()
+            .SetAnchors(strip.anchorMin, strip.anchorMax)
+            .SetPivot(strip.pivot)
+            .SetSizeDelta(strip.size);
+        auto& box = rim.AddComponent<Image>();
+        box.SetColor(theme::CardEdge);
+        box.SetRaycastTarget(false);
+    }
     auto& image = picture.AddChild("Cells").AddComponent<Image>();
     image.Object().Rect().Stretch();
     image.SetRaycastTarget(false);
