@@ -276,12 +276,16 @@ void MainMenu::LoadSceneAsync(std::string sceneName) {
     leaving = StartRoutine(LoadSceneRoutine(std::move(sceneName), menuMode));
 }
 
+namespace {
+bool TransitionFinished() {
+    return MenuData::Data == nullptr || MenuData::Data->LastAnimationState == AnimationStateType::Finished;
+}
+} // namespace
+
 platform::Routine MainMenu::LoadSceneRoutine(std::string sceneName, MainMenuModeType leavingMode) {
     const auto started = platform::Clock::Now();
-    co_await platform::Until([] {
-        return MenuData::Data == nullptr ||
-               MenuData::Data->LastAnimationState == AnimationStateType::Finished;
-    });
+    while (!TransitionFinished())
+        co_await platform::NextFrame();
     if (!platform::Scenes::IsRegistered(sceneName)) {
         // A game without that scene: back to where the player was, rather than a wait without end.
         platform::DebugLog::Line("menu: no scene \"" + sceneName + "\" to load");
@@ -290,7 +294,9 @@ platform::Routine MainMenu::LoadSceneRoutine(std::string sceneName, MainMenuMode
     }
     loadRequested = true;
     auto load = platform::Scenes::LoadHeld(sceneName);
-    co_await platform::Until([load] { return load.Refused() || load.Progress() >= 0.9f; });
+    // A plain loop: a capture in the awaited predicate would be released twice by this compiler.
+    while (!load.Refused() && load.Progress() < 0.9f)
+        co_await platform::NextFrame();
     if (load.Refused()) {
         loadRequested = false;
         ReturnAfterFailedLoad(leavingMode);
@@ -319,10 +325,8 @@ void MainMenu::UI_Shutdown() {
 
 platform::Routine MainMenu::ExitRoutine() {
     const auto started = platform::Clock::Now();
-    co_await platform::Until([] {
-        return MenuData::Data == nullptr ||
-               MenuData::Data->LastAnimationState == AnimationStateType::Finished;
-    });
+    while (!TransitionFinished())
+        co_await platform::NextFrame();
     PlayerData& player = *PlayerData::Data;
     if (player.RateSession() >= RATE_US_COUNTER && !player.Rated()) player.SetRateSession(0);
     player.SavePlayerData();

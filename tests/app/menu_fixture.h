@@ -1,0 +1,193 @@
+#pragma once
+// The menu played by taps: a game on a virtual clock, profiles to start it with, and the screens the menu
+// can show with the taps that reach each of them from the main screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/profile/player_data_file.h"
+#include "platform/scene/game_object.h"
+#include "platform/system/debug_log.h"
+#include "run_program.h"
+#include "shell/menu/main_menu.h"
+#include "test_game.h"
+
+namespace zk::menutest {
+
+using pilot::DriverOptions;
+using pilot::TestGame;
+using platform::Seconds;
+
+inline constexpr const char* Now = "2027-03-05T10:00:00";
+
+inline DriverOptions Options(const std::filesystem::path& data, std::string language = "en", int width = 540,
+                             int height = 960) {
+    DriverOptions options;
+    options.dataFolder = data;
+    options.size = {width, height};
+    options.deviceLanguage = std::move(language);
+    options.now = pilot::ParseLocalTime(Now);
+    options.randomSeed = 5;
+    return options;
+}
+
+inline std::filesystem::path ProfileFile(const std::filesystem::path& data) {
+    return data / PlayerDataFile::FileName;
+}
+
+// Past the first run and the lessons, nothing played.
+inline PlayerModel Settled(int country = 1) {
+    PlayerModel model;
+    model.Name = "Sam";
+    model.CountryCode = country;
+    model.Initialized = true;
+    model.TutorialComplete = true;
+    model.RateSession = 0;
+    return model;
+}
+
+// Weeks of play: pictures solved and started, awards, days of statistics, a higher level; and a name that
+// looks like a format.
+inline PlayerModel WellPlayed(int country = 1) {
+    PlayerModel model = Settled(country);
+    model.Name = "Аня {0} 100%";
+    for (int i = 0; i < 30; ++i) {
+        auto& image = model.Images[static_cast<std::size_t>(i * 4)];
+        image.Solved = true;
+        image.Counter = 1;
+    }
+    for (int i = 0; i < 5; ++i) {
+        auto& image = model.Images[static_cast<std::size_t>(i * 4 + 1)];
+        image.TotalCount = 10 + i;
+        image.CorrectCount = 8;
+        image.ViewData = {0, 1, 2, 11, 12, 13, 30 + i, 60, 61, 119};
+    }
+    for (int a = 0; a < 20; ++a)
+        model.Achievements[a * 3] = {a * 3, 0, 1 + a % 3, 40};
+    const auto today = DayOf(*pilot::ParseLocalTime(Now));
+    model.Stats.clear();
+    for (int d = 14; d >= 1; --d) {
+        StatisticsModel row;
+        row.Index = 14 - d;
+        row.Since = today - d * TicksPerDay;
+        row.TotalCount = d % 4 == 0 ? 0 : 20 + d * 3;
+        row.CorrectCount = row.TotalCount * 3 / 4;
+        row.UserLevel = 5 - d / 4;
+        row.DifficultyLevel = d % 4 == 0 ? 0 : 40 - d;
+        model.Stats.push_back(row);
+    }
+    model.UserLevel = 5;
+    model.DifficultyLevel = 40;
+    model.RateSession = 2; // this start makes it 3: the rating prompt's button shows
+    return model;
+}
+
+inline MainMenu* Menu() {
+    auto* object = platform::GameObject::Find("Menu Cameras/Main Camera/Menu");
+    return object ? object->GetComponent<MainMenu>() : nullptr;
+}
+
+inline MainMenuModeType ModeOf() {
+    auto* menu = Menu();
+    return menu ? menu->Mode() : MainMenuModeType::None;
+}
+
+// The screens that are shown now (children of the menu's "Screens").
+inline std::vector<std::string> ShownScreens() {
+    std::vector<std::string> shown;
+    auto* screens = platform::GameObject::Find("Menu Cameras/Main Camera/Menu/Screens");
+    if (!screens) return shown;
+    for (std::size_t i = 0; i < screens->ChildCount(); ++i)
+        if (screens->Child(i).ActiveSelf()) shown.push_back(screens->Child(i).Name());
+    return shown;
+}
+
+// Runs until the menu is on screen and still.
+inline void ReachMenu(TestGame& game) {
+    for (int i = 0; i < 40 && game.Screen().scene != "Menu"; ++i)
+        game.Wait(Seconds(0.25));
+    game.Wait(Seconds(0.6));
+}
+
+// A tap and the quarter of a second a screen takes to move.
+inline bool Go(TestGame& game, std::string_view name) {
+    const bool tapped = game.Tap(name);
+    game.Wait(Seconds(0.4));
+    return tapped;
+}
+
+inline void Back(TestGame& game) {
+    game.Back();
+    game.Wait(Seconds(0.4));
+}
+
+// One screen of the menu: the taps from the main screen, the mode it is, the screen object that shows
+// it, and its way back by button.
+struct Route {
+    std::vector<std::string> taps;
+    MainMenuModeType mode;
+    std::string screen;
+    std::string backButton;
+    MainMenuModeType backTo;
+};
+
+inline std::vector<Route> Routes() {
+    using M = MainMenuModeType;
+    return {
+        {{"Play"}, M::Play, "Play", "CancelPlay", M::Main},
+        {{"Play", "Preview 1"},
+         M::PlayShortcutContinue,
+         "Continue Preview",
+         "CancelPreviewsContinue",
+         M::Play},
+        {{"Play", "UI_PlayCategory"}, M::PlayCategory, "Category", "CancelPlayCategory", M::Play},
+        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 7"},
+         M::PlayNew,
+         "New List",
+         "CancelPlayNew",
+         M::PlayCategory},
+        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 0", "Preview 2"},
+         M::PlayNewPreview,
+         "New Preview",
+         "CancelPlayNewPreview",
+         M::PlayNew},
+        {{"Play", "PlayContinue"}, M::PlayContinue, "Continue List", "CancelPlayContinue", M::Play},
+        {{"Play", "PlayContinue", "Preview 3"},
+         M::PlayContinuePreview,
+         "Continue Preview",
+         "CancelPreviewsContinue",
+         M::PlayContinue},
+        {{"Results"}, M::Results, "Results", "CancelResults", M::Main},
+        {{"Results", "Solved 2"}, M::ResultsImagesShortcut, "ImageView", "CancelImagePreviews", M::Results},
+        {{"Results", "AchievShortcutPreview 0"},
+         M::ResultsAchievementsShortcut,
+         "Level View",
+         "CancelAchievPreviwes",
+         M::Results},
+        {{"Results", "ResultsImages"}, M::ResultsImages, "Images List", "CancelResultsImages", M::Results},
+        {{"Results", "ResultsImages", "Preview 5"},
+         M::ResultsImagesPreview,
+         "ImageView",
+         "CancelImagePreviews",
+         M::ResultsImages},
+        {{"Results", "ResultsAchievements"},
+         M::ResultsAchievements,
+         "Achiev List",
+         "CancelResultsAchievements",
+         M::Results},
+        {{"Results", "ResultsAchievements", "Preview 1"},
+         M::ResultsAchievementsPreview,
+         "Achiev Preview",
+         "CancelAchievPreviwes",
+         M::ResultsAchievements},
+        {{"Results", "ResultsStats"}, M::ResultsStats, "Stats List", "CancelResultsStats", M::Results},
+        {{"Settings"}, M::Settings, "Settings", "CancelSettings", M::Main},
+        {{"About"}, M::About, "About", "CancelAbout", M::Main},
+        {{"Exit"}, M::Exit, "Exit", "ExitBack", M::Main},
+    };
+}
+
+} // namespace zk::menutest

@@ -1,0 +1,338 @@
+// The menu as a family meets it, played by taps and the back key alone.
+#include <algorithm>
+
+#include "core/text/locale_info.h"
+#include "menu_fixture.h"
+#include "platform/analytics/analytics.h"
+#include "platform/localization/localization.h"
+
+namespace zk::menutest {
+namespace {
+
+using M = MainMenuModeType;
+
+std::vector<std::string> Links(TestGame& game) {
+    return game.Look()["links"].get<std::vector<std::string>>();
+}
+
+bool HasControl(TestGame& game, std::string_view name) {
+    const auto controls = game.Screen().controls;
+    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
+}
+
+void Start(TestGame& game) {
+    ReachMenu(game);
+    ASSERT_EQ(game.Screen().scene, "Menu");
+}
+
+TEST(MenuFlow, FirstRunToAStartedPicture) {
+    pilot::TemporaryFolder data;
+    TestGame game(Options(data.Path(), "uk"));
+    Start(game);
+    // A Ukrainian device speaks Russian until the child chooses.
+    EXPECT_EQ(ModeOf(), M::SettingsShort);
+    EXPECT_EQ(platform::Localization::Language(), "Russian");
+    ASSERT_TRUE(Go(game, "OnLocaleSelected 1"));
+    EXPECT_EQ(platform::Localization::Language(), "English");
+    ASSERT_TRUE(Go(game, "PlayerName"));
+    for (int i = 0; i < 20; ++i)
+        (void)game.Erase();
+    EXPECT_EQ(game.Type("  Маша Ivanova  "), "");
+    ASSERT_TRUE(Go(game, "SaveShortSettings"));
+    EXPECT_EQ(ModeOf(), M::Main);
+    EXPECT_EQ(game.Text("Player Name"), "Маша Ivanova");
+
+    // The lessons are put aside in the settings, so Play leads to the pictures.
+    ASSERT_TRUE(Go(game, "Settings"));
+    ASSERT_TRUE(Go(game, "Tutorial"));
+    ASSERT_TRUE(Go(game, "SaveSettings"));
+    ASSERT_TRUE(Go(game, "Play"));
+    ASSERT_TRUE(Go(game, "UI_PlayCategory"));
+    ASSERT_TRUE(Go(game, "UI_OnCategorySelected 4"));
+    ASSERT_TRUE(Go(game, "Preview 3"));
+    ASSERT_TRUE(Go(game, "LoadNewLevel"));
+    EXPECT_EQ(ModeOf(), M::PlayLoadScene);
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+    game.Wait(Seconds(3));
+    EXPECT_EQ(game.Screen().scene, "PlayLocal");
+    EXPECT_FALSE(game.Text("Example").empty());
+
+    const auto saved = PlayerDataFile::LoadData(ProfileFile(data.Path()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Name, "Маша Ivanova");
+    EXPECT_EQ(saved->CountryCode, 1);
+    EXPECT_EQ(saved->SignFormat, SignFormatType::XRange);
+    EXPECT_EQ(saved->DateFormat, DateFormatType::MonthSlashDay);
+    EXPECT_TRUE(saved->Initialized);
+    EXPECT_TRUE(saved->TutorialComplete);
+}
+
+TEST(MenuFlow, FirstRunLeftByTheBackKeyKeepsTheNameAndSetsTheFormats) {
+    pilot::TemporaryFolder data;
+    TestGame game(Options(data.Path(), "ru"));
+    Start(game);
+    Back(game);
+    EXPECT_EQ(ModeOf(), M::Main);
+    const auto saved = PlayerDataFile::LoadData(ProfileFile(data.Path()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->CountryCode, 0);
+    EXPECT_EQ(saved->SignFormat, SignFormatType::DotColumn);
+    EXPECT_EQ(saved->DateFormat, DateFormatType::DayDotMonth);
+    EXPECT_FALSE(saved->Name.empty());
+}
+
+TEST(MenuFlow, EveryScreenIsEnteredAndLeftByItsButtonAndByTheBackKey) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_EQ(ModeOf(), M::Main);
+    for (const bool byButton : {true, false}) {
+        for (const Route& route : Routes()) {
+            SCOPED_TRACE(route.screen + (byButton ? " by button" : " by the back key"));
+            for (const auto& tap : route.taps)
+                ASSERT_TRUE(Go(game, tap));
+            EXPECT_EQ(ModeOf(), route.mode);
+            EXPECT_EQ(ShownScreens(), std::vector<std::string>(route.screen == "Exit"
+                                                                   ? std::vector<std::string>{"Main", "Exit"}
+                                                                   : std::vector<std::string>{route.screen}));
+            if (byButton) {
+                ASSERT_TRUE(Go(game, route.backButton));
+            } else {
+                Back(game);
+            }
+            EXPECT_EQ(ModeOf(), route.backTo);
+            // Home again along the screens' own ways back.
+            for (int i = 0; i < 4 && ModeOf() != M::Main; ++i)
+                Back(game);
+            ASSERT_EQ(ModeOf(), M::Main);
+            EXPECT_EQ(ShownScreens(), std::vector<std::string>{"Main"});
+        }
+    }
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_TRUE(Go(game, "Results"));
+    ASSERT_TRUE(Go(game, "ResultsAchievements"));
+    EXPECT_EQ(game.Text("Page Text"), "1 / 7");
+    EXPECT_FALSE(HasControl(game, "Previous Page"));
+    for (int page = 2; page <= 7; ++page) {
+        ASSERT_TRUE(Go(game, "Next Page"));
+        EXPECT_EQ(game.Text("Page Text"), std::to_string(page) + " / 7");
+    }
+    EXPECT_FALSE(HasControl(game, "Next Page"));
+    // The last page is full: 84 awards.
+    EXPECT_TRUE(HasControl(game, "Preview 12"));
+    // A preview from the last page and back keeps the page.
+    ASSERT_TRUE(Go(game, "Preview 4"));
+    EXPECT_EQ(ModeOf(), M::ResultsAchievementsPreview);
+    Back(game);
+    EXPECT_EQ(game.Text("Page Text"), "7 / 7");
+    for (int page = 6; page >= 1; --page) {
+        ASSERT_TRUE(Go(game, "Previous Page"));
+        EXPECT_EQ(game.Text("Page Text"), std::to_string(page) + " / 7");
+    }
+    EXPECT_FALSE(HasControl(game, "Previous Page"));
+    ASSERT_TRUE(Go(game, "Next Page"));
+    EXPECT_EQ(game.Text("Page Text"), "2 / 7");
+    Back(game);
+    EXPECT_EQ(ModeOf(), M::Results);
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+TEST(MenuFlow, QuickTapsAndBackKeysNeverLeaveAHalfShownScreen) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    auto settled = [&] {
+        game.Wait(Seconds(0.6));
+        const auto shown = ShownScreens();
+        return shown.size() == 1 || (shown.size() == 2 && shown[0] == "Main");
+    };
+    // A back key in every frame of a move, and taps on what is leaving.
+    ASSERT_TRUE(game.Tap("Results"));
+    game.Back();
+    game.Back();
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(ModeOf(), M::Main);
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{"Main"});
+
+    // Flips asked for while the list still comes in are dropped; the pager goes on flipping afterwards.
+    ASSERT_TRUE(Go(game, "Results"));
+    ASSERT_TRUE(game.Tap("ResultsAchievements"));
+    for (int i = 0; i < 10; ++i)
+        (void)game.TapControl("Next Page");
+    game.Back();
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(ModeOf(), M::Results);
+    ASSERT_TRUE(Go(game, "ResultsAchievements"));
+    EXPECT_EQ(game.Text("Page Text"), "1 / 7");
+    ASSERT_TRUE(Go(game, "Next Page"));
+    EXPECT_EQ(game.Text("Page Text"), "2 / 7");
+    Back(game);
+    Back(game);
+
+    // The back key just after a match was asked for: the menu stays one scene and goes back to play.
+    ASSERT_TRUE(Go(game, "Play"));
+    ASSERT_TRUE(game.Tap("PlayNet 1"));
+    game.Back();
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(ModeOf(), M::Play);
+    game.Wait(Seconds(3));
+    EXPECT_EQ(game.Screen().scene, "Menu");
+    EXPECT_EQ(ShownScreens(), std::vector<std::string>{"Play"});
+    // And a picture still starts after it.
+    ASSERT_TRUE(Go(game, "Preview 1"));
+    ASSERT_TRUE(Go(game, "LoadLevelShortcut"));
+    game.Wait(Seconds(3));
+    EXPECT_EQ(game.Screen().scene, "PlayLocal");
+}
+
+TEST(MenuFlow, SettingsSurviveARestart) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), Settled()));
+    {
+        TestGame game(Options(data.Path()));
+        Start(game);
+        ASSERT_TRUE(Go(game, "Settings"));
+        ASSERT_TRUE(Go(game, "Sound"));
+        ASSERT_TRUE(Go(game, "Timer"));
+        ASSERT_TRUE(Go(game, "Item 0"));
+        ASSERT_TRUE(Go(game, "Date"));
+        ASSERT_TRUE(Go(game, "Item 1"));
+        ASSERT_TRUE(Go(game, "MathSigns"));
+        ASSERT_TRUE(Go(game, "Item 5"));
+        ASSERT_TRUE(Go(game, "OnLocaleSelected 0"));
+        EXPECT_EQ(game.Text("Title"), "Настройки");
+        ASSERT_TRUE(Go(game, "PlayerName"));
+        EXPECT_EQ(game.Type("{1}%d"), "");
+        // Leaving by the back key keeps what changed.
+        Back(game); // ends the edit
+        if (ModeOf() == M::Settings) Back(game);
+        EXPECT_EQ(ModeOf(), M::Main);
+        EXPECT_EQ(game.Text("Player Name"), "Sam{1}%d");
+    }
+    TestGame again(Options(data.Path()));
+    Start(again);
+    EXPECT_EQ(platform::Localization::Language(), "Russian");
+    ASSERT_TRUE(Go(again, "Settings"));
+    EXPECT_EQ(again.Text("Caption"), "15 секунд");
+    const auto saved = PlayerDataFile::LoadData(ProfileFile(data.Path()));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Name, "Sam{1}%d");
+    EXPECT_FALSE(saved->UseSound);
+    EXPECT_EQ(saved->TimerSpan, 0);
+    EXPECT_EQ(saved->DateFormat, DateFormatType::DaySlashMonth);
+    EXPECT_EQ(saved->SignFormat, SignFormatType::XSlash);
+    EXPECT_EQ(saved->CountryCode, 0);
+}
+
+TEST(MenuFlow, AnEmptyNameKeepsTheSettingsOpen) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), Settled()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_TRUE(Go(game, "Settings"));
+    ASSERT_TRUE(Go(game, "PlayerName"));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(game.Erase(), "");
+    ASSERT_TRUE(Go(game, "CancelSettings"));
+    EXPECT_EQ(ModeOf(), M::Settings);
+    ASSERT_TRUE(Go(game, "SaveSettings"));
+    EXPECT_EQ(ModeOf(), M::Settings);
+    EXPECT_EQ(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Name, "Sam");
+}
+
+TEST(MenuFlow, StoreAndMailLinksAndTheRatingEvent) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    {
+        TestGame game(Options(data.Path()));
+        Start(game);
+        ASSERT_TRUE(Go(game, "About"));
+        ASSERT_TRUE(Go(game, "SendFeedback 0"));
+        ASSERT_EQ(Links(game).size(), 1u);
+        const std::string support = Links(game)[0];
+        EXPECT_EQ(support.rfind("mailto:support@example.org?subject=", 0), 0u) << support;
+        EXPECT_EQ(support.find('+'), std::string::npos);
+        EXPECT_EQ(support.find(' '), std::string::npos);
+        EXPECT_NE(support.find("%0A"), std::string::npos);
+        // Sending without a star does nothing; two stars send the complaint mail.
+        ASSERT_TRUE(Go(game, "SendFeedback 1"));
+        EXPECT_EQ(Links(game).size(), 1u);
+        ASSERT_TRUE(Go(game, "SetStarState 1"));
+        ASSERT_TRUE(Go(game, "SendFeedback 1"));
+        ASSERT_EQ(Links(game).size(), 2u);
+        EXPECT_NE(Links(game)[1].find("fare%20rate%20is%202%20because"), std::string::npos) << Links(game)[1];
+        EXPECT_TRUE(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Rated);
+        Back(game);
+        EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    }
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_TRUE(Go(game, "About"));
+    for (const char* star : {"SetStarState 2", "SetStarState 4", "SetStarState 3"})
+        ASSERT_TRUE(Go(game, star));
+    ASSERT_TRUE(Go(game, "SendFeedback 1"));
+    EXPECT_EQ(Links(game), std::vector<std::string>{"market://details?id=org.example.zelkorant"});
+}
+
+TEST(MenuFlow, TheRatingPromptGivesFiveStars) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_TRUE(Go(game, "UI_RateUs"));
+    EXPECT_EQ(ModeOf(), M::RateUs);
+    ASSERT_TRUE(Go(game, "UI_GiveUs5"));
+    EXPECT_EQ(ModeOf(), M::RateUsThanks);
+    EXPECT_EQ(Links(game), std::vector<std::string>{"market://details?id=org.example.zelkorant"});
+    EXPECT_EQ(game.Look()["analytics"], nlohmann::ordered_json::array({"g_r"}));
+    Back(game);
+    EXPECT_EQ(ModeOf(), M::Main);
+    EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    EXPECT_TRUE(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Rated);
+}
+
+TEST(MenuFlow, TheRatingPromptReturnsAfterThreeCountedStarts) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = Settled();
+    model.RateSession = 0;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), model));
+    // Each start is counted; the orderly exit puts a count of 3 or more back to 0.
+    const std::vector<bool> shown{false, false, true, false, false, true};
+    for (std::size_t start = 0; start < shown.size(); ++start) {
+        SCOPED_TRACE("start " + std::to_string(start + 1));
+        TestGame game(Options(data.Path()));
+        Start(game);
+        EXPECT_EQ(HasControl(game, "UI_RateUs"), shown[start]);
+        ASSERT_TRUE(Go(game, "Exit"));
+        ASSERT_TRUE(Go(game, "UI_Shutdown"));
+        game.Wait(Seconds(1));
+        EXPECT_TRUE(game.Look()["quit"].get<bool>());
+    }
+    // "Later" puts it away until three more starts.
+    for (int start = 0; start < 2; ++start) {
+        TestGame game(Options(data.Path()));
+        Start(game);
+        Go(game, "Exit");
+        Go(game, "UI_Shutdown");
+        game.Wait(Seconds(1));
+    }
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_TRUE(Go(game, "UI_RateUs"));
+    Back(game);
+    EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    EXPECT_EQ(PlayerDataFile::LoadData(ProfileFile(data.Path()))->RateSession, 0);
+}
+
+} // namespace
+} // namespace zk::menutest

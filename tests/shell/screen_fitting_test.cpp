@@ -1,0 +1,77 @@
+// Fitting the menu's cameras to the window's shape.
+#include <gtest/gtest.h>
+
+#include "platform/scene_fixture.h"
+#include "platform/system/device.h"
+#include "shell/helpers/screen_fitting.h"
+
+namespace zk {
+namespace {
+
+using namespace platform;
+
+TEST(ScreenHelper, CutsTheRatioToHundredthsWhicheverSideIsLonger) {
+    struct Case {
+        int w, h, hundredths;
+    };
+    for (const Case c :
+         {Case{1080, 1920, 177}, Case{1920, 1080, 177}, Case{1080, 2340, 216}, Case{768, 1024, 133},
+          Case{540, 960, 177}, Case{720, 1280, 177}, Case{1000, 1000, 100}, Case{0, 960, 0}})
+        EXPECT_EQ(ScreenHelper::GetPortratRatioHundredths(c.w, c.h), c.hundredths) << c.w << " x " << c.h;
+}
+
+TEST(MainCameraHelper, ChoosesTheRowOfAShape) {
+    struct Case {
+        int aspect, row;
+    };
+    // Exact rows; between rows only from 2.00 on; none past 2.17; none below 2.00 without a match.
+    for (const Case c :
+         {Case{216, 21}, Case{133, 1}, Case{177, -1}, Case{202, 11}, Case{209, 16}, Case{213, 19},
+          Case{222, -1}, Case{200, 10}, Case{217, 22}, Case{150, 4}, Case{160, -1}})
+        EXPECT_EQ(MainCameraHelper::RowFor(c.aspect), c.row) << c.aspect;
+}
+
+class FittingTest : public platform::testing::SceneTest {
+protected:
+    void Build() {
+        Load([this](GameObject& root) {
+            auto& cameras = root.AddChild("Cameras");
+            background = &cameras.AddChild("Background Camera").AddComponent<Camera>(4.8f, 1);
+            sprite = &background->Object().AddChild("Sprite");
+            sprite->AddComponent<Image>();
+            sprite->Rect().SetScale({2, 2});
+            main = &cameras.AddChild("Main Camera").AddComponent<Camera>(5.33f, 2);
+            cameras.AddComponent<MainCameraHelper>();
+        });
+    }
+    void Resize(int w, int h) {
+        engine.SetWindowSize(w, h);
+        engine.Frame(1.0 / 60);
+    }
+    Camera *background = nullptr, *main = nullptr;
+    GameObject* sprite = nullptr;
+};
+
+TEST_F(FittingTest, FitsTheCamerasAgainWhenTheWindowChanges) {
+    Build();
+    // 540 x 960 (1.77): no row, the scene's own sizes.
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 5.33f);
+    EXPECT_FLOAT_EQ(background->OrthographicSize(), 4.8f);
+    Resize(1080, 2340);
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 6.5f);
+    EXPECT_FLOAT_EQ(background->OrthographicSize(), 5.1f);
+    EXPECT_EQ(sprite->Rect().Scale(), (Vec2{1, 1}));
+    Resize(768, 1024);
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 5.3f);
+    EXPECT_FLOAT_EQ(background->OrthographicSize(), 4.25f);
+    // Past the table only the main camera changes, from the scene's sizes.
+    Resize(1000, 2220);
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 6.5f);
+    EXPECT_FLOAT_EQ(background->OrthographicSize(), 4.8f);
+    EXPECT_EQ(sprite->Rect().Scale(), (Vec2{2, 2}));
+    Resize(720, 1280);
+    EXPECT_FLOAT_EQ(main->OrthographicSize(), 5.33f);
+}
+
+} // namespace
+} // namespace zk
