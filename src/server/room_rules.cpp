@@ -112,8 +112,7 @@ void RoomRules::Handle(Client& client, const json& message) {
 
     // Everything else acts in the sender's own room.
     Room* room = client.room;
-    if (room == nullptr)
-        return Reject(client, fmt::format("'{}' outside a room", op.substr(0, RoomLimit::NameBytes)));
+    if (room == nullptr) return Reject(client, "room message outside a room");
     if (op == "props") {
         const json* changed = Field(message, "props");
         if (changed == nullptr || !changed->is_object()) return Reject(client, "bad properties");
@@ -193,7 +192,7 @@ void RoomRules::Handle(Client& client, const json& message) {
         room->properties = std::move(merged);
         return SendOthers(*room, client, {{"op", "room_props"}, {"props", *changed}});
     }
-    Reject(client, fmt::format("unknown message '{}'", op.substr(0, RoomLimit::NameBytes)));
+    Reject(client, "unknown message"); // what it was stays out of the log: it is the client's text
 }
 
 void RoomRules::Hello(Client& client, const json& message) {

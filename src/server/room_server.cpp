@@ -39,6 +39,7 @@ struct RoomServer::Impl final : RoomOutbox {
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::signal_set signals{io};
+    asio::steady_timer acceptRetry{io};
     std::unique_ptr<RoomRules> rules;
     std::unordered_map<ClientId, std::shared_ptr<Session>> sessions;
     ClientId nextId = 1;
@@ -81,8 +82,7 @@ struct Session : std::enable_shared_from_this<Session> {
         beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
         helloTimer.expires_after(Span(server.options.handshakeSeconds));
         helloTimer.async_wait([self = shared_from_this()](beast::error_code error) {
-            if (!error && !self->ended && !self->server.rules->DropIfNotGreeted(self->id, "no hello in time"))
-                return;
+            if (!error && !self->ended) self->server.rules->DropIfNotGreeted(self->id, "no hello in time");
         });
         websocket::stream_base::timeout timeouts{};
         timeouts.handshake_timeout = Span(server.options.handshakeSeconds);
@@ -172,17 +172,23 @@ struct Session : std::enable_shared_from_this<Session> {
 void RoomServer::Impl::Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (stopping) return;
-        if (!error) {
-            if (sessions.size() >= static_cast<std::size_t>(options.limits.maxPlayers) + HandshakeSlack) {
-                beast::error_code ignored;
-                socket.close(ignored);
-            } else {
-                const ClientId id = nextId++;
-                auto session = std::make_shared<Session>(*this, id, std::move(socket));
-                sessions.emplace(id, session);
-                rules->Connected(id);
-                session->Start();
-            }
+        if (error) {
+            // Out of descriptors, as a rule: try again shortly rather than spin.
+            acceptRetry.expires_after(std::chrono::milliseconds(100));
+            acceptRetry.async_wait([this](beast::error_code waitError) {
+                if (!waitError && !stopping) Accept();
+            });
+            return;
+        }
+        if (sessions.size() >= static_cast<std::size_t>(options.limits.maxPlayers) + HandshakeSlack) {
+            beast::error_code ignored;
+            socket.close(ignored);
+        } else {
+            const ClientId id = nextId++;
+            auto session = std::make_shared<Session>(*this, id, std::move(socket));
+            sessions.emplace(id, session);
+            rules->Connected(id);
+            session->Start();
         }
         Accept();
     });
@@ -210,6 +216,7 @@ void RoomServer::Impl::Shutdown() {
     beast::error_code ignored;
     acceptor.close(ignored);
     signals.cancel(ignored);
+    acceptRetry.cancel();
     auto all = sessions;
     for (auto& [id, session] : all)
         session->End();
