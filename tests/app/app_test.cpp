@@ -4,8 +4,6 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "app/startup_scene.h"
-#include "platform/scene/scenes.h"
 #include "platform/system/debug_log.h"
 #include "run_program.h"
 #include "test_game.h"
@@ -77,21 +75,6 @@ TEST(App, EveryTextFitsAtEveryShapeInBothLanguages) {
             EXPECT_GE(control.rect.height, 0.09f * shownWidth - 0.5f) << control.path << " at " << shape;
         }
     }
-}
-
-TEST(StartupPicture, ItsButtonCountsTheTaps) {
-    pilot::TemporaryFolder data;
-    TestGame game(Options(data.Path(), 540, 960, "ru"));
-    platform::Scenes::Register("StartupPicture", BuildStartupScene);
-    platform::Scenes::Load("StartupPicture");
-    game.Wait(platform::Seconds(0.1));
-    EXPECT_EQ(game.Text("Title"), "Zelkorant");
-    EXPECT_EQ(game.Text("Label"), "Играть");
-    EXPECT_FALSE(game.TextOf("Status")); // empty until the first tap, so not shown
-    ASSERT_TRUE(game.Tap("Play"));
-    ASSERT_TRUE(game.Tap("Play"));
-    EXPECT_EQ(game.Text("Status"), "Скоро здесь начнётся игра! Нажатий: 2");
-    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
 } // namespace

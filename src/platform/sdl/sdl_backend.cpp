@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/audio/audio.h"
 #include "platform/render/resources.h"
@@ -26,6 +28,36 @@ namespace {
 constexpr double FramePeriodSeconds = 1.0 / 60.0;
 // A frame that took longer (a stall, the window dragged) still advances the game by at most this.
 constexpr double MaxFrameSeconds = 0.1;
+
+// A machine without a GPU has no render node; trying OpenGL there only loads a CPU rasteriser.
+bool HasGpuDevice() {
+#ifdef __linux__
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    return false;
+#else
+    return true;
+#endif
+}
+
+// Whether an accelerated renderer is in truth a CPU rasteriser behind a GPU interface (what a machine
+// without a GPU offers through its OpenGL library).
+bool RasterisesOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int RendererName = 0x1F01; // GL_RENDERER
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr || SDL_GL_GetCurrentContext() == nullptr) return false;
+    const unsigned char* name = getString(RendererName);
+    if (name == nullptr) return false;
+    const std::string_view rasteriser(reinterpret_cast<const char*>(name));
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (rasteriser.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 // SDL, SDL_ttf and SDL_image stay initialised while any backend object is alive.
 class SdlLibraries {
@@ -217,26 +249,43 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const ScreenSettings& setting
         error = e.what();
         return nullptr;
     }
-    impl->window =
-        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (impl->window == nullptr) {
+    const auto openWindow = [&] {
+        impl->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        return impl->window != nullptr;
+    };
+    if (!openWindow()) {
         error = std::string("cannot open a window (is there a display?): ") + SDL_GetError();
+        return nullptr;
+    }
+    if (HasGpuDevice()) impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (impl->sdlRenderer != nullptr && RasterisesOnTheCpu(impl->sdlRenderer)) {
+        // A GPU interface over a CPU rasteriser is slower and several times larger than drawing in
+        // software directly; start again with a window that has no GPU context at all.
+        SDL_DestroyRenderer(impl->sdlRenderer);
+        impl->sdlRenderer = nullptr;
+        SDL_DestroyWindow(impl->window);
+        impl->window = nullptr;
+        if (!openWindow()) {
+            error = std::string("cannot open a window (is there a display?): ") + SDL_GetError();
+            return nullptr;
+        }
+    }
+    if (impl->sdlRenderer == nullptr) {
+        DebugLog::Line("No GPU: it draws in software");
+        // The window's own pixels, presented as they are, not through a GPU texture.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (impl->sdlRenderer == nullptr) {
+        error = std::string("cannot draw into the window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 180, 320);
     if (SDL_Surface* icon = IMG_Load((settings.shareFolder / "UI" / "WindowIcon.png").string().c_str())) {
         SDL_SetWindowIcon(impl->window, icon);
         SDL_FreeSurface(icon);
-    }
-    impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (impl->sdlRenderer == nullptr) {
-        DebugLog::Line("No GPU: it draws in software");
-        impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (impl->sdlRenderer == nullptr) {
-        error = std::string("cannot draw into the window: ") + SDL_GetError();
-        return nullptr;
     }
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(impl->sdlRenderer, &info) == 0)

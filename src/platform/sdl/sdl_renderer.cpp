@@ -31,6 +31,14 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const st
     return texture;
 }
 
+// Whether RGBA pixels are all fully opaque (a photo-like background): such a texture is copied without
+// blending, which the software renderer does several times faster.
+bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 3; i < rgba.size(); i += 4)
+        if (rgba[i] != 255) return false;
+    return !rgba.empty();
+}
+
 } // namespace
 
 void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -66,10 +74,10 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
     SDL_RenderSetClipRect(renderer, &rect);
 }
 
-SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
+SdlRenderer::Sampled SdlRenderer::Upload(const Texture& texture) {
     Uploaded& entry = textures[texture.Id()];
     entry.lastFrame = frame;
-    if (entry.texture && entry.version == texture.Version()) return entry.texture.get();
+    if (entry.texture && entry.version == texture.Version()) return {entry.texture.get(), entry.opaque};
     if (!entry.texture || entry.width != texture.Width() || entry.height != texture.Height()) {
         entry.texture.reset(MakeTexture(renderer, texture.Width(), texture.Height(), texture.Data().data()));
         entry.width = texture.Width();
@@ -78,10 +86,11 @@ SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
         SDL_UpdateTexture(entry.texture.get(), nullptr, texture.Data().data(), texture.Width() * 4);
     }
     entry.version = texture.Version();
-    return entry.texture.get();
+    entry.opaque = AllOpaque(texture.Data());
+    return {entry.texture.get(), entry.opaque};
 }
 
-SDL_Texture* SdlRenderer::Compose(const Mesh& mesh) {
+SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
     const Texture& source = *mesh.texture;
     const Material& material = *mesh.material;
     const auto idAndVersion = [](const std::shared_ptr<Texture>& t) {
@@ -95,13 +104,14 @@ SDL_Texture* SdlRenderer::Compose(const Mesh& mesh) {
                         std::uint64_t{0}, region.x, region.y, region.width, region.height);
     Composed& entry = composed[{source.Id(), &material}];
     entry.lastFrame = frame;
-    if (entry.texture && entry.inputs == inputs) return entry.texture.get();
+    if (entry.texture && entry.inputs == inputs) return {entry.texture.get(), entry.opaque};
     const auto result = platform::Compose(source, region, &material);
     entry.texture.reset(MakeTexture(renderer, result->Width(), result->Height(), result->Data().data()));
     entry.width = result->Width();
     entry.height = result->Height();
     entry.inputs = inputs;
-    return entry.texture.get();
+    entry.opaque = AllOpaque(result->Data());
+    return {entry.texture.get(), entry.opaque};
 }
 
 // Two triangles that make an axis-aligned rectangle with axis-aligned texture coordinates and one colour:
@@ -166,13 +176,14 @@ std::optional<TextureQuad> AsQuad(const std::vector<Vertex>& v, const std::vecto
 
 } // namespace
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, int textureWidth, int textureHeight, const TextureQuad& quad,
+void SdlRenderer::DrawQuad(Sampled sampled, int textureWidth, int textureHeight, const TextureQuad& quad,
                            const RectF& bounds) {
     const RectF shown = Intersect(quad.target, bounds);
     if (shown.Empty()) return;
     const Uint8 r = Byte(quad.colour.r), g = Byte(quad.colour.g), b = Byte(quad.colour.b),
                 a = Byte(quad.colour.a);
     const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
+    SDL_Texture* texture = sampled.texture;
     if (texture == nullptr) {
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
         SDL_RenderFillRectF(renderer, &to);
@@ -192,7 +203,10 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, int textureWidth, int textureHe
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
+    const bool copy = sampled.opaque && a == 255;
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, texture, &from, &to);
+    if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -219,12 +233,12 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>&
 
 void SdlRenderer::DrawMesh(const Mesh& mesh) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
-    SDL_Texture* texture = nullptr;
+    Sampled sampled;
     const std::vector<Vertex>* vertices = &mesh.vertices;
     if (mesh.texture != nullptr) {
         const bool composes = mesh.material != nullptr && mesh.material->GetKind() != Material::Kind::Normal;
-        texture = composes ? Compose(mesh) : Upload(*mesh.texture);
-        if (texture == nullptr) return;
+        sampled = composes ? Compose(mesh) : Upload(*mesh.texture);
+        if (sampled.texture == nullptr) return;
         if (composes) {
             // The composed texture is the material region alone; the mesh's coordinates span the source.
             const RectF region = mesh.materialRegion.Empty()
@@ -239,6 +253,7 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
             vertices = &remapped;
         }
     }
+    SDL_Texture* texture = sampled.texture;
     int textureWidth = 0, textureHeight = 0;
     if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
 
@@ -256,7 +271,7 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
             if (const auto quad = AsQuad(*vertices, mesh.indices, t)) {
                 DrawTriangles(texture, *vertices, pending, bounds);
                 pending.clear();
-                DrawQuad(texture, textureWidth, textureHeight, *quad, bounds);
+                DrawQuad(sampled, textureWidth, textureHeight, *quad, bounds);
                 t += 6;
                 continue;
             }

@@ -47,6 +47,7 @@ private:
         TexturePtr texture;
         std::uint64_t version = 0;
         int width = 0, height = 0;
+        bool opaque = false; // every pixel fully opaque: copied without blending
         std::uint64_t lastFrame = 0;
     };
     struct Composed {
@@ -55,6 +56,7 @@ private:
                    std::uint64_t, float, float, float, float>
             inputs;
         int width = 0, height = 0;
+        bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
     struct RasterisedText {
@@ -63,12 +65,16 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
-    SDL_Texture* Upload(const Texture& texture);
-    void DrawQuad(SDL_Texture* texture, int textureWidth, int textureHeight, const TextureQuad& quad,
+    struct Sampled {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+    };
+    Sampled Upload(const Texture& texture);
+    void DrawQuad(Sampled texture, int textureWidth, int textureHeight, const TextureQuad& quad,
                   const RectF& bounds);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices, const RectF& bounds);
-    SDL_Texture* Compose(const Mesh& mesh);
+    Sampled Compose(const Mesh& mesh);
     void SetClip(const std::optional<RectF>& clip);
     void Evict();
 
