@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,12 +18,18 @@ namespace {
 using platform::RoomClient;
 using platform::RoomTarget;
 
+// ZK_BIN_DIR, or else the folder of this test program, where the build puts every program.
+std::string BinDir() {
+    if (const char* bin = std::getenv("ZK_BIN_DIR"); bin != nullptr && *bin != '\0') return bin;
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path().string();
+}
+
 // zelkorant-rooms --listen 127.0.0.1:0, with the port it reports on its first line.
 class ServerProcess {
 public:
     explicit ServerProcess(std::vector<std::string> extra = {}) {
-        const char* bin = std::getenv("ZK_BIN_DIR");
-        const std::string path = std::string(bin != nullptr ? bin : ".") + "/zelkorant-rooms";
+        const std::string path = BinDir() + "/zelkorant-rooms";
         std::vector<std::string> args = {path, "--listen", "127.0.0.1:0"};
         args.insert(args.end(), extra.begin(), extra.end());
         std::vector<char*> argv;
