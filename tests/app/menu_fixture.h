@@ -132,62 +132,33 @@ struct Route {
     std::string screen;
     std::string backButton;
     MainMenuModeType backTo;
+    bool needsPlay = false; // reached only with pictures started or solved
 };
 
 inline std::vector<Route> Routes() {
     using M = MainMenuModeType;
+    // clang-format off
     return {
         {{"Play"}, M::Play, "Play", "CancelPlay", M::Main},
-        {{"Play", "Preview 1"},
-         M::PlayShortcutContinue,
-         "Continue Preview",
-         "CancelPreviewsContinue",
-         M::Play},
+        {{"Play", "Preview 1"}, M::PlayShortcutContinue, "Continue Preview", "CancelPreviewsContinue", M::Play, true},
         {{"Play", "UI_PlayCategory"}, M::PlayCategory, "Category", "CancelPlayCategory", M::Play},
-        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 7"},
-         M::PlayNew,
-         "New List",
-         "CancelPlayNew",
-         M::PlayCategory},
-        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 0", "Preview 2"},
-         M::PlayNewPreview,
-         "New Preview",
-         "CancelPlayNewPreview",
-         M::PlayNew},
-        {{"Play", "PlayContinue"}, M::PlayContinue, "Continue List", "CancelPlayContinue", M::Play},
-        {{"Play", "PlayContinue", "Preview 3"},
-         M::PlayContinuePreview,
-         "Continue Preview",
-         "CancelPreviewsContinue",
-         M::PlayContinue},
+        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 7"}, M::PlayNew, "New List", "CancelPlayNew", M::PlayCategory},
+        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 0", "Preview 2"}, M::PlayNewPreview, "New Preview", "CancelPlayNewPreview", M::PlayNew},
+        {{"Play", "PlayContinue"}, M::PlayContinue, "Continue List", "CancelPlayContinue", M::Play, true},
+        {{"Play", "PlayContinue", "Preview 3"}, M::PlayContinuePreview, "Continue Preview", "CancelPreviewsContinue", M::PlayContinue, true},
         {{"Results"}, M::Results, "Results", "CancelResults", M::Main},
-        {{"Results", "Solved 2"}, M::ResultsImagesShortcut, "ImageView", "CancelImagePreviews", M::Results},
-        {{"Results", "AchievShortcutPreview 0"},
-         M::ResultsAchievementsShortcut,
-         "Level View",
-         "CancelAchievPreviwes",
-         M::Results},
-        {{"Results", "ResultsImages"}, M::ResultsImages, "Images List", "CancelResultsImages", M::Results},
-        {{"Results", "ResultsImages", "Preview 5"},
-         M::ResultsImagesPreview,
-         "ImageView",
-         "CancelImagePreviews",
-         M::ResultsImages},
-        {{"Results", "ResultsAchievements"},
-         M::ResultsAchievements,
-         "Achiev List",
-         "CancelResultsAchievements",
-         M::Results},
-        {{"Results", "ResultsAchievements", "Preview 1"},
-         M::ResultsAchievementsPreview,
-         "Achiev Preview",
-         "CancelAchievPreviwes",
-         M::ResultsAchievements},
+        {{"Results", "Solved 2"}, M::ResultsImagesShortcut, "ImageView", "CancelImagePreviews", M::Results, true},
+        {{"Results", "AchievShortcutPreview 0"}, M::ResultsAchievementsShortcut, "Level View", "CancelAchievPreviwes", M::Results},
+        {{"Results", "ResultsImages"}, M::ResultsImages, "Images List", "CancelResultsImages", M::Results, true},
+        {{"Results", "ResultsImages", "Preview 5"}, M::ResultsImagesPreview, "ImageView", "CancelImagePreviews", M::ResultsImages, true},
+        {{"Results", "ResultsAchievements"}, M::ResultsAchievements, "Achiev List", "CancelResultsAchievements", M::Results},
+        {{"Results", "ResultsAchievements", "Preview 1"}, M::ResultsAchievementsPreview, "Achiev Preview", "CancelAchievPreviwes", M::ResultsAchievements},
         {{"Results", "ResultsStats"}, M::ResultsStats, "Stats List", "CancelResultsStats", M::Results},
         {{"Settings"}, M::Settings, "Settings", "CancelSettings", M::Main},
         {{"About"}, M::About, "About", "CancelAbout", M::Main},
         {{"Exit"}, M::Exit, "Exit", "ExitBack", M::Main},
     };
+    // clang-format on
 }
 
 } // namespace zk::menutest

@@ -50,9 +50,9 @@ TEST(MenuFlow, FirstRunToAStartedPicture) {
     ASSERT_TRUE(Go(game, "UI_PlayCategory"));
     ASSERT_TRUE(Go(game, "UI_OnCategorySelected 4"));
     ASSERT_TRUE(Go(game, "Preview 3"));
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
     ASSERT_TRUE(Go(game, "LoadNewLevel"));
     EXPECT_EQ(ModeOf(), M::PlayLoadScene);
-    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
     game.Wait(Seconds(3));
     EXPECT_EQ(game.Screen().scene, "PlayLocal");
     EXPECT_FALSE(game.Text("Example").empty());

@@ -105,8 +105,7 @@ void Header(GameObject& screen, std::string backName, std::function<void()> back
     Band(header, 12, HeaderHeight - 12);
     if (!backName.empty()) {
         auto& button = IconOnly(header, std::move(backName), "back", std::move(back));
-        button.Object().Rect().Place({0, 0.5f}, {theme::IconButtonSize / 2, 0},
-                                     {theme::IconButtonSize, theme::IconButtonSize});
+        button.Object().Rect().Place({0, 0.5f}, {0, 0}, {theme::IconButtonSize, theme::IconButtonSize});
     }
     auto& title = TextIn(header, "Title", Say(std::move(titlePhrase)), theme::TitleText, theme::Ink, true);
     title.Object().Rect().Stretch(theme::IconButtonSize + 12, 0, theme::IconButtonSize + 12, 0);
@@ -345,8 +344,7 @@ void BuildMain(GameObject& screens, MainMenu& menu) {
     auto& bottom = screen.AddChild("Bottom");
     BandFromBottom(bottom, Side, 96);
     auto& exit = IconOnly(bottom, "Exit", "exit", [&menu] { menu.Exit(); });
-    exit.Object().Rect().Place({1, 0.5f}, {-theme::IconButtonSize / 2, 0},
-                               {theme::IconButtonSize, theme::IconButtonSize});
+    exit.Object().Rect().Place({1, 0.5f}, {0, 0}, {theme::IconButtonSize, theme::IconButtonSize});
     auto& version = TextIn(bottom, "Version", Say("Menu_Version"), theme::SmallText, theme::InkSoft);
     version.Object().Rect().Stretch(0, 20, theme::IconButtonSize + 20, 20);
     version.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
