@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "platform/audio/audio.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
+#include "platform/scene/scenes.h"
 #include "platform/sdl/font_library.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_device_services.h"
@@ -322,6 +324,12 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
     impl->stop = false;
     auto last = Clock::now();
     bool needsDraw = true;
+    // ZK_TIMING=1 logs when the first frame of each scene is on screen, in steady-clock seconds, so that
+    // the start-up can be timed from outside.
+    const char* timing = std::getenv("ZK_TIMING");
+    const bool logTiming = timing != nullptr && std::string_view(timing) == "1";
+    std::string shownScene;
+    bool shownAny = false;
     while (!impl->stop && !Device::QuitRequested()) {
         // Wait for input until the next frame is due; a still screen sleeps here, it does not spin.
         const auto due = last + std::chrono::duration_cast<Clock::duration>(
@@ -347,6 +355,14 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
         if (changed || needsDraw) {
             impl->Draw(engine);
             needsDraw = false;
+            if (logTiming && (!shownAny || Scenes::ActiveName() != shownScene)) {
+                shownAny = true;
+                shownScene = Scenes::ActiveName();
+                DebugLog::Line(
+                    "timing: scene \"" + shownScene + "\" shown at " +
+                    std::to_string(std::chrono::duration<double>(Clock::now().time_since_epoch()).count()) +
+                    " s");
+            }
         }
     }
     if (impl->figures.drawnFrames > 0) {
