@@ -304,5 +304,36 @@ TEST(PictureGame, AFreshPictureDropsCellsLeftInItsProgress) {
               Puzzle().Mask().Opened());
 }
 
+TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(6);
+    model.Images[6].TotalCount = 4;
+    model.Images[6].CorrectCount = 4;
+    model.Images[6].ViewData = {1, 2, 3, 4};
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    // While an answer is on its way the back key does not pause.
+    play.Answer(true);
+    game.Back();
+    EXPECT_FALSE(play.Has("UI_Continue"));
+    play.Settle();
+    game.Back();
+    game.Wait(Seconds(0.5));
+    EXPECT_TRUE(play.Has("UI_BackToMainMenu")); // the pause menu
+    game.Back();
+    game.Wait(Seconds(0.5));
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    // From the timeout popup the back key plays on, and the timeout is booked as a wrong answer.
+    game.Wait(Seconds(46));
+    ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
+    game.Back();
+    play.Settle();
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace zk
