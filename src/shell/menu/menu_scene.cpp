@@ -377,6 +377,8 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
         PictureItem(grid, "Preview " + std::to_string(i + 1), false,
                     [&menu, i] { menu.PlayShortcutContinue(i); });
     MoreButton(frame, "PlayContinue", "list", "Menu_AllInProgress", [&menu] { menu.PlayContinue(); });
+    // Shown by the frame once more pictures are started than it holds.
+    frame.FindChild("More")->SetActive(false);
     auto& frame3 = frame.AddComponent<ui::Frame3Control>();
     menu.ContinueFrame3 = &frame3;
 
@@ -616,24 +618,24 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         TextIn(pictures, "Caption", Say("Menu_Pictures"), theme::HeadingText, theme::Ink, true);
     Band(picCaption.Object(), 8, 42);
     auto& numbers = pictures.AddChild("Numbers");
-    numbers.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 52});
-    numbers.Rect().SetSizeDelta({-24, 44});
+    numbers.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 50});
+    numbers.Rect().SetSizeDelta({-24, 64});
     numbers.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 6, ui::StackLayout::Align::Center);
     const char* labels[][2] = {{"Text Total", "Menu_PicturesLeft"},
                                {"Text Partly", "Menu_PicturesStarted"},
                                {"Text Opened", "Menu_PicturesSolved"}};
     for (const auto& label : labels) {
         auto& cell = numbers.AddChild(std::string(label[0]) + " Cell");
-        cell.Rect().SetSizeDelta({170, 44});
+        cell.Rect().SetSizeDelta({170, 64});
         auto& what = TextIn(cell, "What", Say(label[1]), theme::SmallText, theme::InkSoft);
-        what.Object().Rect().Stretch(0, 0, 80, 0);
-        what.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
-        auto& value = TextIn(cell, label[0], Show(""), theme::SmallText, theme::Ink, true);
-        value.Object().Rect().Stretch(94, 0, 0, 0);
-        value.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+        what.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+        what.Object().Rect().SetSizeDelta({0, 28});
+        auto& value = TextIn(cell, label[0], Show(""), theme::BodyText, theme::Ink, true);
+        value.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
+        value.Object().Rect().SetSizeDelta({0, 34});
     }
     auto& solved = pictures.AddChild("Solved");
-    solved.Rect().Stretch(16, 104, 16, 96);
+    solved.Rect().Stretch(16, 120, 16, 96);
     auto& solvedGrid = solved.AddChild("Grid");
     solvedGrid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
     solvedGrid.Rect().SetSizeDelta({3 * 110 + 2 * 30, 0});
