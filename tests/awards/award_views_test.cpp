@@ -8,7 +8,9 @@
 #include "platform/scene_fixture.h"
 #include "platform/system/device.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace zk {
 namespace {
@@ -60,19 +62,25 @@ class AwardViewTest : public platform::testing::SceneTest {
 protected:
     void SetUp() override {
         SceneTest::SetUp();
-        // The award icons come from the game's resources, so that a wrong icon shows as another picture.
+        table = AchievementData::Build();
+        AchievementData::Use(&table);
+        // Award icons as files of their own, so that a wrong icon shows as another picture.
+        share = std::filesystem::temp_directory_path() / ("zk-award-views-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(share / "Awards");
+        for (const auto& row : table)
+            std::ofstream(share / ("Awards/" + row.Sprite + ".png")) << "icon";
         platform::DeviceInfo device;
-        if (const char* share = std::getenv("ZK_SHARE_DIR")) device.shareFolder = share;
+        device.shareFolder = share;
         platform::Device::SetInfo(device);
         platform::Resources::ClearCache();
         platform::Resources::SetLoader(std::make_shared<OnePixelLoader>());
-        table = AchievementData::Build();
-        AchievementData::Use(&table);
     }
     void TearDown() override {
         AchievementData::Use(nullptr);
         platform::Resources::SetLoader(nullptr);
         platform::Resources::ClearCache();
+        std::error_code ignored;
+        std::filesystem::remove_all(share, ignored);
         SceneTest::TearDown();
     }
     static void Card(GameObject& parent, std::string name, bool withNext) {
@@ -88,6 +96,7 @@ protected:
         }
     }
     AchievementData::Table table;
+    std::filesystem::path share;
     SpriteManager sprites;
 };
 
