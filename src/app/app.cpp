@@ -2,6 +2,8 @@
 
 #include "awards/achievement_data.h"
 #include "core/profile/player_data.h"
+#include "multiplayer/network_room.h"
+#include "multiplayer/play_network_scene.h"
 #include "platform/analytics/analytics.h"
 #include "platform/render/resources.h"
 #include "platform/scene/engine.h"
@@ -41,6 +43,12 @@ App::App(AppConfig appConfig) : config(std::move(appConfig)) {
     platform::Scenes::Register(std::string(StartupScene), BuildPreloadScene);
     platform::Scenes::Register(std::string(PlayLocalScene), BuildPlayLocalScene);
     platform::Scenes::Register(MenuSceneName, BuildMenuScene);
+    platform::Scenes::Register(PlayNetworkScene, BuildPlayNetworkScene);
+    if (config.server) {
+        const std::string& host = config.server->host;
+        RoomServerSetting::Use((host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
+                               std::to_string(config.server->port));
+    }
     platform::Scenes::Load(std::string(StartupScene));
 }
 

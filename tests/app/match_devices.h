@@ -1,0 +1,224 @@
+#pragma once
+// Devices of a match for tests: each a pilot process driven line by line, and a room server process, all
+// on loopback. Every read waits a bounded time, so a hung peer fails the test instead of holding it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/models/player_model.h"
+#include "core/profile/player_data_file.h"
+#include "run_program.h"
+#include "sum_reader.h"
+
+namespace zk::testing {
+
+// A child process with its standard input and output on pipes.
+class Child {
+public:
+    Child(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+          bool quietErrors = true) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+        pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            if (quietErrors) {
+                const int null = open("/dev/null", O_WRONLY);
+                dup2(null, 2);
+            }
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const auto& a : arguments)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toChild = in[1];
+        fromChild = out[0];
+    }
+    ~Child() { Kill(); }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+
+    // One line, or nothing after the limit or at the end of output.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (true) {
+            if (auto end = buffer.find('\n'); end != std::string::npos) {
+                std::string line = buffer.substr(0, end);
+                buffer.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || fromChild < 0) return std::nullopt;
+            pollfd p{fromChild, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char chunk[65536];
+            const auto n = read(fromChild, chunk, sizeof chunk);
+            if (n <= 0) return std::nullopt;
+            buffer.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+    bool WriteLine(const std::string& line) {
+        const std::string text = line + "\n";
+        return toChild >= 0 && write(toChild, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+    // As a power cut would: no goodbye.
+    void Kill() {
+        if (pid <= 0) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = -1;
+        if (toChild >= 0) close(toChild);
+        if (fromChild >= 0) close(fromChild);
+        toChild = fromChild = -1;
+    }
+    bool Alive() const { return pid > 0; }
+
+private:
+    pid_t pid = -1;
+    int toChild = -1, fromChild = -1;
+    std::string buffer;
+};
+
+class RoomServer {
+public:
+    RoomServer() : child(pilot::BinProgram("zelkorant-rooms"), {"--listen", "127.0.0.1:0"}) {
+        const auto line = child.ReadLine(std::chrono::seconds(10));
+        if (!line || line->rfind("listening on ", 0) != 0)
+            throw std::runtime_error("the room server did not start");
+        address = line->substr(std::string("listening on ").size());
+    }
+    void Kill() { child.Kill(); }
+    std::string address;
+
+private:
+    Child child;
+};
+
+// A profile past its first run and the tutorial.
+inline PlayerModel Player(const std::string& name, int difficulty = 10) {
+    PlayerModel model;
+    model.Name = name;
+    model.Initialized = true;
+    model.TutorialComplete = true;
+    model.DifficultyLevel = difficulty;
+    return model;
+}
+
+class Device {
+public:
+    Device(const std::string& server, const PlayerModel& profile, std::string language = "en", int seed = 1) {
+        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
+        process = std::make_unique<Child>(
+            pilot::BinProgram("pilot"),
+            std::vector<std::string>{"--data-dir", data.Path().string(), "--device-language", language,
+                                     "--server", server, "--random-seed", std::to_string(seed), "--now",
+                                     "2027-03-05T10:00:00"});
+    }
+
+    nlohmann::json Command(const std::string& line) {
+        if (!process->WriteLine(line)) return {{"error", "device gone"}};
+        auto answer = process->ReadLine();
+        if (!answer) return {{"error", "no answer"}};
+        return nlohmann::json::parse(*answer, nullptr, false);
+    }
+    nlohmann::json Look() { return Command("look"); }
+    void Step(double seconds) { Command("step " + std::to_string(seconds)); }
+    std::string Scene() { return Look().value("scene", ""); }
+
+    std::optional<nlohmann::json> Control(const std::string& name) {
+        const auto look = Look();
+        for (const auto& c : look.value("controls", nlohmann::json::array()))
+            if (c.value("name", "") == name) return c;
+        return std::nullopt;
+    }
+    bool Has(const std::string& name) { return Control(name).has_value(); }
+    std::vector<std::string> Controls() {
+        std::vector<std::string> names;
+        for (const auto& c : Look().value("controls", nlohmann::json::array()))
+            names.push_back(c.value("name", ""));
+        return names;
+    }
+    // A tap on the control's centre; false (and a failure naming what is there) when it is not operable.
+    bool Tap(const std::string& name, double settleSeconds = 0.4) {
+        const auto c = Control(name);
+        if (!c) {
+            std::string there;
+            for (const auto& n : Controls())
+                there += " " + n;
+            ADD_FAILURE() << "no control " << name << " in " << Scene() << ":" << there;
+            return false;
+        }
+        const auto r = (*c)["rect"];
+        Command("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
+                std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
+        if (settleSeconds > 0) Step(settleSeconds);
+        return true;
+    }
+    std::optional<std::string> Text(const std::string& name) {
+        for (const auto& t : Look().value("texts", nlohmann::json::array()))
+            if (t.value("name", "") == name) return t.value("text", "");
+        return std::nullopt;
+    }
+    std::vector<std::string> Failures() {
+        std::vector<std::string> found;
+        for (const auto& f : Look().value("failures", nlohmann::json::array()))
+            found.push_back(f.dump());
+        return found;
+    }
+    // Waits in steps until the control is there; false after `seconds` of game time.
+    bool WaitFor(const std::string& name, double seconds, double step = 0.25) {
+        for (double t = 0; t <= seconds; t += step) {
+            if (Has(name)) return true;
+            Step(step);
+        }
+        return false;
+    }
+    // Answers the sum on screen: the right option, or a wrong one.
+    bool Answer(bool right) {
+        const auto look = Look();
+        std::string example;
+        for (const auto& t : look["texts"])
+            if (t.value("name", "") == "Example") example = t.value("text", "");
+        if (example.empty()) return false;
+        shownExamples.push_back(example);
+        const SumReader reader(example);
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "UI_OptionPressed " + std::to_string(i);
+            for (const auto& c : look["controls"])
+                if (c.value("name", "") == name && reader.Holds(std::stol(c.value("text", "0"))) == right)
+                    return Tap(name, 0.05);
+        }
+        return false;
+    }
+    std::optional<PlayerModel> Saved() {
+        return PlayerDataFile::LoadData(data.Path() / PlayerDataFile::FileName);
+    }
+    void Kill() { process->Kill(); }
+
+    std::vector<std::string> shownExamples;
+
+private:
+    pilot::TemporaryFolder data;
+    std::unique_ptr<Child> process;
+};
+
+} // namespace zk::testing
