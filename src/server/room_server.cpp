@@ -32,7 +32,7 @@ std::chrono::steady_clock::duration Span(double seconds) {
 constexpr std::size_t HandshakeSlack = 256;
 } // namespace
 
-struct Session;
+struct Connection;
 
 struct RoomServer::Impl final : RoomOutbox {
     RoomServerOptions options;
@@ -41,7 +41,7 @@ struct RoomServer::Impl final : RoomOutbox {
     asio::signal_set signals{io};
     asio::steady_timer acceptRetry{io};
     std::unique_ptr<RoomRules> rules;
-    std::unordered_map<ClientId, std::shared_ptr<Session>> sessions;
+    std::unordered_map<ClientId, std::shared_ptr<Connection>> connections;
     ClientId nextId = 1;
     bool stopping = false;
 
@@ -60,7 +60,7 @@ struct RoomServer::Impl final : RoomOutbox {
     void Close(ClientId client, bool flushFirst) override;
 };
 
-struct Session : std::enable_shared_from_this<Session> {
+struct Connection : std::enable_shared_from_this<Connection> {
     RoomServer::Impl& server;
     ClientId id;
     websocket::stream<beast::tcp_stream> ws;
@@ -74,7 +74,7 @@ struct Session : std::enable_shared_from_this<Session> {
     bool ended = false;
     bool overflowed = false;
 
-    Session(RoomServer::Impl& server, ClientId id, tcp::socket socket)
+    Connection(RoomServer::Impl& server, ClientId id, tcp::socket socket)
         : server(server), id(id), ws(std::move(socket)), helloTimer(server.io) {}
 
     void Start() {
@@ -165,7 +165,7 @@ struct Session : std::enable_shared_from_this<Session> {
         beast::get_lowest_layer(ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
         beast::get_lowest_layer(ws).socket().close(ignored);
         queue.clear();
-        server.sessions.erase(id);
+        server.connections.erase(id);
     }
 };
 
@@ -180,33 +180,33 @@ void RoomServer::Impl::Accept() {
             });
             return;
         }
-        if (sessions.size() >= static_cast<std::size_t>(options.limits.maxPlayers) + HandshakeSlack) {
+        if (connections.size() >= static_cast<std::size_t>(options.limits.maxPlayers) + HandshakeSlack) {
             beast::error_code ignored;
             socket.close(ignored);
         } else {
             const ClientId id = nextId++;
-            auto session = std::make_shared<Session>(*this, id, std::move(socket));
-            sessions.emplace(id, session);
+            auto connection = std::make_shared<Connection>(*this, id, std::move(socket));
+            connections.emplace(id, connection);
             rules->Connected(id);
-            session->Start();
+            connection->Start();
         }
         Accept();
     });
 }
 
 void RoomServer::Impl::Send(ClientId client, const Message& message) {
-    if (const auto it = sessions.find(client); it != sessions.end()) it->second->Push(message);
+    if (const auto it = connections.find(client); it != connections.end()) it->second->Push(message);
 }
 
 void RoomServer::Impl::Close(ClientId client, bool flushFirst) {
-    const auto it = sessions.find(client);
-    if (it == sessions.end()) return;
-    auto session = it->second;
-    if (flushFirst && session->open) {
-        session->closing = true;
-        session->Write();
+    const auto it = connections.find(client);
+    if (it == connections.end()) return;
+    auto connection = it->second;
+    if (flushFirst && connection->open) {
+        connection->closing = true;
+        connection->Write();
     } else {
-        session->End();
+        connection->End();
     }
 }
 
@@ -217,9 +217,9 @@ void RoomServer::Impl::Shutdown() {
     acceptor.close(ignored);
     signals.cancel(ignored);
     acceptRetry.cancel();
-    auto all = sessions;
-    for (auto& [id, session] : all)
-        session->End();
+    auto all = connections;
+    for (auto& [id, connection] : all)
+        connection->End();
     io.stop();
 }
 

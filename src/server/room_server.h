@@ -36,7 +36,7 @@ public:
     void Stop();
 
 private:
-    friend struct Session;
+    friend struct Connection;
     struct Impl;
     std::shared_ptr<Impl> impl;
 };
