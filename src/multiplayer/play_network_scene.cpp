@@ -62,7 +62,7 @@ GameObject& MessagePanel(GameObject& parent, const std::string& name, const std:
                          const std::string& phrase, float height = 360) {
     auto& card = ui::Popup(parent, name, height);
     if (!icon.empty()) ui::Icon(card, "Icon", icon, true).Object().Rect().SetSizeDelta({0, 64});
-    Caption(card, "Text", Say(phrase), theme::BodyText, height - 200);
+    Caption(card, "Message", Say(phrase), theme::BodyText, height - 200);
     card.Parent()->SetActive(false);
     return card;
 }

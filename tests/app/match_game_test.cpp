@@ -99,5 +99,159 @@ TEST(MatchGame, TwoPlayersSeeTheSameSumsAndPlacesAndBookThem) {
     EXPECT_TRUE(guest.Failures().empty()) << guest.Failures().front();
 }
 
+// Host and guests in one ready lobby; the host has pressed start.
+void StartMatch(Device& host, std::vector<Device*> guests, int players) {
+    const std::string code = CreateRoom(host, players);
+    for (Device* guest : guests) {
+        JoinRoom(*guest, code);
+        ASSERT_TRUE(guest->Tap("UI_StartGame"));
+    }
+    host.Step(1);
+    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "the match did not start";
+    for (Device* guest : guests)
+        ASSERT_TRUE(guest->WaitFor("UI_OptionPressed 0", 2));
+}
+
+TEST(MatchGame, SevenPlayersAllSeeTheSameSumsAndPlaces) {
+    RoomServer server;
+    std::vector<std::unique_ptr<Device>> devices;
+    for (int i = 0; i < 7; ++i)
+        devices.push_back(std::make_unique<Device>(
+            server.address, Player("Player number " + std::to_string(i + 1) + " with a long name"),
+            i % 2 ? "ru" : "en", i + 1));
+    std::vector<Device*> guests;
+    for (int i = 1; i < 7; ++i)
+        guests.push_back(devices[static_cast<std::size_t>(i)].get());
+    StartMatch(*devices[0], guests, 7);
+    // Player i gets every (i + 2)th sum wrong, so the places follow the numbers.
+    for (int i = 0; i < 7; ++i)
+        PlayAll(*devices[static_cast<std::size_t>(i)], i == 0 ? 0 : 9 - i);
+    for (auto& d : devices) {
+        EXPECT_EQ(d->shownExamples, devices[0]->shownExamples);
+        d->Step(1);
+    }
+    for (int i = 0; i < 7; ++i) {
+        const std::string place = ToResults(*devices[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(place.substr(0, 2), std::to_string(i + 1) + " ") << place;
+        ASSERT_TRUE(devices[static_cast<std::size_t>(i)]->Tap("UI_BackToLobby"));
+        const auto saved = devices[static_cast<std::size_t>(i)]->Saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->Stats.back().NetworkWinsCount, i == 0 ? 1 : 0);
+    }
+}
+
+TEST(MatchGame, AStopEndsTheMatchOfThoseStillPlayingWithoutPlacePoints) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    StartMatch(host, {&guest}, 2);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(guest.Answer(true));
+    PlayAll(host, 0);
+    ASSERT_TRUE(host.Tap("UI_AskStopGame"));
+    ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
+    host.Step(1);
+    guest.Step(1);
+    host.Step(1);
+    EXPECT_EQ(ToResults(host), "1 place");
+    EXPECT_EQ(ToResults(guest), "0 place");
+    EXPECT_FALSE(guest.Has("UI_OptionPressed 0"));
+    ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
+    const auto bob = guest.Saved();
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->Stats.back().NetworkWinsCount, 0);
+    EXPECT_DOUBLE_EQ(bob->Stats.back().Score, 0); // no place points, no awards
+    // A second match in the same room.
+    ASSERT_TRUE(host.Tap("UI_BackToLobby"));
+    ASSERT_TRUE(guest.Tap("UI_StartGame"));
+    host.Step(1);
+    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "no second match";
+    ASSERT_TRUE(guest.WaitFor("UI_OptionPressed 0", 2));
+}
+
+TEST(MatchGame, AWrongCodeAFullRoomAndARemoval) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    Device third(server.address, Player("Cid"), "ru", 3);
+    EnterMatch(third, false);
+    for (char digit : std::string("00000"))
+        ASSERT_TRUE(third.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
+    ASSERT_TRUE(third.Tap("UI_JoinMatch"));
+    third.Step(2);
+    EXPECT_EQ(third.Text("Message"), "Игры с таким номером нет.");
+    ASSERT_TRUE(third.Tap("UI_CloseJoinError"));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(third.Tap("UI_RemoveDigit", 0.05));
+
+    const std::string code = CreateRoom(host, 2);
+    JoinRoom(guest, code);
+    for (char digit : code)
+        ASSERT_TRUE(third.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
+    ASSERT_TRUE(third.Tap("UI_JoinMatch"));
+    third.Step(2);
+    EXPECT_EQ(third.Text("Message"), "В этой игре уже нет мест.");
+
+    host.Step(1);
+    ASSERT_TRUE(host.Tap("Kick button"));
+    ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
+    guest.Step(1);
+    host.Step(1);
+    EXPECT_EQ(guest.Text("Message"), "The host took you out of the game.");
+    EXPECT_TRUE(guest.Has("UI_CloseJoinError"));
+}
+
+TEST(MatchGame, NoServerShowsTheErrorAndTheWayBack) {
+    Device lonely("127.0.0.1:1", Player("Ann"), "en", 1);
+    EnterMatch(lonely, true);
+    // The scene connects as it opens; the failure shows on the create screen.
+    lonely.Step(2);
+    EXPECT_EQ(lonely.Text("Message"), "The game could not be created. Try again.");
+    ASSERT_TRUE(lonely.Tap("UI_CloseCreateError"));
+    ASSERT_TRUE(lonely.Tap("UI_CreateMatch"));
+    lonely.Step(3);
+    EXPECT_EQ(lonely.Text("Message"), "The game could not be created. Try again.");
+    ASSERT_TRUE(lonely.Tap("UI_CloseCreateError"));
+    ASSERT_TRUE(lonely.Tap("UI_ExitMainMenu"));
+    lonely.Step(3);
+    EXPECT_EQ(lonely.Scene(), "Menu");
+}
+
+TEST(MatchGame, TheMasterLeavingDuringTheCountdownSendsTheOthersBackToTheLobby) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    const std::string code = CreateRoom(host, 2);
+    JoinRoom(guest, code);
+    ASSERT_TRUE(guest.Tap("UI_StartGame"));
+    host.Step(1);
+    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    host.Step(2);
+    guest.Step(0.5);
+    ASSERT_TRUE(guest.Text("Match Countdown").has_value());
+    host.Kill();
+    EXPECT_TRUE(guest.WaitFor("UI_StartGame", 20)) << "left on the countdown";
+}
+
+TEST(MatchGame, APlayerKilledDuringPlayLeavesTheOthersTheirResults) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    Device third(server.address, Player("Cid"), "en", 3);
+    StartMatch(host, {&guest, &third}, 3);
+    ASSERT_TRUE(third.Answer(true));
+    third.Kill();
+    PlayAll(host, 0);
+    PlayAll(guest, 4);
+    for (int i = 0; i < 40 && !host.Has("UI_CloseAchievement") && !host.Has("UI_BackToLobby"); ++i) {
+        host.Step(0.5);
+        guest.Step(0.5);
+    }
+    EXPECT_EQ(ToResults(host), "1 place");
+    EXPECT_EQ(ToResults(guest), "2 place");
+}
+
 } // namespace
 } // namespace zk
