@@ -271,7 +271,7 @@ ToggleButtonNew& Switch(GameObject& parent, std::string name, const std::string&
     object.AddComponent<Button>();
     auto& icon = ImageIn(object, "Icon");
     icon.SetColor(Color::White());
-    icon.Object().Rect().Place({0, 0.5f}, {40, -2}, {44, 44});
+    icon.Object().Rect().Place({0, 0.5f}, {24, -2}, {44, 44});
     auto& label = TextIn(object, "Text", Say(phraseOn), theme::BodyText, theme::Ink, true);
     label.Object().Rect().Stretch(80, 6, 16, 10);
     label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
@@ -406,9 +406,9 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
         auto& tile = tileGrid.AddChild("Category " + std::to_string(c));
         auto& icon = ImageIn(tile, "Icon", "UI/Categories/0" + std::to_string(c));
         icon.SetColor(Color::White());
-        icon.Object().Rect().Place({0, 0.5f}, {30, 0}, {56, 56});
+        icon.Object().Rect().Place({0, 0.5f}, {6, 0}, {52, 52});
         auto& count = TextIn(tile, "Count", Show(""), theme::BodyText, theme::Ink, true);
-        count.Object().Rect().Stretch(62, 4, 0, 4);
+        count.Object().Rect().Stretch(64, 4, 0, 4);
         categories.Categories.push_back(&count);
     }
     menu.newGameImageCategoriesStatsControl = &categories;
@@ -590,15 +590,15 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     rankName.Object().Rect().SetSizeDelta({-12, 40});
     auto& counts = awards.AddChild("Counts");
     counts.Rect().Stretch(180, 14, 16, 96);
-    counts.AddComponent<ui::GridLayout>(3, Vec2{110, 54}, Vec2{6, 6});
+    counts.AddComponent<ui::GridLayout>(3, Vec2{100, 54}, Vec2{4, 6});
     const char* medals[] = {"UI/Icons/Ink/award", "Awards/01", "Awards/05", "Awards/09", "Awards/13"};
     for (int k = 1; k <= 5; ++k) {
         auto& item = counts.AddChild("Item " + std::to_string(k));
         auto& medal = ImageIn(item, "Medal", medals[k - 1]);
         medal.SetColor(Color::White());
-        medal.Object().Rect().Place({0, 0.5f}, {24, 0}, {46, 46});
+        medal.Object().Rect().Place({0, 0.5f}, {0, 0}, {40, 40});
         auto& text = TextIn(item, "Text", Show(""), theme::SmallText, theme::Ink, true);
-        text.Object().Rect().Stretch(50, 2, 0, 2);
+        text.Object().Rect().Stretch(42, 2, 0, 2);
     }
     auto& allAwards = Action(
         awards, "ResultsAchievements", "award", "Menu_AllAwards", [&menu] { menu.ResultsAchievements(); },
