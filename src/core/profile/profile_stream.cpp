@@ -298,9 +298,11 @@ void WriteAwards(nrbf::Writer& w, std::int32_t id, const std::map<int, Achieveme
     w.Reference(w.Defer([&awards](nrbf::Writer& wp, std::int32_t arrayId) {
         wp.ClassArray(arrayId, static_cast<std::int32_t>(awards.size()), BinaryType::SystemClass, AwardPair,
                       true);
-        for (const auto& [key, value] : awards) {
+        for (const auto& entry : awards) {
+            // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+            const AchievementSaveModel& value = entry.second;
             wp.BeginClass(wp.NewId(), PairLayout()); // a pair is a value: written in place
-            wp.Int32(key);
+            wp.Int32(entry.first);
             wp.Reference(
                 wp.Defer([&value](nrbf::Writer& ws, std::int32_t saveId) { WriteSave(ws, saveId, value); }));
         }
