@@ -32,6 +32,11 @@ bool FitsProperties(const json& merged) {
            platform::WriteRoomMessage(merged).size() <= RoomLimit::PropertyBytes;
 }
 
+// The version's length leads, so that no version and name run together into another pair's key.
+std::string RoomKey(const std::string& version, const std::string& name) {
+    return std::to_string(version.size()) + ':' + version + name;
+}
+
 json Refusal(const char* op, int code, const char* text) {
     return {{"op", op}, {"code", code}, {"msg", text}};
 }
@@ -225,7 +230,7 @@ void RoomRules::Create(Client& client, const json& message) {
         (properties != nullptr && !FitsProperties(*properties)))
         return Send(client,
                     Refusal("create_failed", RoomCode::InvalidRequest, "room name, size or properties"));
-    std::string key = client.version + '\n' + name->get<std::string>();
+    std::string key = RoomKey(client.version, name->get_ref<const std::string&>());
     if (rooms.contains(key))
         return Send(client, Refusal("create_failed", RoomCode::RoomExists, "a room of that name exists"));
     if (rooms.size() >= static_cast<std::size_t>(limits.maxRooms))
@@ -247,7 +252,7 @@ void RoomRules::Join(Client& client, const json& message) {
     if (client.room != nullptr) return Reject(client, "join inside a room");
     if (!IsName(name))
         return Send(client, Refusal("join_failed", RoomCode::RoomNotFound, "no room of that name"));
-    const auto it = rooms.find(client.version + '\n' + name->get<std::string>());
+    const auto it = rooms.find(RoomKey(client.version, name->get_ref<const std::string&>()));
     if (it == rooms.end())
         return Send(client, Refusal("join_failed", RoomCode::RoomNotFound, "no room of that name"));
     Room& room = *it->second;
