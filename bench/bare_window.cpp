@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The window's own pixels, as the game presents them without a GPU: no OpenGL context is tried.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "bench_bare_window: %s\n", SDL_GetError());
         return 1;
