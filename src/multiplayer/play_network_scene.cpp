@@ -94,20 +94,21 @@ void BuildSpriteCollections(Scene& scene) {
 
 GameObject& LobbyRow(GameObject& list) {
     auto& row = list.AddChild("Lobby Row");
-    row.Rect().SetSizeDelta({0, 84});
+    // Seven rows fit between the settings and the buttons.
+    row.Rect().SetSizeDelta({0, 66});
     row.AddComponent<ui::CardBox>(theme::Card, 18);
     row.AddComponent<Button>();
     auto& icon = row.AddChild("Level Icon");
-    icon.Rect().Place({0, 0.5f}, {10, 0}, {64, 64}).SetPivot({0, 0.5f});
+    icon.Rect().Place({0, 0.5f}, {10, 0}, {52, 52}).SetPivot({0, 0.5f});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     auto& name = row.AddChild("Name Box");
-    name.Rect().Stretch(84, 6, 150, 36);
+    name.Rect().Stretch(72, 4, 150, 30);
     PlainText(name, "Text", theme::BodyText, theme::Ink, true, HorizontalAlign::Left);
     auto& rank = row.AddChild("Rank Box");
-    rank.Rect().Stretch(84, 46, 150, 6);
+    rank.Rect().Stretch(72, 38, 150, 4);
     PlainText(rank, "Level Text", theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left);
     auto& status = row.AddChild("Status Icon");
-    status.Rect().Place({1, 0.5f}, {-84, 0}, {56, 56}).SetPivot({1, 0.5f});
+    status.Rect().Place({1, 0.5f}, {-80, 0}, {48, 48}).SetPivot({1, 0.5f});
     status.AddComponent<Image>().SetRaycastTarget(false);
     // The variants: nothing extra by default, the remove button for the host.
     auto& types = row.AddComponent<NetworkAndLobbyRecordPlayerTypeControl>();
@@ -119,7 +120,7 @@ GameObject& LobbyRow(GameObject& list) {
     host.SetActive(false);
     guest.SetActive(false);
     auto& kick = ui::IconButton(host, "Kick button", "close", {}, ui::Tone::Wrong);
-    kick.Object().Rect().Place({1, 0.5f}, {-8, 0}, {68, 68}).SetPivot({1, 0.5f});
+    kick.Object().Rect().Place({1, 0.5f}, {-6, 0}, {58, 58}).SetPivot({1, 0.5f});
     types.panels = {&plain, &host, &guest};
     row.AddComponent<LobbyPlayerInfoControl>();
     return row;
@@ -127,13 +128,15 @@ GameObject& LobbyRow(GameObject& list) {
 
 GameObject& MatchRow(GameObject& list, bool withTime) {
     auto& row = list.AddChild(withTime ? "Results Row" : "Live Row");
-    row.Rect().SetSizeDelta({0, withTime ? 64.0f : 48.0f});
+    row.Rect().SetSizeDelta({0, withTime ? 64.0f : 40.0f});
     auto& back = row.AddComponent<ui::CardBox>(theme::Card, 14);
     back.SetRaycastTarget(false);
     auto cell = [&](const char* name, float from, float to, bool bold, HorizontalAlign align) {
         auto& c = row.AddChild(std::string(name) + " Cell");
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({6, 4}, {-6, -4});
-        PlainText(c, name, withTime ? theme::BodyText : theme::SmallText, theme::Ink, bold, align);
+        auto& t = PlainText(c, name, withTime ? theme::BodyText : theme::SmallText, theme::Ink, bold, align);
+        // A long name takes two lines rather than shrinking out of sight.
+        if (std::string(name) == "Name") t.SetWrap(true);
     };
     const float timeFrom = withTime ? 0.80f : 1.0f;
     cell("Place", 0, 0.10f, true, HorizontalAlign::Center);
@@ -157,7 +160,7 @@ GameObject& PlayerObject(GameObject& parent) {
 GameObject& List(GameObject& parent, const std::string& name, float top, float bottom) {
     auto& list = parent.AddChild(name);
     list.Rect().Stretch(theme::Margin, top, theme::Margin, bottom);
-    list.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
+    list.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Start);
     return list;
 }
 
