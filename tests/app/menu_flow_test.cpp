@@ -81,6 +81,20 @@ TEST(MenuFlow, FirstRunLeftByTheBackKeyKeepsTheNameAndSetsTheFormats) {
     EXPECT_FALSE(saved->Name.empty());
 }
 
+TEST(MenuFlow, TheNameTakesTwentyLettersOfEitherAlphabet) {
+    pilot::TemporaryFolder data;
+    TestGame game(Options(data.Path(), "ru"));
+    Start(game);
+    ASSERT_TRUE(Go(game, "PlayerName"));
+    for (int i = 0; i < 20; ++i)
+        (void)game.Erase();
+    // Letters, not bytes: the Cyrillic ones take two bytes each.
+    EXPECT_EQ(game.Type("Щукаёжик Ivanov Петровна"), "");
+    ASSERT_TRUE(Go(game, "SaveShortSettings"));
+    EXPECT_EQ(game.Text("Player Name"), "Щукаёжик Ivanov Петр");
+    EXPECT_EQ(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Name, "Щукаёжик Ivanov Петр");
+}
+
 TEST(MenuFlow, EveryScreenIsEnteredAndLeftByItsButtonAndByTheBackKey) {
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
@@ -206,6 +220,11 @@ TEST(MenuFlow, SettingsSurviveARestart) {
         ASSERT_TRUE(Go(game, "Item 0"));
         ASSERT_TRUE(Go(game, "Date"));
         ASSERT_TRUE(Go(game, "Item 1"));
+        // The back key on an open list closes the list, not the screen.
+        ASSERT_TRUE(Go(game, "MathSigns"));
+        Back(game);
+        EXPECT_EQ(ModeOf(), M::Settings);
+        EXPECT_FALSE(HasControl(game, "Item 5"));
         ASSERT_TRUE(Go(game, "MathSigns"));
         ASSERT_TRUE(Go(game, "Item 5"));
         ASSERT_TRUE(Go(game, "OnLocaleSelected 0"));

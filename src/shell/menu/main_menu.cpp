@@ -92,7 +92,14 @@ void MainMenu::Start() {
 void MainMenu::Update() {
     if (transitionBlocker && transitionBlocker->ActiveSelf() && animator && !animator->IsAnimating())
         transitionBlocker->SetActive(false);
-    if (platform::Input::BackKeyDown()) BackKey();
+    if (!platform::Input::BackKeyDown()) return;
+    // An open list of options closes first, as a tap beside it would; the screen stays.
+    for (auto* dropdown : {settingsTimer, settingsDateFormat, settingsSignFormat})
+        if (dropdown && dropdown->IsExpanded()) {
+            dropdown->Hide();
+            return;
+        }
+    BackKey();
 }
 
 void MainMenu::OnEvent_LocaleSelected(int localeId) {

@@ -636,7 +636,13 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     }
     auto& solved = pictures.AddChild("Solved");
     solved.Rect().Stretch(16, 120, 16, 96);
-    auto& solvedGrid = solved.AddChild("Grid");
+    auto& noneSolved =
+        TextIn(solved, "Empty List", Say("Menu_NothingSolved"), theme::BodyText, theme::InkSoft);
+    noneSolved.Object().Rect().Stretch(8, 0, 8, 0);
+    noneSolved.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    auto& solvedList = solved.AddChild("List");
+    solvedList.Rect().Stretch();
+    auto& solvedGrid = solvedList.AddChild("Grid");
     solvedGrid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
     solvedGrid.Rect().SetSizeDelta({3 * 110 + 2 * 30, 0});
     solvedGrid.AddComponent<ui::GridLayout>(3, Vec2{110, 130}, Vec2{30, 0});
@@ -644,7 +650,6 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         PictureItem(solvedGrid, "Solved " + std::to_string(i + 1), false,
                     [&menu, i] { menu.ImageShortcutPreview(i); });
     auto& solvedFrame = solved.AddComponent<ui::Frame3Control>();
-    solvedFrame.Simple = true;
     solvedFrame.ItemName = "Solved";
     menu.SolvedFrame3 = &solvedFrame;
     MoreButton(pictures, "ResultsImages", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); });
