@@ -1,0 +1,102 @@
+#pragma once
+// A seeded monkey on the pilot: taps on controls and anywhere, the back key, typing, waits from one frame
+// to a minute, closing and restarting, days passing and the clock set back. After every step it checks
+// that nothing failed, that the game did not quit by itself, that the screen has a way out, and, at every
+// restart, that the saved profile has lost no progress.
+//
+//   Monkey monkey({.dataFolder = folder.Path(), .seed = 7});
+//   const MonkeyReport report = monkey.Run(5000, 3000); // at most 5000 steps or 3000 frames
+//   EXPECT_TRUE(report.faults.empty()) << report.Describe();
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "driver.h"
+
+namespace zk::testing {
+
+struct MonkeyOptions {
+    std::filesystem::path dataFolder;
+    std::uint64_t seed = 1;
+    std::string deviceLanguage = "en";
+    std::string startTime = "2027-03-05T10:00:00";
+    int widthPixels = 540, heightPixels = 960;
+    std::ostream* trace = nullptr; // every step, one line, when set
+    std::size_t maxFaults = 20;    // the run stops after this many
+};
+
+// The progress that a restart must keep: sums over the days of the statistics.
+struct Progress {
+    long long answers = 0, right = 0;
+    double points = 0;
+};
+
+struct MonkeyFault {
+    long long step = 0, frame = 0; // when it was found
+    std::string kind;              // "failure", "quit", "no way out", "progress lost", "start"
+    std::string detail;
+    std::string screen;                 // the look at that moment
+    std::vector<std::string> lastSteps; // the steps that led there, oldest first
+};
+
+struct MonkeyReport {
+    long long steps = 0, frames = 0, restarts = 0;
+    std::vector<MonkeyFault> faults;
+    std::string Describe() const;
+};
+
+class Monkey {
+public:
+    explicit Monkey(MonkeyOptions options);
+    ~Monkey();
+    Monkey(const Monkey&) = delete;
+    Monkey& operator=(const Monkey&) = delete;
+
+    // Steps until either budget is spent or maxFaults faults were found.
+    MonkeyReport Run(long long maxSteps, long long maxFrames);
+
+private:
+    void Start();
+    void Stop(bool orderly);
+    void Restart(bool orderly);
+    void OneStep();
+    void TapControl();
+    void TapAnywhere();
+    void Wait();
+    void TypeText();
+    void ShiftClock(bool forward);
+    void Frames(long long count);
+    void Tap(float xPixels, float yPixels, const std::string& what);
+    void Check();
+    bool CheckQuit();
+    bool FindWayOut();
+    void CheckProgress(const Progress& now, const Progress& least, const std::string& when);
+    void Fault(std::string kind, std::string detail);
+    void Note(std::string step);
+    std::string ScreenText();
+    std::string Signature();
+    std::uint64_t Below(std::uint64_t bound) { return random() % bound; }
+    Progress SavedProgress() const;
+    static std::optional<Progress> LiveProgress();
+
+    MonkeyOptions options;
+    std::mt19937_64 random;
+    std::unique_ptr<pilot::Driver> game;
+    platform::LocalTicks wallClock = 0; // carried from one start to the next
+    MonkeyReport report;
+    std::size_t failuresSeen = 0;
+    bool shutdownAsked = false; // the player chose to leave the game
+    bool liveCheckDue = false;  // after a start: the loaded profile is compared once it is there
+    Progress saved;             // the least the profile must hold from now on
+    std::deque<std::string> history;
+    std::map<std::string, long long> taps; // by control path
+};
+
+} // namespace zk::testing
