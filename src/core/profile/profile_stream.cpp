@@ -9,6 +9,7 @@
 #include <bitset>
 #include <limits>
 #include <string>
+#include <unordered_set>
 
 namespace zk {
 namespace {
@@ -438,6 +439,9 @@ public:
             size = static_cast<std::size_t>(std::max(stored, 0));
         }
         if (!items || items->kind != nrbf::Object::Kind::Array) return std::nullopt;
+        // An array fills one list only: no writer shares one, and a stream that points every picture at
+        // one long array would otherwise have it copied a thousand times over.
+        if (!listsRead.insert(items).second) return std::nullopt;
         std::vector<int> values;
         for (const auto& e : items->values) {
             if (values.size() >= size) break;
@@ -495,6 +499,9 @@ public:
     }
 
     const nrbf::Graph& graph;
+
+private:
+    mutable std::unordered_set<const nrbf::Object*> listsRead;
 };
 
 // Enough for the pictures of any version; more places than that are never read.
