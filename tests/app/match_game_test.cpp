@@ -252,5 +252,49 @@ TEST(MatchGame, APlayerKilledDuringPlayLeavesTheOthersTheirResults) {
     EXPECT_EQ(ToResults(guest), "2 place");
 }
 
+TEST(MatchGame, AServerGoneDuringPlayShowsTheErrorAndTheWayToTheMenu) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "ru", 2);
+    StartMatch(host, {&guest}, 2);
+    ASSERT_TRUE(host.Answer(true));
+    server.Kill();
+    for (Device* d : {&host, &guest}) {
+        ASSERT_TRUE(d->WaitFor("UI_NetworkErrorReset", 20)) << "no error panel";
+        ASSERT_TRUE(d->Tap("UI_NetworkErrorReset"));
+        ASSERT_TRUE(d->Tap("UI_ExitMainMenu"));
+        d->Step(3);
+        EXPECT_EQ(d->Scene(), "Menu");
+        const auto saved = d->Saved();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->Stats.back().NetworkWinsCount, 0);
+    }
+}
+
+TEST(MatchGame, ATicketRejoinRecreatesItsRoom) {
+    RoomServer server;
+    PlayerModel profile = Player("Ann");
+    profile.Ticket.IsValid = true;
+    profile.Ticket.IsSinglePlayer = false;
+    profile.Ticket.Since = platform::TicksFromCivil({2027, 3, 5, 9, 58, 0});
+    profile.Ticket.RoomNumber = "24680";
+    profile.Ticket.RoomIsCreate = true;
+    profile.Ticket.RoomPlayersCount = 2;
+    profile.Ticket.RoomExamplesCount = 60;
+    Device host(server.address, profile, "en", 1);
+    ASSERT_TRUE(host.WaitFor("UI_RejoinGame", 5)) << "not offered the rejoin";
+    EXPECT_EQ(host.Scene(), "PlayNetwork");
+    ASSERT_TRUE(host.Tap("UI_RejoinGame"));
+    ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5)) << "no lobby";
+    EXPECT_EQ(host.Text("Game Number"), "Game 24680");
+    EXPECT_EQ(host.Text("Examples"), "60");
+    const auto saved = host.Saved();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->Ticket.IsValid); // spent
+    // A friend joins the re-created room by its number.
+    Device guest(server.address, Player("Bob"), "en", 2);
+    JoinRoom(guest, "24680");
+}
+
 } // namespace
 } // namespace zk
