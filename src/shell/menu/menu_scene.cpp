@@ -596,9 +596,9 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         auto& item = counts.AddChild("Item " + std::to_string(k));
         auto& medal = ImageIn(item, "Medal", medals[k - 1]);
         medal.SetColor(Color::White());
-        medal.Object().Rect().Place({0, 0.5f}, {0, 0}, {40, 40});
+        medal.Object().Rect().Place({0, 0.5f}, {0, 0}, {34, 34});
         auto& text = TextIn(item, "Text", Show(""), theme::SmallText, theme::Ink, true);
-        text.Object().Rect().Stretch(42, 2, 0, 2);
+        text.Object().Rect().Stretch(34, 2, 0, 2);
     }
     auto& allAwards = Action(
         awards, "ResultsAchievements", "award", "Menu_AllAwards", [&menu] { menu.ResultsAchievements(); },
