@@ -218,6 +218,7 @@ void NetworkControl::OnEvent_OptionPressed(int optionIndex, double seconds) {
     const auto result = right ? AnswerResultType::Correct : AnswerResultType::Incorrect;
     GM::Event_ExampleSolving(result, seconds);
     networkMathManager.Event_ExampleSolving(result, seconds);
+    if (answered >= goal) finished = true;
 }
 
 void NetworkControl::OnEvent_NextExample() {

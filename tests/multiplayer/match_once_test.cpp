@@ -1,0 +1,77 @@
+// What must happen once a match: an answer counts only while the match runs, a stop reaches only a
+// player still playing, and a match end is booked once.
+#include <gtest/gtest.h>
+
+#include "core/events/game_event_manager.h"
+#include "multiplayer/match_widgets.h"
+#include "multiplayer/network_player.h"
+#include "platform/scene/game_object.h"
+
+namespace zk {
+namespace {
+
+using GM = GameEventManager;
+
+// Counts raises of some hub events while it lives.
+struct Counts {
+    int solving = 0, ends = 0, networkEnds = 0, noAwards = 0;
+    Counts() {
+        GM::OnExampleSolving.Subscribe(this, "count", [this](AnswerResultType, double) { ++solving; });
+        GM::OnEndGame.Subscribe(this, "count", [this] { ++ends; });
+        GM::OnNetworkEndGame.Subscribe(this, "count", [this](int, int) { ++networkEnds; });
+        GM::OnNoAchievementsReached.Subscribe(this, "count", [this] { ++noAwards; });
+    }
+    ~Counts() {
+        GM::OnExampleSolving.Unsubscribe(this, "count");
+        GM::OnEndGame.Unsubscribe(this, "count");
+        GM::OnNetworkEndGame.Unsubscribe(this, "count");
+        GM::OnNoAchievementsReached.Unsubscribe(this, "count");
+    }
+};
+
+TEST(MatchOnce, NoAnswerCountsAfterThePlayersMatchHasEnded) {
+    platform::GameObject root("Root");
+    NetworkControl control;
+    control.Initialize(3, 20, 12345);
+    control.OnFirst();
+    Counts counts;
+    for (int tap = 0; tap < 5; ++tap) // two quick taps after the last answer
+        control.OnEvent_OptionPressed(0, 0.5);
+    EXPECT_EQ(counts.solving, 3);
+    EXPECT_EQ(counts.ends, 1);
+    EXPECT_TRUE(control.Finished());
+}
+
+TEST(MatchOnce, AStopReachesOnlyAPlayerStillPlayingAndOnce) {
+    platform::GameObject root("Root");
+    auto& player = root.AddChild("P").AddComponent<NetworkPlayer>();
+    Counts counts;
+    const nlohmann::json playing = {{"t", 3}}, done = {{"t", 4}};
+    player.UpdatePlayerProperties(&playing);
+    player.RpcMatchStop();
+    player.RpcMatchStop();
+    EXPECT_EQ(counts.ends, 1);
+    player.UpdatePlayerProperties(&done);
+    player.RpcMatchStop();
+    EXPECT_EQ(counts.ends, 1);
+}
+
+TEST(MatchOnce, AMatchEndIsBookedOnceAndOnlyAfterAStart) {
+    platform::GameObject root("Root");
+    auto& player = root.AddChild("P").AddComponent<NetworkPlayer>();
+    Counts counts;
+    const nlohmann::json done = {{"t", 4}};
+    player.UpdatePlayerProperties(&done);
+    player.RpcMatchEnd(); // no start: nothing to book
+    EXPECT_EQ(counts.networkEnds + counts.noAwards, 0);
+    player.RpcMatchStart(10, 2, std::vector<std::uint8_t>(8, 1));
+    player.UpdatePlayerProperties(&done);
+    player.RpcMatchResults(1, 40, 45, 300);
+    player.RpcMatchEnd();
+    player.RpcMatchEnd(); // a second end, as from a new master
+    EXPECT_EQ(counts.networkEnds, 1);
+    EXPECT_EQ(player.Place(), 1);
+}
+
+} // namespace
+} // namespace zk
