@@ -252,6 +252,28 @@ TEST(MatchGame, APlayerKilledDuringPlayLeavesTheOthersTheirResults) {
     EXPECT_EQ(ToResults(guest), "2 place");
 }
 
+TEST(MatchGame, TheMasterKilledDuringPlayLeavesTheNewMasterToEndTheMatch) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    Device third(server.address, Player("Cid"), "en", 3);
+    StartMatch(host, {&guest, &third}, 3);
+    ASSERT_TRUE(host.Answer(true));
+    host.Kill();
+    PlayAll(guest, 0);
+    PlayAll(third, 3);
+    for (int i = 0; i < 40 && !guest.Has("UI_CloseAchievement") && !guest.Has("UI_BackToLobby"); ++i) {
+        guest.Step(0.5);
+        third.Step(0.5);
+    }
+    EXPECT_EQ(ToResults(guest), "1 place");
+    EXPECT_EQ(ToResults(third), "2 place");
+    ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
+    const auto bob = guest.Saved();
+    ASSERT_TRUE(bob);
+    EXPECT_EQ(bob->Stats.back().NetworkWinsCount, 1);
+}
+
 TEST(MatchGame, AServerGoneDuringPlayShowsTheErrorAndTheWayToTheMenu) {
     RoomServer server;
     Device host(server.address, Player("Ann"), "en", 1);
