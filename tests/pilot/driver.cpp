@@ -118,7 +118,11 @@ platform::Engine& Driver::GetEngine() { return app->GetEngine(); }
 
 void Driver::Frame() {
     clock->Advance(Seconds(FrameSeconds));
-    app->GetEngine().Frame(FrameSeconds);
+    auto& engine = app->GetEngine();
+    engine.Frame(FrameSeconds);
+    // A window lays the screen out when it draws a changed frame, and behaviours read that layout in the
+    // next one; the pilot draws only for a shot, so it lays out here (a hit test lays out when needed).
+    (void)engine.HitAt({-1, -1});
 }
 
 void Driver::Step(Seconds duration) {

@@ -16,6 +16,9 @@ namespace {
 
 // A texture or text not drawn for this many drawn frames is released.
 constexpr std::uint64_t KeepUnusedFrames = 120;
+// Untextured meshes of at least this many triangles are drawn through a cached texture, up to this size.
+constexpr std::size_t ShapeTriangles = 8;
+constexpr int MaxShapeSide = 2048;
 // Text blocks kept at most; a screen shows a few dozen.
 constexpr std::size_t MaxTexts = 1024;
 
@@ -231,8 +234,80 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>&
                        clippedIndices.data(), static_cast<int>(clippedIndices.size()));
 }
 
+bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
+    float left = mesh.vertices[0].position.x, right = left;
+    float top = mesh.vertices[0].position.y, bottom = top;
+    for (const Vertex& v : mesh.vertices) {
+        left = std::min(left, v.position.x), right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+    }
+    const float x0 = std::floor(left), y0 = std::floor(top);
+    const int width = static_cast<int>(std::ceil(right) - x0),
+              height = static_cast<int>(std::ceil(bottom) - y0);
+    if (width <= 0 || height <= 0 || width > MaxShapeSide || height > MaxShapeSide) return false;
+    if (Intersect({x0, y0, static_cast<float>(width), static_cast<float>(height)}, bounds).Empty())
+        return true;
+
+    // The key: every vertex relative to the corner (in 1/64 pixel), its colour, and the triangles.
+    std::string key;
+    key.reserve(mesh.vertices.size() * 12 + mesh.indices.size() * 4 + 8);
+    const auto put = [&key](std::int32_t value) {
+        key.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put(width), put(height);
+    for (const Vertex& v : mesh.vertices) {
+        put(static_cast<std::int32_t>(std::lround((v.position.x - x0) * 64)));
+        put(static_cast<std::int32_t>(std::lround((v.position.y - y0) * 64)));
+        put(static_cast<std::int32_t>(Byte(v.colour.r) | Byte(v.colour.g) << 8 | Byte(v.colour.b) << 16 |
+                                      static_cast<std::uint32_t>(Byte(v.colour.a)) << 24));
+    }
+    for (int index : mesh.indices)
+        put(index);
+    CachedShape& entry = shapes[std::hash<std::string>{}(key)];
+    entry.lastFrame = frame;
+    if (!entry.texture || entry.key != key) {
+        entry.key = std::move(key);
+        entry.texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!entry.texture) return false;
+        SDL_SetRenderTarget(renderer, entry.texture.get());
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        std::vector<SDL_Vertex> local;
+        local.reserve(mesh.vertices.size());
+        for (const Vertex& v : mesh.vertices)
+            local.push_back(
+                SDL_Vertex{SDL_FPoint{v.position.x - x0, v.position.y - y0},
+                           SDL_Color{Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), Byte(v.colour.a)},
+                           SDL_FPoint{0, 0}});
+        // Written, not blended: the shape's triangles only meet at their edges, and its colours must
+        // arrive in the texture as they are (blending into the clear texture would darken the edges).
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    const TextureQuad whole{
+        {x0, y0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 1, 1}, Color::White()};
+    DrawQuad({entry.texture.get(), false}, width, height, whole, bounds);
+    return true;
+}
+
 void SdlRenderer::DrawMesh(const Mesh& mesh) {
     if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
+    if (mesh.texture == nullptr && mesh.indices.size() >= ShapeTriangles * 3) {
+        RectF bounds{0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
+        if (mesh.clip) bounds = Intersect(bounds, *mesh.clip);
+        if (bounds.Empty()) return;
+        bool valid = true;
+        for (int index : mesh.indices)
+            valid = valid && index >= 0 && index < static_cast<int>(mesh.vertices.size());
+        SDL_RenderSetClipRect(renderer, nullptr);
+        if (valid && mesh.indices.size() % 3 == 0 && DrawCachedShape(mesh, bounds)) return;
+    }
     Sampled sampled;
     const std::vector<Vertex>* vertices = &mesh.vertices;
     if (mesh.texture != nullptr) {
@@ -337,6 +412,7 @@ void SdlRenderer::Evict() {
     std::erase_if(textures, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(composed, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(texts, [&](const auto& entry) { return stale(entry.second.lastFrame); });
+    std::erase_if(shapes, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     if (texts.size() > MaxTexts) {
         // Too many distinct texts in a short time (a counter running): keep only this frame's.
         std::erase_if(texts, [&](const auto& entry) { return entry.second.lastFrame != frame; });

@@ -35,7 +35,9 @@ public:
     TextMeasure Measure(std::string_view utf8, TextStyle style, float maxWidthPixels) override;
 
     // Counts for the frame figures: textures held on the device, texts rasterised since the start.
-    std::size_t CachedTextureCount() const { return textures.size() + composed.size() + texts.size(); }
+    std::size_t CachedTextureCount() const {
+        return textures.size() + composed.size() + texts.size() + shapes.size();
+    }
     std::uint64_t TextsRasterised() const { return textsRasterised; }
 
 private:
@@ -59,6 +61,13 @@ private:
         bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
+    // A shape of many untextured triangles (rounded cards, shadows), drawn once into a texture of its own
+    // and copied from there while it stays the same: the software renderer fills triangles slowly.
+    struct CachedShape {
+        TexturePtr texture;
+        std::string key; // the triangles relative to the texture's corner
+        std::uint64_t lastFrame = 0;
+    };
     struct RasterisedText {
         TexturePtr texture; // null for a text with nothing visible
         int width = 0, height = 0;
@@ -72,6 +81,7 @@ private:
     Sampled Upload(const Texture& texture);
     void DrawQuad(Sampled texture, int textureWidth, int textureHeight, const TextureQuad& quad,
                   const RectF& bounds);
+    bool DrawCachedShape(const Mesh& mesh, const RectF& bounds);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices, const RectF& bounds);
     Sampled Compose(const Mesh& mesh);
@@ -86,6 +96,7 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> textures;
     std::map<std::pair<std::uint64_t, const Material*>, Composed> composed;
     std::unordered_map<std::string, RasterisedText> texts;
+    std::unordered_map<std::size_t, CachedShape> shapes; // by the key's hash
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;
