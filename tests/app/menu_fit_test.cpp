@@ -42,8 +42,9 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                 SCOPED_TRACE(tag);
                 pilot::TemporaryFolder data;
                 const int country = std::string(language) == "ru" ? 0 : 1;
-                if (played)
+                if (played) {
                     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed(country)));
+                }
                 TestGame game(Options(data.Path(), language, shape.width, shape.height));
                 ReachMenu(game);
                 ASSERT_EQ(game.Screen().scene, "Menu");
@@ -64,8 +65,9 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                     for (const auto& tap : route.taps)
                         ASSERT_TRUE(Go(game, tap)) << tag << " " << route.screen;
                     ExpectFits(game, tag + " " + route.screen);
-                    MaybeShoot(game,
-                               tag + "-" + (n < 10 ? "0" : "") + std::to_string(n++) + "-" + route.screen);
+                    const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
+                    ++n;
+                    MaybeShoot(game, tag + "-" + number + "-" + route.screen);
                     for (int i = 0; i < 4 && ModeOf() != MainMenuModeType::Main; ++i)
                         Back(game);
                 }

@@ -144,6 +144,7 @@ inline std::vector<Route> Routes() {
         {{"Play", "UI_PlayCategory"}, M::PlayCategory, "Category", "CancelPlayCategory", M::Play},
         {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 7"}, M::PlayNew, "New List", "CancelPlayNew", M::PlayCategory},
         {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 0", "Preview 2"}, M::PlayNewPreview, "New Preview", "CancelPlayNewPreview", M::PlayNew},
+        {{"Play", "UI_PlayCategory", "UI_OnCategorySelected 3", "CancelPlayNew", "CancelPlayCategory", "PlayNew"}, M::PlayNew, "New List", "CancelPlayNew", M::PlayCategory},
         {{"Play", "PlayContinue"}, M::PlayContinue, "Continue List", "CancelPlayContinue", M::Play, true},
         {{"Play", "PlayContinue", "Preview 3"}, M::PlayContinuePreview, "Continue Preview", "CancelPreviewsContinue", M::PlayContinue, true},
         {{"Results"}, M::Results, "Results", "CancelResults", M::Main},

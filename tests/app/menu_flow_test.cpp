@@ -208,6 +208,32 @@ TEST(MenuFlow, QuickTapsAndBackKeysNeverLeaveAHalfShownScreen) {
     EXPECT_EQ(game.Screen().scene, "PlayLocal");
 }
 
+TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), Settled()));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    ASSERT_TRUE(Go(game, "Play"));
+    EXPECT_FALSE(HasControl(game, "PlayNew"));
+    ASSERT_TRUE(Go(game, "UI_PlayCategory"));
+    ASSERT_TRUE(Go(game, "UI_OnCategorySelected 4"));
+    ASSERT_TRUE(Go(game, "Preview 2"));
+    ASSERT_TRUE(Go(game, "LoadNewLevel"));
+    game.Wait(Seconds(3));
+    ASSERT_EQ(game.Screen().scene, "PlayLocal");
+    ASSERT_TRUE(Go(game, "UI_Pause"));
+    ASSERT_TRUE(Go(game, "UI_BackToMainMenu"));
+    ReachMenu(game);
+    // A new menu, and the rabbits' list is whole again.
+    ASSERT_TRUE(Go(game, "Play"));
+    ASSERT_TRUE(Go(game, "PlayNew"));
+    EXPECT_EQ(ModeOf(), M::PlayNew);
+    EXPECT_TRUE(HasControl(game, "Preview 12"));
+    Back(game);
+    EXPECT_EQ(ModeOf(), M::PlayCategory);
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 TEST(MenuFlow, SettingsSurviveARestart) {
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), Settled()));

@@ -162,6 +162,7 @@ void MainMenu::Play() {
     if (player.IsTutorialComplete()) {
         if (newGameImageCategoriesStatsControl) newGameImageCategoriesStatsControl->Inititalize();
         if (ContinueFrame3) ContinueFrame3->Initialize(static_cast<int>(player.ContinueImages().size()));
+        ShowPlayNew();
         Enter(Mode::Play, "PlayGame");
         return;
     }

@@ -78,6 +78,7 @@ public:
     platform::GameObject* rateUsButton = nullptr;
     platform::GameObject* loadContinueButton = nullptr; // the continue preview's two play buttons
     platform::GameObject* loadShortcutButton = nullptr;
+    platform::GameObject* playNewButton = nullptr; // the play screen's way back to the last kind chosen
     std::vector<platform::Text*> versions;
     platform::Text* waitPanelText = nullptr;
     platform::Text* playerNameText = nullptr; // the main screen's greeting
@@ -200,6 +201,7 @@ private:
 
     // ----- play
     void InitializeLists();
+    void ShowPlayNew();
     void ShowContinuePreview(int imageIndex, bool fromList);
     static void SetImage(platform::Image& image, platform::Sprite sprite);
     static void SetObjectImageChild(platform::GameObject& item, platform::Sprite sprite);

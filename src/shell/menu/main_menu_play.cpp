@@ -107,10 +107,21 @@ void MainMenu::UI_PlayCategory() {
     Enter(Mode::PlayCategory, "PlayToCategory");
 }
 
-void MainMenu::CancelPlayCategory() { Enter(Mode::Play, "PlayToCategoryBack"); }
+void MainMenu::CancelPlayCategory() {
+    ShowPlayNew();
+    Enter(Mode::Play, "PlayToCategoryBack");
+}
+
+// The pictures of the last kind chosen stay with the player data for the run, so they can be offered
+// again from the play screen, also after a picture was played.
+void MainMenu::ShowPlayNew() {
+    if (playNewButton) playNewButton->SetActive(!Player().NewGameImages().empty());
+}
 
 void MainMenu::PlayNew() {
     if (selectCategoryStatsControl) selectCategoryStatsControl->Initialize();
+    // A menu made anew has not filled this list yet.
+    if (NewPaginator) NewPaginator->Initialize(static_cast<int>(Player().NewGameImages().size()));
     Enter(Mode::PlayNew, "PlayToNew");
 }
 

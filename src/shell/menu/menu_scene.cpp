@@ -412,6 +412,11 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
         categories.Categories.push_back(&count);
     }
     menu.newGameImageCategoriesStatsControl = &categories;
+
+    auto& again = Action(
+        body, "PlayNew", "picture", "Menu_SameKindAgain", [&menu] { menu.PlayNew(); }, ui::Tone::Quiet);
+    again.Object().SetActive(false);
+    menu.playNewButton = &again.Object();
 }
 
 void BuildCategory(GameObject& screens, MainMenu& menu) {
