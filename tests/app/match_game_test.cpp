@@ -208,7 +208,9 @@ TEST(MatchGame, NoServerShowsTheErrorAndTheWayBack) {
     EnterMatch(lonely, true);
     // The scene connects as it opens: a failure that comes after the help has closed shows at once.
     lonely.Step(2);
-    if (lonely.Has("UI_CloseCreateError")) ASSERT_TRUE(lonely.Tap("UI_CloseCreateError"));
+    if (lonely.Has("UI_CloseCreateError")) {
+        ASSERT_TRUE(lonely.Tap("UI_CloseCreateError"));
+    }
     ASSERT_TRUE(lonely.Tap("UI_CreateMatch"));
     lonely.Step(3);
     EXPECT_EQ(lonely.Text("Message"), "The game could not be created. Try again.");
