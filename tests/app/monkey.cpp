@@ -88,6 +88,9 @@ Monkey::~Monkey() = default;
 
 MonkeyReport Monkey::Run(long long maxSteps, long long maxFrames) {
     if (!game) {
+        if (options.profile &&
+            !PlayerDataFile::SaveData(options.dataFolder / PlayerDataFile::FileName, *options.profile))
+            Fault("start", "the profile to start from could not be written");
         saved = SavedProgress();
         Start();
     }

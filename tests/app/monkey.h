@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/models/player_model.h"
 #include "driver.h"
 
 namespace zk::testing {
@@ -28,8 +29,9 @@ struct MonkeyOptions {
     std::string deviceLanguage = "en";
     std::string startTime = "2027-03-05T10:00:00";
     int widthPixels = 540, heightPixels = 960;
-    std::ostream* trace = nullptr; // every step, one line, when set
-    std::size_t maxFaults = 20;    // the run stops after this many
+    std::optional<PlayerModel> profile; // written before the first start; nothing: a first run
+    std::ostream* trace = nullptr;      // every step, one line, when set
+    std::size_t maxFaults = 20;         // the run stops after this many
 };
 
 // The progress that a restart must keep: sums over the days of the statistics.

@@ -2,6 +2,7 @@
 // that jumps. A short run belongs to every test run; the long one is started by hand:
 //   ZK_MONKEY_FRAMES=2000000 ZK_MONKEY_SEED=3 test_app --gtest_also_run_disabled_tests
 //       --gtest_filter='Monkey.DISABLED_LongRun'
+// (ZK_MONKEY_PLAYED=1 starts it from a well played profile, ZK_MONKEY_TRACE=FILE writes its steps.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,13 +24,59 @@ long long FromEnvironment(const char* name, long long fallback) {
     return value && *value ? std::atoll(value) : fallback;
 }
 
+// Weeks of play: pictures solved and started, days of answers and points, awards, a higher level.
+PlayerModel Played() {
+    PlayerModel model;
+    model.Name = "Аня {0} 100%";
+    model.CountryCode = 0;
+    model.Initialized = true;
+    model.TutorialComplete = true;
+    for (int i = 0; i < 12; ++i) {
+        auto& image = model.Images[static_cast<std::size_t>(i * 7)];
+        image.Solved = true;
+        image.Counter = 1;
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto& image = model.Images[static_cast<std::size_t>(i * 7 + 2)];
+        image.TotalCount = 10 + i;
+        image.CorrectCount = 8;
+        image.ViewData = {0, 1, 2, 11, 12, 30 + i};
+    }
+    for (int a = 0; a < 10; ++a)
+        model.Achievements[a * 3] = {a * 3, 0, 1, 40};
+    const auto today = DayOf(*pilot::ParseLocalTime("2027-03-05T10:00:00"));
+    model.Stats.clear();
+    for (int d = 10; d >= 1; --d) {
+        StatisticsModel row;
+        row.Index = 10 - d;
+        row.Since = today - d * TicksPerDay;
+        row.TotalCount = 20 + d * 3;
+        row.CorrectCount = row.TotalCount * 3 / 4;
+        row.Score = row.CorrectCount * 12.5;
+        row.UserLevel = 3;
+        row.DifficultyLevel = 30;
+        model.Stats.push_back(row);
+    }
+    model.UserLevel = 3;
+    model.DifficultyLevel = 30;
+    return model;
+}
+
 TEST(Monkey, ShortSeededRuns) {
-    // A few thousand frames each, in both languages.
-    for (const auto& [seed, language] : {std::pair{1ULL, "en"}, std::pair{2ULL, "ru"}}) {
+    // A few thousand frames each: a first run in either language, and a well played profile.
+    struct Run {
+        std::uint64_t seed;
+        const char* language;
+        bool played;
+    };
+    for (const Run run : {Run{1, "en", false}, Run{2, "ru", false}, Run{4, "ru", true}}) {
         pilot::TemporaryFolder data;
-        Monkey monkey({.dataFolder = data.Path(), .seed = seed, .deviceLanguage = language});
+        Monkey monkey({.dataFolder = data.Path(),
+                       .seed = run.seed,
+                       .deviceLanguage = run.language,
+                       .profile = run.played ? std::optional(Played()) : std::nullopt});
         const MonkeyReport report = monkey.Run(400, 4000);
-        EXPECT_TRUE(report.faults.empty()) << "seed " << seed << ": " << report.Describe();
+        EXPECT_TRUE(report.faults.empty()) << "seed " << run.seed << ": " << report.Describe();
     }
 }
 
@@ -56,6 +103,7 @@ TEST(Monkey, DISABLED_LongRun) {
     Monkey monkey({.dataFolder = data.Path(),
                    .seed = seed,
                    .deviceLanguage = seed % 2 == 0 ? "ru" : "en",
+                   .profile = std::getenv("ZK_MONKEY_PLAYED") ? std::optional(Played()) : std::nullopt,
                    .trace = trace.is_open() ? &trace : nullptr,
                    .maxFaults = 200});
     const MonkeyReport report = monkey.Run(frames, frames);
