@@ -88,5 +88,14 @@ TEST_F(FontLibraryTest, SizesAreTruePixelSizes) {
     EXPECT_NEAR(fonts.LineHeight(80, false), 80 * 1.25, 80 * 0.6);
 }
 
+// Many sizes in use (text shrinking to fit on many screens): the face cache is full and the smallest size
+// is the first to be closed, here by the glyph check in the middle of drawing that very size.
+TEST_F(FontLibraryTest, DrawingWithAFullFaceCacheKeepsItsOwnFace) {
+    for (int size = 10; size <= 58; ++size)
+        if (size != 16) (void)fonts.LineHeight(size, false);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NE(fonts.Render("Привет, Zelkorant", 10 + i, false, 400, 0), nullptr);
+}
+
 } // namespace
 } // namespace zk::platform

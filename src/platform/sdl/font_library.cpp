@@ -155,10 +155,12 @@ TextExtent FontLibrary::MeasureBlock(std::string_view utf8, int pixelSize, bool 
 
 FontLibrary::SurfacePtr FontLibrary::Render(std::string_view utf8, int pixelSize, bool isBold,
                                             int maxWidthPixels, int align) {
-    TTF_Font* face = Face(pixelSize, isBold);
     const auto lines = WrapLines(utf8, pixelSize, isBold, maxWidthPixels);
     const TextExtent extent = MeasureBlock(utf8, pixelSize, isBold, maxWidthPixels);
     if (extent.widthPixels <= 0 || extent.heightPixels <= 0) return nullptr;
+    // Taken after measuring: the glyph check opens a face of its own, which may close this one when the
+    // cache of open faces is full.
+    TTF_Font* face = Face(pixelSize, isBold);
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, extent.widthPixels, extent.heightPixels, 32,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (block == nullptr) return nullptr;
