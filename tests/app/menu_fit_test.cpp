@@ -75,6 +75,9 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                     ASSERT_TRUE(Go(game, "UI_RateUs"));
                     ExpectFits(game, tag + " rating prompt");
                     MaybeShoot(game, tag + "-30-RateUs");
+                    ASSERT_TRUE(Go(game, "UI_GiveUs5"));
+                    ExpectFits(game, tag + " rating thanks");
+                    MaybeShoot(game, tag + "-31-RateUsThanks");
                     Back(game);
                 }
                 EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
