@@ -12,6 +12,7 @@
 #include "play/play_local_scene.h"
 #include "shell/menu/menu_scene.h"
 #include "shell/startup/startup_scene.h"
+#include "tutorial/play_tutorial_scene.h"
 
 #ifndef ZK_VERSION
 #define ZK_VERSION "0.0.0"
@@ -44,6 +45,7 @@ App::App(AppConfig appConfig) : config(std::move(appConfig)) {
     platform::Scenes::Register(std::string(PlayLocalScene), BuildPlayLocalScene);
     platform::Scenes::Register(MenuSceneName, BuildMenuScene);
     platform::Scenes::Register(PlayNetworkScene, BuildPlayNetworkScene);
+    platform::Scenes::Register(std::string(PlayTutorialScene), BuildPlayTutorialScene);
     if (config.server) {
         const std::string& host = config.server->host;
         RoomServerSetting::Use((host.find(':') != std::string::npos ? "[" + host + "]" : host) + ":" +
