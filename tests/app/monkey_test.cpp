@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "core/profile/player_data_file.h"
 #include "monkey.h"
 #include "run_program.h"
 
@@ -92,6 +93,17 @@ TEST(Monkey, ASeedPlaysTheSameRunAgain) {
     const std::string first = play();
     EXPECT_GT(std::count(first.begin(), first.end(), '\n'), 10);
     EXPECT_EQ(first, play());
+}
+
+TEST(Monkey, NoticesAProfileThatLostItsProgress) {
+    pilot::TemporaryFolder data;
+    Monkey monkey({.dataFolder = data.Path(), .seed = 3, .profile = Played()});
+    ASSERT_TRUE(monkey.Run(20, 600).faults.empty());
+    // Something other than the game writes a fresh profile over the played one.
+    ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, PlayerModel()));
+    const MonkeyReport report = monkey.Run(0, 0);
+    ASSERT_EQ(report.faults.size(), 1u) << report.Describe();
+    EXPECT_EQ(report.faults[0].kind, "progress lost");
 }
 
 TEST(Monkey, DISABLED_LongRun) {
