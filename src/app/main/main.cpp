@@ -2,6 +2,10 @@
 #include <cstdio>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/app.h"
 #include "app/app_options.h"
 #include "app/instance_lock.h"
@@ -19,6 +23,12 @@ int Fail(const std::string& line) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Decoded images (a few hundred KB to 10 MB each) get pages of their own, which go back to the system
+    // when a scene lets them go; by default the allocator raises this threshold after the first such free
+    // and keeps the freed images in its heap, so the resident size stays at its peak.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     const zk::CommandLine command = zk::ParseGameCommandLine(argc, argv);
     if (!command.run) {
         std::fputs(command.output.c_str(), command.exitCode == 0 ? stdout : stderr);
