@@ -60,6 +60,10 @@ App::~App() {
     AchievementData::Use(nullptr);
 }
 
+void App::GoingToBackground() {
+    if (PlayerData::Data) (void)PlayerData::Data->SaveBeforeInterruption();
+}
+
 void App::Close() {
     // Closing the window keeps what was played since the last save point.
     if (PlayerData::Data) (void)PlayerData::Data->SaveBeforeInterruption();

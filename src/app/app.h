@@ -41,6 +41,9 @@ public:
 
     // What closing the window does: the orderly exit, after which the game has quit.
     void Close();
+    // What going to the background does: the game may be ended from there without a close, so the
+    // play since the last save point is saved.
+    void GoingToBackground();
 
 private:
     // What lives for one game and no longer: the awards' live state.

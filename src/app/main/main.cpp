@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
     config.server = options.server;
     zk::App app(config);
     window->Attach(app.GetEngine());
+    window->SetOnBackground([&app] { app.GoingToBackground(); });
     window->Run(app.GetEngine(), [&app] { app.Close(); });
     return 0;
 }

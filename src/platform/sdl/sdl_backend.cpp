@@ -121,6 +121,7 @@ struct DesktopWindow::Impl {
     Services services;
     FrameFigures figures;
     bool stop = false;
+    std::function<void()> onBackground;
 
     ~Impl() {
         services.Detach();
@@ -159,6 +160,9 @@ struct DesktopWindow::Impl {
             if (onClose) onClose();
             stop = true;
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (onBackground) onBackground();
+            return false;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -171,6 +175,9 @@ struct DesktopWindow::Impl {
             }
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 engine.FocusLost();
+                return false;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (onBackground) onBackground();
                 return false;
             case SDL_WINDOWEVENT_EXPOSED:
                 return true;
@@ -317,6 +324,10 @@ int DesktopWindow::PixelHeight() const {
     int width = 0, height = 0;
     impl->OutputSize(width, height);
     return height;
+}
+
+void DesktopWindow::SetOnBackground(std::function<void()> handler) {
+    impl->onBackground = std::move(handler);
 }
 
 void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
