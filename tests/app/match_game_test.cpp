@@ -309,9 +309,16 @@ TEST(MatchGame, ATicketRejoinRecreatesItsRoom) {
     ASSERT_TRUE(host.WaitFor("UI_RejoinGame", 5)) << "not offered the rejoin";
     EXPECT_EQ(host.Scene(), "PlayNetwork");
     ASSERT_TRUE(host.Tap("UI_RejoinGame"));
-    ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5)) << "no lobby";
+    // The lobby opens on its help or, when the own row was ready before the answer, at once.
+    for (int i = 0; i < 40 && !host.Has("UI_CloseLobbyError") && !host.Has("UI_StartGame"); ++i)
+        host.Step(0.25);
+    if (host.Has("UI_CloseLobbyError")) {
+        ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+    }
+    ASSERT_TRUE(host.Has("UI_StartGame")) << "no lobby";
     EXPECT_EQ(host.Text("Game Number"), "Game 24680");
     EXPECT_EQ(host.Text("Examples"), "60");
+    host.Step(2); // the answer shows no sooner than a second after the request
     const auto saved = host.Saved();
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->Ticket.IsValid); // spent

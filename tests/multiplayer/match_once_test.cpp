@@ -32,12 +32,12 @@ struct Counts {
 TEST(MatchOnce, NoAnswerCountsAfterThePlayersMatchHasEnded) {
     platform::GameObject root("Root");
     NetworkControl control;
-    control.Initialize(3, 20, 12345);
+    control.Initialize(45, 20, 12345);
     control.OnFirst();
     Counts counts;
-    for (int tap = 0; tap < 5; ++tap) // two quick taps after the last answer
+    for (int tap = 0; tap < 47; ++tap) // two quick taps after the last answer
         control.OnEvent_OptionPressed(0, 0.5);
-    EXPECT_EQ(counts.solving, 3);
+    EXPECT_EQ(counts.solving, 45);
     EXPECT_EQ(counts.ends, 1);
     EXPECT_TRUE(control.Finished());
 }
