@@ -19,6 +19,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
+#include "play/widgets/input_blockers.h"
 #include "play/widgets/panels.h"
 #include "ui/kit.h"
 #include "ui/shapes.h"
@@ -771,11 +772,7 @@ void BuildPlayNetworkScene(Scene& scene) {
         canvas.FindChild(s)->SetActive(false);
     BuildOverlays(canvas, driver);
 
-    auto& curtain = canvas.AddChild("Curtain");
-    curtain.Rect().Stretch();
-    curtain.AddComponent<CanvasGroup>().SetAlpha(0);
-    curtain.AddComponent<Image>().SetColor(theme::Paper);
-    curtain.SetActive(false);
+    AddLeavingCurtain(canvas);
 
     canvas.AddComponent<Animator>(SceneController());
     canvas.AddComponent<MultiplayerMenuHelper>();

@@ -372,11 +372,7 @@ void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& exam
         button.Object().AddComponent<ButtonStateHelper>();
         Mark(button.Object(), "Right Mark", theme::Right, "tick");
         Mark(button.Object(), "Wrong Mark", theme::Wrong, "close");
-        auto& sounds = button.Object().AddComponent<OptionSoundControl>();
-        sounds.correctSound = &button.Object().AddComponent<AudioSource>("right");
-        sounds.incorrectSound = &button.Object().AddComponent<AudioSource>("wrong");
-        sounds.correctSound->SetMute(!sound);
-        sounds.incorrectSound->SetMute(!sound);
+        OptionSoundControl::AddTo(button.Object(), sound);
         example.buttons[static_cast<std::size_t>(i)] = &button.Object();
     }
 }
@@ -623,12 +619,7 @@ void BuildPlayLocalScene(Scene& scene) {
     for (std::size_t i = 0; i < popups.ChildCount(); ++i)
         popups.Child(i).SetActive(false);
 
-    // Covers the screen while the scene is left.
-    auto& curtain = canvas.AddChild("Curtain");
-    curtain.Rect().Stretch();
-    curtain.AddComponent<CanvasGroup>().SetAlpha(0);
-    curtain.AddComponent<Image>().SetColor(theme::Paper);
-    curtain.SetActive(false);
+    AddLeavingCurtain(canvas);
 
     canvas.AddComponent<Animator>(ScreenController());
     canvas.AddComponent<SinglePlayerMenuHelper>();

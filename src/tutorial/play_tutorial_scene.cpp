@@ -311,11 +311,7 @@ void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
         button.Object().AddComponent<ButtonStateHelper>();
         Mark(button.Object(), "Right Mark", theme::Right, "tick");
         Mark(button.Object(), "Wrong Mark", theme::Wrong, "close");
-        auto& sounds = button.Object().AddComponent<OptionSoundControl>();
-        sounds.correctSound = &button.Object().AddComponent<AudioSource>("right");
-        sounds.incorrectSound = &button.Object().AddComponent<AudioSource>("wrong");
-        sounds.correctSound->SetMute(!sound);
-        sounds.incorrectSound->SetMute(!sound);
+        OptionSoundControl::AddTo(button.Object(), sound);
         view.buttons[static_cast<std::size_t>(i)] = &button.Object();
     }
 }
@@ -436,12 +432,7 @@ void BuildPlayTutorialScene(Scene& scene) {
     for (std::size_t i = 1; i < popups.ChildCount(); ++i)
         popups.Child(i).SetActive(false);
 
-    // Covers the screen while the scene is left.
-    auto& curtain = canvas.AddChild("Curtain");
-    curtain.Rect().Stretch();
-    curtain.AddComponent<CanvasGroup>().SetAlpha(0);
-    curtain.AddComponent<Image>().SetColor(theme::Paper);
-    curtain.SetActive(false);
+    AddLeavingCurtain(canvas);
 
     canvas.AddComponent<Animator>(ScreenController());
     canvas.AddComponent<TutorialMenuHelper>();

@@ -2,7 +2,11 @@
 
 #include "core/events/game_event_manager.h"
 #include "platform/animation/particles.h"
+#include "platform/audio/audio.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "ui/theme.h"
 
 namespace zk {
 namespace {
@@ -115,6 +119,24 @@ void OptionSoundControl::PlayCorrect() {
 
 void OptionSoundControl::PlayIncorrect() {
     if (incorrectSound) incorrectSound->Play();
+}
+
+OptionSoundControl& OptionSoundControl::AddTo(platform::GameObject& button, bool soundOn) {
+    auto& sounds = button.AddComponent<OptionSoundControl>();
+    sounds.correctSound = &button.AddComponent<platform::AudioSource>("right");
+    sounds.incorrectSound = &button.AddComponent<platform::AudioSource>("wrong");
+    sounds.correctSound->SetMute(!soundOn);
+    sounds.incorrectSound->SetMute(!soundOn);
+    return sounds;
+}
+
+platform::GameObject& AddLeavingCurtain(platform::GameObject& canvas) {
+    auto& curtain = canvas.AddChild("Curtain");
+    curtain.Rect().Stretch();
+    curtain.AddComponent<platform::CanvasGroup>().SetAlpha(0);
+    curtain.AddComponent<platform::Image>().SetColor(ui::theme::Paper);
+    curtain.SetActive(false);
+    return curtain;
 }
 
 } // namespace zk

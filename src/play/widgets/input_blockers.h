@@ -81,6 +81,13 @@ public:
     void Awake() override;
     void PlayCorrect();
     void PlayIncorrect();
+
+    // Puts the control and its two sound sources on an answer button, muted when sound is off.
+    static OptionSoundControl& AddTo(platform::GameObject& button, bool soundOn);
 };
+
+// A full-screen paper layer, hidden and clear until the scene's closing clip fades it in while the scene
+// is left; it covers and blocks the screen meanwhile.
+platform::GameObject& AddLeavingCurtain(platform::GameObject& canvas);
 
 } // namespace zk
