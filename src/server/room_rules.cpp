@@ -24,7 +24,7 @@ bool IsName(const json* value) {
            value->get_ref<const std::string&>().size() <= RoomLimit::NameBytes;
 }
 
-bool IsInt(const json* value) { return value != nullptr && value->is_number_integer(); }
+bool IsInt(const json* value) { return value != nullptr && platform::RoomInt(*value).has_value(); }
 
 // Custom properties after an update: within the key count and size, or nothing.
 bool FitsProperties(const json& merged) {

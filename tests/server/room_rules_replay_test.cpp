@@ -123,5 +123,20 @@ TEST(RoomRulesReplay, VersionAndNameNeverRunTogether) {
     EXPECT_EQ(player.answers.back(), R"(2: {"code":32758,"msg":"no room of that name","op":"join_failed"})");
 }
 
+// A room size past what an int holds is refused, not cut short to a size in range (2^32 + 2 reads as 2).
+TEST(RoomRulesReplay, SizesPastAnIntAreRefused) {
+    for (const std::string_view size : {"4294967298", "18446744073709551615", "-4294967294"}) {
+        SCOPED_TRACE(std::string(size));
+        ScriptPlayer player;
+        const std::string create =
+            std::string(R"(0{"op":"create","room":"c","max":)") + std::string(size) + "}";
+        for (const std::string_view line :
+             {std::string_view(R"(0{"op":"hello","version":"a"})"), std::string_view(create)})
+            player.Step(static_cast<std::uint8_t>(line.front()), line.substr(1));
+        ASSERT_FALSE(player.answers.empty());
+        EXPECT_NE(player.answers.back().find("create_failed"), std::string::npos) << player.answers.back();
+    }
+}
+
 } // namespace
 } // namespace zk::server

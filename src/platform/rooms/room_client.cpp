@@ -13,7 +13,8 @@ enum class Phase { Offline, Connecting, Lobby, Entering, InRoom, Leaving };
 
 int IntOr(const json& message, const char* key, int fallback) {
     const auto it = message.find(key);
-    return it != message.end() && it->is_number_integer() ? it->get<int>() : fallback;
+    if (it == message.end()) return fallback;
+    return RoomInt(*it).value_or(fallback);
 }
 
 std::string TextOr(const json& message, const char* key) {
@@ -209,8 +210,10 @@ void RoomClient::State::OnJoined(const json& message) {
     if (message.value("created", false)) Each([](RoomListener& l) { l.OnCreatedRoom(); });
     Each([](RoomListener& l) { l.OnJoinedRoom(); });
     // The objects that were there before this device came, each with its owner's last stream.
-    for (auto& [object, stream] : present) {
+    for (const auto& entry : present) {
         if (phase != Phase::InRoom) return; // a callback left the room or disconnected
+        const RoomObject& object = entry.first;
+        const std::vector<RoomValue>& stream = entry.second;
         objects.push_back(object);
         Each([&](RoomListener& l) { l.OnObjectCreated(object); });
         if (!stream.empty()) Each([&](RoomListener& l) { l.OnStream(object.id, stream); });

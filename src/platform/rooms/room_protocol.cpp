@@ -1,6 +1,7 @@
 #include "platform/rooms/room_protocol.h"
 
 #include <charconv>
+#include <limits>
 
 namespace zk::platform {
 
@@ -40,6 +41,19 @@ std::optional<RoomServerAddress> ParseRoomServerAddress(std::string_view text) {
         value == 0 || value > 65535)
         return std::nullopt;
     return RoomServerAddress{std::string(host), static_cast<std::uint16_t>(value)};
+}
+
+std::optional<int> RoomInt(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(number);
+    }
+    const auto number = value.get<std::int64_t>();
+    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(number);
 }
 
 } // namespace zk::platform

@@ -46,6 +46,10 @@ inline constexpr double IdleSeconds = 10.0;     // silence after which a peer co
 // (the message itself is the first), or is not an object with a string "op".
 std::optional<nlohmann::json> ParseRoomMessage(std::string_view text, int maxDepth = RoomLimit::NestingDepth);
 
+// The value as an int when it is a whole number that an int holds; null otherwise (get<int>() would cut a
+// larger one short, past every range check made afterwards).
+std::optional<int> RoomInt(const nlohmann::json& value);
+
 // Writes a value as compact JSON; text that is not UTF-8 is replaced rather than refused.
 std::string WriteRoomMessage(const nlohmann::json& message);
 
