@@ -67,10 +67,11 @@ void DifficultyLevel::PrepareFlow(int poolCount) {
         const float share = static_cast<float>(rule.Count) / 100.0f;
         const auto n = static_cast<std::int32_t>(share * static_cast<float>(poolCount));
         if (n <= 0) continue;
-        if (rule.DistributionType == ExampleRuleDistributionType::FromPrevious)
+        if (rule.DistributionType == ExampleRuleDistributionType::FromPrevious) {
             previousFlow.insert(previousFlow.end(), static_cast<std::size_t>(n), rule.Index);
-        else if (rule.DistributionType == ExampleRuleDistributionType::FromCurrent)
+        } else if (rule.DistributionType == ExampleRuleDistributionType::FromCurrent) {
             currentFlow.insert(currentFlow.end(), static_cast<std::size_t>(n), rule.Index);
+        }
     }
 }
 

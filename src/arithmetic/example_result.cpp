@@ -199,10 +199,11 @@ std::string ExampleResult::ToString(bool generic, std::string_view multiplicatio
         if (brackets && !LeftBraced) text += " )";
     }
     text += " = ";
-    if (equation)
+    if (equation) {
         text += generic ? "d" : std::to_string(Result);
-    else
+    } else {
         text += " ? ";
+    }
     return text;
 }
 

@@ -22,7 +22,7 @@ int ScoreData::GetUserLevel(double score) {
     if (score < scores[1]) return 0;
     if (score >= scores[Levels - 1]) return Levels - 1;
     int level = 1;
-    while (scores[static_cast<std::size_t>(level + 1)] <= score)
+    while (scores[static_cast<std::size_t>(level) + 1] <= score)
         ++level;
     return level;
 }

@@ -65,9 +65,10 @@ void PlaySinglePlayer::Start() {
     const bool fromTicket = MenuData::Data && MenuData::Data->StartType == SceneStartType::FromTicket;
     if (fromTicket && ticket.IsValid) {
         player.CurrentPuzzleIndex = ticket.PuzzleIndex;
-        if (achievementManager)
+        if (achievementManager) {
             achievementManager->Initialize(GameType::Singleplayer,
                                            ticket.Achievements.value_or(std::vector<int>{}));
+        }
         ticket.Expire();
         player.SavePlayerData();
     } else if (achievementManager) {

@@ -99,9 +99,10 @@ void PlaySinglePlayer::SetupAchievmentPopup() {
     }
     if (head == UserCode) {
         if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::UserLevel);
-        if (userLevelPopupControl)
+        if (userLevelPopupControl) {
             userLevelPopupControl->Initialize(spriteManager->GetStatus(player.UserLevel()),
                                               spriteManager->GetStatus(player.UserLevel() + 1));
+        }
         return;
     }
     if (head < 0 || head >= AchievementData::Count) return;
