@@ -135,11 +135,16 @@ std::shared_ptr<AnimatorController> AnswerController() {
 
 const std::array<std::string, 4> PopupPaths{"Popups/Welcome", "Popups/Pause", "Popups/Ask", "Popups/Results"};
 
-std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& path, bool bounce = false) {
+// The top bar goes while the run's results are shown: its counter has moved on past the last answer.
+const std::string TopBarPath = "Game/Top Bar";
+
+std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& path, bool bounce = false,
+                                        bool topBar = true) {
     const double t = bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
     auto clip = std::make_shared<AnimationClip>(std::move(name), t);
     for (const auto& other : PopupPaths)
         clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
+    clip->AddTrack(TopBarPath, AnimatedProperty::Active, {{0, topBar ? 1.0f : 0.0f}}, Easing::Step);
     clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {theme::ScreenTransitionSeconds, 1}});
     const std::string card = path + "/" + path.substr(path.find('/') + 1) + " Card";
     if (bounce) {
@@ -155,6 +160,7 @@ std::shared_ptr<AnimatorController> ScreenController() {
     auto game = std::make_shared<AnimationClip>("Game", 0.05);
     for (const auto& path : PopupPaths)
         game->AddTrack(path, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
+    game->AddTrack(TopBarPath, AnimatedProperty::Active, {{0, 1}}, Easing::Step);
 
     auto closing = std::make_shared<AnimationClip>("Closing", 0.3);
     closing->AddTrack("Curtain", AnimatedProperty::Active, {{0, 1}}, Easing::Step);
@@ -167,8 +173,8 @@ std::shared_ptr<AnimatorController> ScreenController() {
     c->AddState("Pause", ShowClip("Pause", "Popups/Pause"));
     c->AddState("AskGame", ShowClip("AskGame", "Popups/Ask", true));
     c->AddState("AskPause", ShowClip("AskPause", "Popups/Ask"));
-    c->AddState("AskResults", ShowClip("AskResults", "Popups/Ask"));
-    c->AddState("Results", ShowClip("Results", "Popups/Results", true));
+    c->AddState("AskResults", ShowClip("AskResults", "Popups/Ask", false, false));
+    c->AddState("Results", ShowClip("Results", "Popups/Results", true, false));
     c->AddState("Closing", closing);
     for (const char* trigger : {"Run", "Back", "Stop", "Ask", "New", "Leave"})
         c->AddTrigger(trigger);
@@ -239,8 +245,11 @@ void BuildTopBar(GameObject& game, PlayTutorial& driver, ExampleCounterControl& 
 
     auto& pause = ui::IconButton(bar, "UI_PauseGame", "pause", [&driver] { driver.UI_PauseGame(); });
     pause.Object().Rect().SetSizeDelta({TopBarHeight, TopBarHeight});
+    // What the first sum will show, already on the welcome behind its card.
     counter.currentExampleCount = &Chip(bar, "Example Number", "list", "Example Number", 124);
+    counter.currentExampleCount->SetText("1");
     clock.countdown = &Chip(bar, "Clock", "clock", "Clock", 150);
+    clock.countdown->SetText("00:00");
     auto& difficulty = bar.AddChild("Difficulty");
     difficulty.Rect().SetSizeDelta({110, TopBarHeight});
     difficulty.AddComponent<ui::CardBox>(theme::Card, theme::ButtonRadius);
@@ -261,7 +270,7 @@ void BuildRuleCard(GameObject& game, RuleDescriptionControl& rule, const Texts& 
     auto& stack =
         card.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Center);
     stack.SetPadding(theme::CardPadding, theme::CardPadding, theme::CardPadding, theme::CardPadding);
-    ui::Label(card, "Title", Said(texts.rule), {theme::SmallText, theme::InkSoft, true}, 30);
+    ui::Label(card, "Title", Said(texts.rule), {theme::BodyText, theme::InkSoft, true}, 36);
     rule.exampleGenericText =
         &ui::Label(card, "Generic", Show(""), {theme::SumText * 0.8f, theme::Action, true}, 84);
     auto line = [&](const std::string& name, ui::Words caption) -> platform::Text* {

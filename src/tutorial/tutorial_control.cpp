@@ -45,7 +45,8 @@ void TutorialControl::ShowNext() {
         if (texts[at]) texts[at]->SetText(std::to_string(exampleResult.Option(i)));
     }
     if (ruleDescriptionControl)
-        ruleDescriptionControl->Initialize(exampleResult.Level, ui::ShownSigns(exampleResult.ToString(true)));
+        // The card turns the sign code points into glyphs itself; turned twice, a cross would become a dot.
+        ruleDescriptionControl->Initialize(exampleResult.Level, exampleResult.ToString(true));
 }
 
 void TutorialControl::OnOptionPressed(int index, double seconds) {

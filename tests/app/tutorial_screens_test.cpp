@@ -1,0 +1,108 @@
+// Every screen of the lessons at a small and a tall phone, in both languages: every text fits and every
+// control lies inside the window, also with each step's sum and rule card, whose signs match the sum's.
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+
+#include "menu_fixture.h"
+#include "sum_reader.h"
+
+namespace zk::menutest {
+namespace {
+
+// Screenshots for looking at, when ZK_TUTORIAL_SHOTS names a folder.
+void MaybeShoot(TestGame& game, const std::string& name) {
+    const char* folder = std::getenv("ZK_TUTORIAL_SHOTS");
+    if (folder == nullptr || *folder == '\0') return;
+    std::filesystem::create_directories(folder);
+    (void)game.Shot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+void ExpectFits(TestGame& game, const std::string& where) {
+    const auto look = game.Screen();
+    const float w = static_cast<float>(game.GetEngine().WindowWidth());
+    const float h = static_cast<float>(game.GetEngine().WindowHeight());
+    for (const auto& text : look.texts)
+        EXPECT_TRUE(text.fits) << where << ": \"" << text.text << "\" at " << text.path;
+    for (const auto& control : look.controls) {
+        const auto& r = control.rect;
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.Right() <= w + 0.5f && r.Bottom() <= h + 0.5f)
+            << where << ": control " << control.path << " leaves the window";
+    }
+    EXPECT_FALSE(look.controls.empty()) << where;
+}
+
+// The signs and brackets of a sum, without its numbers, letters and question mark.
+std::vector<std::string> Signs(const std::string& sum) {
+    std::vector<std::string> signs;
+    std::istringstream in(sum);
+    for (std::string word; in >> word;)
+        if (word != "?" && std::isalnum(static_cast<unsigned char>(word[0])) == 0) signs.push_back(word);
+    return signs;
+}
+
+void Answer(TestGame& game, bool right, double thinkSeconds = 0.3) {
+    game.Wait(Seconds(thinkSeconds));
+    const testing::SumReader sum(game.Text("Example"));
+    for (const auto& control : game.Screen().controls)
+        if (control.name.rfind("UI_OptionPressed ", 0) == 0 && sum.Holds(std::stol(control.text)) == right) {
+            ASSERT_TRUE(Go(game, control.name));
+            return;
+        }
+    FAIL() << "no option to tap for " << game.Text("Example");
+}
+
+TEST(TutorialScreens, EveryScreenFitsAtBothPhoneShapesInBothLanguages) {
+    struct Shape {
+        int width, height;
+    };
+    for (const Shape shape : {Shape{540, 960}, Shape{1080, 2340}})
+        for (const char* language : {"en", "ru"}) {
+            const std::string tag =
+                std::to_string(shape.width) + "x" + std::to_string(shape.height) + "-" + language;
+            SCOPED_TRACE(tag);
+            pilot::TemporaryFolder data;
+            TestGame game(Options(data.Path(), language, shape.width, shape.height));
+            ReachMenu(game);
+            ASSERT_TRUE(Go(game, "SaveShortSettings"));
+            ASSERT_TRUE(Go(game, "Play"));
+            game.Wait(Seconds(2));
+            ASSERT_EQ(game.Screen().scene, "PlayTutorial");
+            const auto screen = [&](const std::string& name) {
+                ExpectFits(game, tag + " " + name);
+                MaybeShoot(game, tag + "-" + name);
+            };
+            screen("01-Welcome");
+            ASSERT_TRUE(Go(game, "UI_StartTutorial"));
+            screen("02-Sum");
+
+            ASSERT_TRUE(Go(game, "UI_PauseGame"));
+            screen("03-Pause");
+            for (const char* ask : {"UI_StartNewTutorial", "UI_GiveupTutorial", "UI_StopTutorial"}) {
+                ASSERT_TRUE(Go(game, ask));
+                screen(std::string("04-Ask-") + ask);
+                ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+            }
+            ASSERT_TRUE(Go(game, "UI_ContinueGame"));
+            Answer(game, true, 61);
+            screen("05-Ask-TooSlow");
+            ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+
+            // Each step's sum and rule card, up to the answer limit.
+            for (int i = 1; i < 100 && !::testing::Test::HasFatalFailure(); ++i) {
+                ExpectFits(game, tag + " step " + std::to_string(i));
+                // The rule card writes its signs as the sum does, in the chosen sign style.
+                EXPECT_EQ(Signs(game.Text("Generic")), Signs(game.Text("Example"))) << tag << " step " << i;
+                if (i == 40 || i == 99) MaybeShoot(game, tag + "-06-Sum-" + std::to_string(i));
+                Answer(game, true);
+            }
+            screen("07-Results");
+            ASSERT_TRUE(Go(game, "UI_StartNewTutorial"));
+            screen("08-Ask-Results");
+            ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+            EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+        }
+}
+
+} // namespace
+} // namespace zk::menutest
