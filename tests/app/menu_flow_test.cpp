@@ -1,5 +1,6 @@
 // The menu as a family meets it, played by taps and the back key alone.
 #include <algorithm>
+#include <cstdio>
 
 #include "core/text/locale_info.h"
 #include "menu_fixture.h"
@@ -206,6 +207,80 @@ TEST(MenuFlow, QuickTapsAndBackKeysNeverLeaveAHalfShownScreen) {
     ASSERT_TRUE(Go(game, "LoadLevelShortcut"));
     game.Wait(Seconds(3));
     EXPECT_EQ(game.Screen().scene, "PlayLocal");
+}
+
+// Keeps the debug log's lines for the test, and still prints them.
+class LogLines {
+public:
+    LogLines() {
+        platform::DebugLog::SetSink([this](std::string_view line) {
+            lines.emplace_back(line);
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+    }
+    ~LogLines() {
+        platform::DebugLog::SetSink([](std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+        });
+    }
+    std::vector<std::string> Containing(std::string_view part) const {
+        std::vector<std::string> found;
+        for (const auto& line : lines)
+            if (line.find(part) != std::string::npos) found.push_back(line);
+        return found;
+    }
+
+private:
+    std::vector<std::string> lines;
+};
+
+// The quick finger: the named control and, a frame later, the same spot again.
+bool DoubleTap(TestGame& game, std::string_view name) {
+    const auto controls = game.Screen().controls;
+    const auto control =
+        std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
+    if (control == controls.end()) {
+        ADD_FAILURE() << "no control " << name << " to tap";
+        return false;
+    }
+    const float x = control->rect.x + control->rect.width / 2, y = control->rect.y + control->rect.height / 2;
+    game.TapAt(x, y);
+    game.TapAt(x, y);
+    game.Back();
+    return true;
+}
+
+TEST(MenuFlow, AButtonThatLeavesTheSceneTakesOneTapHoweverQuick) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+    LogLines log;
+    TestGame game(Options(data.Path()));
+    Start(game);
+    // From the menu to a picture and back, twice over: every leaving button tapped twice and the back
+    // key at once after it.
+    for (const char* shortcut : {"Preview 1", "Preview 2"}) {
+        ASSERT_TRUE(Go(game, "Play"));
+        ASSERT_TRUE(Go(game, shortcut));
+        ASSERT_TRUE(DoubleTap(game, "LoadLevelShortcut"));
+        game.Wait(Seconds(3));
+        ASSERT_EQ(game.Screen().scene, "PlayLocal");
+        ASSERT_TRUE(Go(game, "UI_Pause"));
+        ASSERT_TRUE(DoubleTap(game, "UI_BackToMainMenu"));
+        game.Wait(Seconds(3));
+        ReachMenu(game);
+        ASSERT_EQ(game.Screen().scene, "Menu");
+        EXPECT_EQ(ModeOf(), M::Main);
+        EXPECT_EQ(ShownScreens(), std::vector<std::string>{"Main"});
+    }
+    ASSERT_TRUE(Go(game, "Play"));
+    ASSERT_TRUE(Go(game, "UI_PlayCategory"));
+    ASSERT_TRUE(Go(game, "UI_OnCategorySelected 2"));
+    ASSERT_TRUE(Go(game, "Preview 4"));
+    ASSERT_TRUE(DoubleTap(game, "LoadNewLevel"));
+    game.Wait(Seconds(3));
+    ASSERT_EQ(game.Screen().scene, "PlayLocal");
+    EXPECT_EQ(log.Containing("is loading already"), std::vector<std::string>{});
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
 TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {

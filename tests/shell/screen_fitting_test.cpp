@@ -3,6 +3,7 @@
 
 #include "platform/scene_fixture.h"
 #include "platform/system/device.h"
+#include "shell/helpers/cover_background.h"
 #include "shell/helpers/screen_fitting.h"
 
 namespace zk {
@@ -71,6 +72,21 @@ TEST_F(FittingTest, FitsTheCamerasAgainWhenTheWindowChanges) {
     EXPECT_EQ(sprite->Rect().Scale(), (Vec2{2, 2}));
     Resize(720, 1280);
     EXPECT_FLOAT_EQ(main->OrthographicSize(), 5.33f);
+}
+
+TEST(CoverBackground, TakesTheWidePictureWhereThePortraitOneWouldLoseItsHills) {
+    struct Case {
+        float w, h;
+        bool wide;
+    };
+    // A 1080 x 2340 portrait picture: phones keep it (cut at the bottom), tablets and desktops do not.
+    for (const Case c :
+         {Case{1080, 2340, false}, Case{540, 960, false}, Case{1000, 2400, false}, Case{768, 1024, true},
+          Case{1280, 720, true}, Case{1000, 1000, true}, Case{0, 0, false}})
+        EXPECT_EQ(CoverBackground::WantsWide(c.w, c.h, 1080, 2340), c.wide) << c.w << " x " << c.h;
+    // Without a portrait picture only a landscape window asks for the wide one.
+    EXPECT_TRUE(CoverBackground::WantsWide(1280, 720, 0, 0));
+    EXPECT_FALSE(CoverBackground::WantsWide(768, 1024, 0, 0));
 }
 
 } // namespace

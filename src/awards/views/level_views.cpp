@@ -81,9 +81,11 @@ void UserStarLevelControl::Initialize(int userLevel) {
         if (v != 0) {
             startImage[i]->SetSprite(stars ? stars->Get(v - 1) : platform::Sprite{});
             startImage[i]->SetColor(normalColor);
+            startImage[i]->SetMaterial(nullptr);
         } else {
-            startImage[i]->SetSprite({});
+            startImage[i]->SetSprite(blankSprite);
             startImage[i]->SetColor(blankColor);
+            startImage[i]->SetMaterial(blankSprite.IsEmpty() ? nullptr : blankMaterial);
         }
     }
 }

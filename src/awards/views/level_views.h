@@ -2,10 +2,12 @@
 // The player's level, rank, score and progress by category: the player card of the play screen, the
 // level-up panel, the three level stars, the menu's statistics frame and the per-category counts.
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "awards/views/sprite_manager.h"
+#include "platform/render/material.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -39,6 +41,10 @@ class UserStarLevelControl : public platform::Behaviour {
 public:
     static constexpr platform::Color normalColor{1, 1, 1, 1};
     static constexpr platform::Color blankColor = platform::Color::FromBytes(251, 251, 227);
+    // An unearned slot: with a blank sprite it shows that shape, greyed by the blank material, rather
+    // than a plain pale square; without one, only the blank colour.
+    platform::Sprite blankSprite;
+    std::shared_ptr<platform::Material> blankMaterial;
     void Start() override;
     // -1: the player's level.
     void Initialize(int userLevel);

@@ -4,16 +4,36 @@
 
 #include "platform/render/resources.h"
 #include "platform/scene/game_object.h"
-#include "platform/system/device.h"
 #include "platform/ui/image.h"
 
 namespace zk {
+
+bool CoverBackground::WantsWide(float areaWidth, float areaHeight, float portraitWidth,
+                                float portraitHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0) return false;
+    if (areaWidth > areaHeight) return true;
+    if (portraitWidth <= 0 || portraitHeight <= 0) return false;
+    // Scaled to the area's width, the picture is this much taller than the area.
+    const float shownHeight = portraitHeight * areaWidth / portraitWidth;
+    return shownHeight > areaHeight && 1 - areaHeight / shownHeight > MaxPortraitCut;
+}
 
 void CoverBackground::Fit() {
     auto* image = Object().GetComponent<platform::Image>();
     const platform::GameObject* parent = Object().Parent();
     if (!image || !parent || parent->PixelsPerUnit() <= 0) return;
-    const int wideNow = platform::Device::ScreenWidth() > platform::Device::ScreenHeight() ? 1 : 0;
+    const platform::RectF area = parent->ScreenRect();
+    const float width = area.width / parent->PixelsPerUnit(), height = area.height / parent->PixelsPerUnit();
+    if (portraitWidth < 0) {
+        portraitWidth = portraitHeight = 0;
+        if (platform::Resources::Exists(portrait)) {
+            const platform::Sprite sprite = platform::Resources::LoadSprite(portrait);
+            portraitWidth = static_cast<float>(sprite.PixelWidth());
+            portraitHeight = static_cast<float>(sprite.PixelHeight());
+        }
+        hasWide = platform::Resources::Exists(wide);
+    }
+    const int wideNow = hasWide && WantsWide(width, height, portraitWidth, portraitHeight) ? 1 : 0;
     if (wideNow != shownWide) {
         shownWide = wideNow;
         const std::string& name = wideNow ? wide : portrait;
@@ -21,14 +41,15 @@ void CoverBackground::Fit() {
     }
     const platform::Sprite& sprite = image->GetSprite();
     if (sprite.IsEmpty() || sprite.PixelWidth() <= 0 || sprite.PixelHeight() <= 0) return;
-    const platform::RectF area = parent->ScreenRect();
-    const float width = area.width / parent->PixelsPerUnit(), height = area.height / parent->PixelsPerUnit();
     const float scale = std::max(width / sprite.PixelWidth(), height / sprite.PixelHeight());
     const platform::Vec2 size{sprite.PixelWidth() * scale, sprite.PixelHeight() * scale};
+    // Hung from the middle of the top edge.
     auto& rect = Object().Rect();
-    if (!(rect.AnchorMin() == platform::Vec2{0.5f, 0.5f}) ||
-        !(rect.AnchorMax() == platform::Vec2{0.5f, 0.5f}))
-        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    if (!(rect.AnchorMin() == platform::Vec2{0.5f, 0}) || !(rect.AnchorMax() == platform::Vec2{0.5f, 0})) {
+        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+        rect.SetPivot({0.5f, 0});
+        rect.SetAnchoredPosition({0, 0});
+    }
     if (!(rect.SizeDelta() == size)) rect.SetSizeDelta(size);
 }
 

@@ -318,12 +318,21 @@ std::shared_ptr<AnimatorController> StarController() {
 void BuildMain(GameObject& screens, MainMenu& menu) {
     auto& screen = MakeScreen(screens, "Main");
     screen.SetActive(true);
+    // The name of the game and the greeting keep to the left of the sky, the sun to its right; the
+    // greeting has a card of its own, with a cat on it, so that the birds never cross the name.
+    constexpr float TopWidth = 350;
     auto& title = TextIn(screen, "Title", Say("Menu_Title"), 64, theme::Ink, true);
-    Band(title.Object(), 40, 96);
-    auto& hello = TextIn(screen, "Greeting", Say("Menu_Hello"), theme::HeadingText, theme::InkSoft);
-    Band(hello.Object(), 150, 44);
-    auto& name = TextIn(screen, "Player Name", Show(""), theme::TitleText, theme::Action, true);
-    Band(name.Object(), 196, 56);
+    title.Object().Rect().Place({0, 0}, {Side + 4, 36}, {TopWidth, 96});
+    title.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    auto& card = CardIn(screen, "Greeting Card");
+    card.Rect().Place({0, 0}, {Side, 140}, {TopWidth, 128});
+    auto& cat = ImageIn(card, "Cat", "UI/Categories/01");
+    cat.SetColor(Color::White());
+    cat.Object().Rect().Place({0, 0.5f}, {18, 0}, {104, 104});
+    auto& hello = TextIn(card, "Greeting", Say("Menu_Hello"), theme::HeadingText, theme::InkSoft);
+    hello.Object().Rect().Stretch(136, 12, 18, 70);
+    auto& name = TextIn(card, "Player Name", Show(""), theme::TitleText, theme::Action, true);
+    name.Object().Rect().Stretch(136, 56, 18, 12);
     menu.playerNameText = &name;
 
     auto& column = screen.AddChild("Buttons");
@@ -784,6 +793,7 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
     std::vector<Sprite> sheet;
     for (int i = 0; i <= 10; ++i)
         sheet.push_back(Resources::LoadSprite("UI/Stars/" + std::to_string(i)));
+    const Sprite plainStar = sheet.front();
     stars.AddComponent<SpriteSheetControl>(std::move(sheet));
     stars.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 12, ui::StackLayout::Align::Center);
     for (int i = 0; i < 3; ++i) {
@@ -792,6 +802,8 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
         star.AddComponent<Image>().SetPreserveAspect(true);
     }
     auto& starControl = stars.AddComponent<UserStarLevelControl>();
+    starControl.blankSprite = plainStar;
+    starControl.blankMaterial = Material::Create(Material::Kind::Greyscale);
     auto& score = TextIn(card, "Score", Show(""), theme::TitleText, theme::Action, true);
     Band(score.Object(), 414, 56);
     auto& next = card.AddChild("Next");
