@@ -38,6 +38,9 @@ constexpr float TopBarHeight = 76;
 constexpr float SumHeight = 120;
 constexpr float AnswerHeight = 112;
 constexpr float AnswersHeight = 2 * AnswerHeight + theme::Gap;
+// The whole room the card has at the design height of 960, less a little.
+constexpr float RuleCardHeight = 420;
+constexpr double MarkSeconds = 0.34; // a tick or a cross on the pressed answer
 
 ui::Words Said(const LocalizedString& text) { return Show(text.GetValue()); }
 
@@ -113,9 +116,10 @@ GameObject& Mark(GameObject& button, std::string name, Color face, const std::st
 
 std::shared_ptr<AnimatorController> AnswerController() {
     auto mark = [](const char* state, const char* path, const char* sound) {
-        auto clip = std::make_shared<AnimationClip>(state, 0.45);
-        clip->AddTrack(path, AnimatedProperty::Active, {{0, 1}, {0.45, 0}}, Easing::Step);
-        clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}, {0.35, 1}, {0.45, 0}});
+        auto clip = std::make_shared<AnimationClip>(state, MarkSeconds);
+        clip->AddTrack(path, AnimatedProperty::Active, {{0, 1}, {MarkSeconds, 0}}, Easing::Step);
+        // Opaque while it plays: the next sum is already on the buttons beneath it.
+        clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.06, 1}, {0.26, 1}, {MarkSeconds, 0}});
         clip->AddEvent(0, sound);
         return clip;
     };
@@ -263,9 +267,14 @@ void BuildTopBar(GameObject& game, PlayTutorial& driver, ExampleCounterControl& 
 }
 
 void BuildRuleCard(GameObject& game, RuleDescriptionControl& rule, const Texts& texts) {
-    auto& card = game.AddChild("Rule Card");
-    card.Rect().Stretch(theme::Margin, theme::Margin + TopBarHeight + theme::Gap, theme::Margin,
+    // On a tall screen the card keeps its height and stays with the sum, under the landscape that the
+    // room above shows, rather than growing into a tall empty card.
+    auto& room = game.AddChild("Rule Room");
+    room.Rect().Stretch(theme::Margin, theme::Margin + TopBarHeight + theme::Gap, theme::Margin,
                         theme::Margin + AnswersHeight + theme::Gap + SumHeight + theme::Gap);
+    auto& card = room.AddChild("Rule Card");
+    card.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
+    card.Rect().SetSizeDelta({0, RuleCardHeight});
     card.AddComponent<ui::CardBox>(theme::Card, theme::CardRadius);
     auto& stack =
         card.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Center);

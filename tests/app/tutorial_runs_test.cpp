@@ -121,6 +121,22 @@ std::vector<LessonRun> Runs() {
              ASSERT_TRUE(Go(l.game, "UI_StartNewGame"));
          },
          11, true},
+        {"a run ended from the too-slow question, restarted: the clock runs and the buttons answer again",
+         [](Lessons& l) {
+             l.Answer(true, 61);
+             l.Asked("SUM IS TOO COMPLEX?", true);
+             ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
+             l.Asked("RESTART LEARNING?", true);
+             l.game.Wait(Seconds(2));
+             EXPECT_EQ(l.game.Text("Clock"), "00:02");
+             l.Right(3);
+             l.Pause();
+             ASSERT_TRUE(Go(l.game, "UI_GiveupTutorial"));
+             l.Asked("SUMS ARE TOO COMPLEX?", true);
+             EXPECT_EQ(l.Value("Total"), "3");
+             ASSERT_TRUE(Go(l.game, "UI_StartNewGame"));
+         },
+         3, true},
         {"giving up, first taken back",
          [](Lessons& l) {
              l.Right(12);
