@@ -1,5 +1,6 @@
-// Every screen of the lessons at a small and a tall phone, in both languages: every text fits and every
-// control lies inside the window, also with each step's sum and rule card, whose signs match the sum's.
+// Every screen of the lessons at a small and a tall phone, a tablet and a desktop, in both languages: every
+// text fits and every control lies inside the window, also with each step's sum and rule card, whose signs
+// match the sum's.
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -52,11 +53,11 @@ void Answer(TestGame& game, bool right, double thinkSeconds = 0.3) {
     FAIL() << "no option to tap for " << game.Text("Example");
 }
 
-TEST(TutorialScreens, EveryScreenFitsAtBothPhoneShapesInBothLanguages) {
+TEST(TutorialScreens, EveryScreenFitsAtEveryShapeInBothLanguages) {
     struct Shape {
         int width, height;
     };
-    for (const Shape shape : {Shape{540, 960}, Shape{1080, 2340}})
+    for (const Shape shape : {Shape{540, 960}, Shape{1080, 2340}, Shape{768, 1024}, Shape{1280, 720}})
         for (const char* language : {"en", "ru"}) {
             const std::string tag =
                 std::to_string(shape.width) + "x" + std::to_string(shape.height) + "-" + language;
