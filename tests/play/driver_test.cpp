@@ -114,6 +114,26 @@ TEST_F(DriverTest, AwardsArePaidAtTheLevelOfTheAnswerAndADifficultyRiseComesAfte
     EXPECT_EQ(Take(), std::vector<std::string>{"Score(15)"}); // award 10 is of medal level 2
 }
 
+// A quick child closes the next card before its animation has filled it; the animation's late calls then
+// fill the card after it (the pending trigger can call twice). Every award still pays once.
+TEST_F(DriverTest, ClosingFasterThanTheCardsAnimatePaysEveryAwardOnce) {
+    PlaySinglePlayer& driver = Start();
+    driver.UI_OptionPressed(0);
+    H::Event_AchievementReached({9, 37, 38}); // medal levels 1, 1 and 2 at rule difficulty 1
+    driver.UI_CloseAchievement();
+    driver.UI_CloseAchievement(); // 37, never shown
+    driver.PrepareNextAchievementPopup();
+    driver.PrepareNextAchievementPopup();
+    driver.UI_CloseAchievement();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Score(5)", "Score(5)", "Score(10)", "UnBlockUI",
+                                                "ExampleComplete"}));
+    EXPECT_DOUBLE_EQ(player->TotalScore, 20);
+    int booked = 0;
+    for (const auto& [index, award] : player->Model().Achievements)
+        booked += award.Score;
+    EXPECT_EQ(booked, 20);
+}
+
 TEST_F(DriverTest, TheLastCellLeadsOnceThroughThePictureAwardsToTheResults) {
     PlaySinglePlayer& driver = Start();
     driver.UI_OptionPressed(0);

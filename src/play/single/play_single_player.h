@@ -91,6 +91,8 @@ private:
     bool CheckUserDifficultyLevels();
     void ShowQueue(std::list<int> queue);
     void SetupAchievmentPopup();
+    // Raises the points of the award at the head of the queue, once; gives them.
+    int PayHead();
     void EndPicture();
     void UpdateGameStats();
     void ContinuePlay(bool fromUnsolved);
@@ -107,6 +109,7 @@ private:
     bool processingUserAnswer = false;
     bool puzzleIsSolved = false;
     std::list<int> achievementQueue;
+    bool headPaid = false; // the points of the award at the head were raised
     bool puzzleAchievementsHandled = false;
     int lastUsedDifficulty = 0;
     bool difficultyHasBeenChanged = false;
