@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/helpers/game_object_extension.h"
 #include "core/text/locale_info.h"
 #include "menu_fixture.h"
 #include "platform/analytics/analytics.h"
@@ -359,9 +360,20 @@ TEST(MenuFlow, AnEmptyNameKeepsTheSettingsOpen) {
     TestGame game(Options(data.Path()));
     Start(game);
     ASSERT_TRUE(Go(game, "Settings"));
+    // The name's frame is blue from the first look, red once the name is gone.
+    auto* settings = platform::GameObject::Find("Menu Cameras/Main Camera/Menu/Screens/Settings");
+    ASSERT_NE(settings, nullptr);
+    auto* frameObject = GameObjectExtension::FindObjectInChilds(*settings, "PlayerName Frame");
+    ASSERT_NE(frameObject, nullptr);
+    const auto* frame = frameObject->GetComponent<platform::Image>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(frame->GetColor().b, 0.5f);
+    EXPECT_EQ(frame->GetColor().a, 1);
     ASSERT_TRUE(Go(game, "PlayerName"));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(game.Erase(), "");
+    EXPECT_GT(frame->GetColor().r, 0.5f);
+    EXPECT_LT(frame->GetColor().b, 0.5f);
     ASSERT_TRUE(Go(game, "CancelSettings"));
     EXPECT_EQ(ModeOf(), M::Settings);
     ASSERT_TRUE(Go(game, "SaveSettings"));

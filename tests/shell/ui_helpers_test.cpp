@@ -122,6 +122,36 @@ TEST_F(SceneTest, ToggleButtonNewKeepsItsLabelWithoutAPhraseAndNotifiesOnlyOnCli
     Localization::Reset();
 }
 
+TEST_F(SceneTest, ASwitchKnobKeepsTheButtonsOtherListenersAndItsLabel) {
+    ToggleHelper* knob = nullptr;
+    Text* label = nullptr;
+    int clicks = 0;
+    Load([&](GameObject& root) {
+        auto& button = AddButton(root, "Sound", {0, 0, 200, 80});
+        button.onClick.AddListener([&] { ++clicks; });
+        label = &button.Object().AddChild("Label").AddComponent<Text>("written elsewhere");
+        button.Object().AddComponent<Animator>(FlagController());
+        knob = &button.Object().AddComponent<ToggleHelper>();
+    });
+    engine.Frame(1.0 / 60); // Start
+    auto* animator = knob->Object().GetComponent<Animator>();
+    EXPECT_TRUE(knob->Toggle());
+    EXPECT_TRUE(animator->GetBool("On"));
+    Tap({100, 40});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(knob->Toggle());
+    EXPECT_FALSE(animator->GetBool("On"));
+    EXPECT_EQ(label->GetText(), "written elsewhere");
+    knob->SetToggle(true);
+    EXPECT_TRUE(animator->GetBool("On"));
+    EXPECT_EQ(clicks, 1);
+    // With texts of its own it writes them.
+    knob->textOn = "on";
+    knob->textOff = "off";
+    knob->SetToggle(false);
+    EXPECT_EQ(label->GetText(), "off");
+}
+
 TEST_F(SceneTest, APressClipGetsTheClickOnceAndTheListenerFollowsTheSound) {
     auto controller = std::make_shared<AnimatorController>();
     auto pressed = std::make_shared<AnimationClip>("Pressed", 0.1);
@@ -148,13 +178,18 @@ TEST_F(SceneTest, APressClipGetsTheClickOnceAndTheListenerFollowsTheSound) {
 
 TEST_F(SceneTest, LanguageButtonsFollowTheChosenLanguageAndRetapsChangeNothing) {
     LanguageButton *ru = nullptr, *en = nullptr;
+    ToggleButtonsGroup* group = nullptr;
     std::vector<int> raised;
     GameEventManager::OnLocaleSelected.Subscribe(this, "record", [&](int id) { raised.push_back(id); });
     Load([&](GameObject& root) {
+        group = &root.AddChild("Languages").AddComponent<ToggleButtonsGroup>();
         for (auto [locale, x] : {std::pair{Locale::Russian, 0.0f}, std::pair{Locale::English, 300.0f}}) {
             auto& button = AddButton(root, "Language", {x, 0, 200, 80});
             button.Object().AddChild("Flag").AddComponent<Image>();
             button.Object().AddChild("Text").AddComponent<Text>("name");
+            // The chosen language's mark: one of a group.
+            button.Object().AddComponent<Animator>(FlagController());
+            button.Object().AddComponent<ToggleButtonState>().Group = group;
             auto& language = button.Object().AddComponent<LanguageButton>(locale);
             language.colorOn = Color::Black();
             language.colorOff = Color::White();
@@ -169,12 +204,21 @@ TEST_F(SceneTest, LanguageButtonsFollowTheChosenLanguageAndRetapsChangeNothing) 
     auto* flag = ru->Object().FindChild("Flag")->GetComponent<Image>();
     EXPECT_EQ(flag->GetMaterial(), ru->grayscale);
     EXPECT_EQ(en->Object().FindChild("Flag")->GetComponent<Image>()->GetMaterial(), nullptr);
+    auto mark = [](LanguageButton* b) { return b->Object().GetComponent<ToggleButtonState>()->On(); };
+    EXPECT_TRUE(mark(en));
+    EXPECT_FALSE(mark(ru));
+    EXPECT_EQ(group->LastButton(), en->Object().GetComponent<ToggleButtonState>());
     Tap({400, 40});
     EXPECT_EQ(raised, (std::vector<int>{1, 1}));
     EXPECT_TRUE(en->Selected());
     ru->SetSelected(false); // whatever the value: announces its own language
     EXPECT_EQ(raised.back(), 0);
     EXPECT_TRUE(ru->Selected());
+    // The mark moves with the language, though no tap reached the group.
+    EXPECT_TRUE(mark(ru));
+    EXPECT_FALSE(mark(en));
+    EXPECT_FALSE(en->Object().GetComponent<Animator>()->GetBool("On"));
+    EXPECT_EQ(group->LastButton(), ru->Object().GetComponent<ToggleButtonState>());
     GameEventManager::OnLocaleSelected.Unsubscribe(this, "record");
 }
 

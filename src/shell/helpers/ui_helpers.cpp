@@ -139,11 +139,13 @@ void ToggleHelper::Start() {
     buttonText = FirstTextBelow(Object());
     animator = Object().GetComponent<platform::Animator>();
     if (animator) animator->SetBool("On", state);
-    if (buttonText) buttonText->SetText(textOn);
+    Show();
 }
 
+// A toggle without texts of its own leaves its label to whoever writes it.
 void ToggleHelper::Show() {
-    if (buttonText) buttonText->SetText(state ? textOn : textOff);
+    if (!buttonText || (textOn.empty() && textOff.empty())) return;
+    buttonText->SetText(state ? textOn : textOff);
 }
 
 void ToggleHelper::SetToggle(bool value) {

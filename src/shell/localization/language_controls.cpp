@@ -3,6 +3,7 @@
 #include "core/events/game_event_manager.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
+#include "shell/helpers/ui_helpers.h"
 
 namespace zk {
 
@@ -40,6 +41,12 @@ void LanguageButton::OnEvent_LocaleSelected(int localeId) {
     selected = now;
     if (image) image->SetMaterial(now ? nullptr : grayscale);
     if (text) text->SetColor(now ? colorOn : colorOff);
+    // A button of a group of which one is on (the chosen language's mark) follows the language, however
+    // it was chosen: here, on the other settings screen, or by the device at the first run.
+    auto* state = Object().GetComponent<ToggleButtonState>();
+    if (!state) return;
+    if (state->On() != now) state->SetOn(now);
+    if (now && state->Group && state->Group->LastButton() != state) state->Group->Toggle(*state);
 }
 
 void DropDownLocalizedItems::Awake() {

@@ -50,10 +50,11 @@ void MainMenu::Start() {
         if (auto* localized = text->Object().GetComponent<platform::LocalizedText>())
             localized->SetArguments({platform::Device::Info().version});
     }
-    // 4. Settings controls from the profile.
-    FindSettingsControls();
+    // 4. Settings controls from the profile. The name field's colours come first: the fill colours the
+    // field's frame with them, which would otherwise stay clear until the name was edited.
     redColor = {0.8862745f, 0.09803922f, 0.09803922f, 1};
     blueColor = {0.023529412f, 0.44313726f, 0.72156864f, 1};
+    FindSettingsControls();
     // 5. Lists.
     InitializeLists();
     // 6. Preview images.

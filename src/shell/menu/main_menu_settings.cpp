@@ -101,6 +101,10 @@ void MainMenu::InitializeSettingsFromData() {
     if (settingsDateFormat) settingsDateFormat->SetValueWithoutNotify(static_cast<int>(player.DateFormat()));
     if (settingsSignFormat) settingsSignFormat->SetValueWithoutNotify(static_cast<int>(player.SignFormat()));
     if (settingsTutorial) settingsTutorial->Initialize(!player.IsTutorialComplete());
+    // A toggle's switch knob is set with it; afterwards both turn on the same taps.
+    for (auto* toggle : {settingsSound, settingsTutorial})
+        if (toggle)
+            if (auto* knob = toggle->Object().GetComponent<ToggleHelper>()) knob->SetToggle(toggle->IsOn());
     // The name is shown as it is: never looked up, never a format.
     if (playerNameText) playerNameText->SetText(player.PlayerName());
 }

@@ -189,7 +189,52 @@ ui::PaginatorControl& Pager(GameObject& area, MainMenu& menu, Animator& animator
     return pager;
 }
 
-LanguageButton& Language(GameObject& parent, Locale locale) {
+// The chosen language's mark: a tick that pops onto the flag's corner, and fades from the other one.
+std::shared_ptr<AnimatorController> LanguageMarkController() {
+    auto controller = std::make_shared<AnimatorController>();
+    auto look = [](std::string name, float alpha, float scale) {
+        auto clip = std::make_shared<AnimationClip>(std::move(name), theme::PressSeconds);
+        clip->AddTrack("Chosen Mark", AnimatedProperty::Alpha, {{0, alpha}, {theme::PressSeconds, alpha}});
+        clip->AddTrack("Chosen Mark", AnimatedProperty::Scale, {{0, scale}, {theme::PressSeconds, scale}});
+        return clip;
+    };
+    controller->AddState("Plain", look("Plain", 0, 0.6f));
+    controller->AddState("Chosen", look("Chosen", 1, 1));
+    auto pop = std::make_shared<AnimationClip>("Normal", 0.3);
+    pop->AddTrack("", AnimatedProperty::Scale, {{0, 1.08f}, {0.3, 1}}, Easing::EaseInOut);
+    controller->AddState("Normal", pop);
+    controller->AddBool("On");
+    controller->AddTrigger("Normal");
+    controller->AddTransition(AnimatorController::AnyState, "Normal").When("Normal");
+    controller->AddTransition("Normal", "Chosen").AfterExitTime().WhenTrue("On");
+    controller->AddTransition("Normal", "Plain").AfterExitTime().WhenFalse("On");
+    controller->AddTransition("Plain", "Chosen").WhenTrue("On");
+    controller->AddTransition("Chosen", "Plain").WhenFalse("On");
+    return controller;
+}
+
+// A sliding switch beside a toggle's label: the knob moves right and the track turns green when on.
+std::shared_ptr<AnimatorController> SwitchController() {
+    constexpr float Travel = 15;
+    constexpr double Slide = 0.15;
+    auto controller = std::make_shared<AnimatorController>();
+    auto slide = [&](std::string name, bool on) {
+        auto clip = std::make_shared<AnimationClip>(std::move(name), Slide);
+        clip->AddTrack("Switch/Knob", AnimatedProperty::PositionX,
+                       {{0, on ? -Travel : Travel}, {Slide, on ? Travel : -Travel}}, Easing::EaseInOut);
+        clip->AddTrack("Switch/Track On", AnimatedProperty::Alpha,
+                       {{0, on ? 0.0f : 1.0f}, {Slide, on ? 1.0f : 0.0f}});
+        return clip;
+    };
+    controller->AddState("Normal", slide("Normal", true));
+    controller->AddState("Normal2", slide("Normal2", false));
+    controller->AddBool("On", true);
+    controller->AddTransition("Normal", "Normal2").WhenFalse("On");
+    controller->AddTransition("Normal2", "Normal").WhenTrue("On");
+    return controller;
+}
+
+LanguageButton& Language(GameObject& parent, Locale locale, ToggleButtonsGroup& group) {
     const int id = static_cast<int>(locale);
     auto& object = parent.AddChild("OnLocaleSelected " + std::to_string(id));
     object.Rect().SetSizeDelta({200, 84});
@@ -201,17 +246,25 @@ LanguageButton& Language(GameObject& parent, Locale locale) {
     auto& text = TextIn(object, "Text", Show(locale == Locale::Russian ? "Русский" : "English"),
                         theme::BodyText, theme::Ink, true);
     text.Object().Rect().Stretch(92, 4, 8, 4);
+    auto& mark = ImageIn(object, "Chosen Mark", "UI/Icons/tick");
+    mark.SetColor(theme::Right);
+    mark.Object().Rect().Place({1, 0}, {-2, 2}, {40, 40});
+    mark.Object().Rect().SetPivot({0.5f, 0.5f});
+    object.AddComponent<Animator>(LanguageMarkController());
+    object.AddComponent<ToggleButtonState>().Group = &group;
     auto& button = object.AddComponent<LanguageButton>(locale);
     button.colorOn = theme::Action;
     button.colorOff = theme::InkSoft;
     return button;
 }
 
+// The two languages: one of them is on, and its flag carries the mark.
 GameObject& LanguageRow(GameObject& parent) {
     auto& row = ui::Row(parent, "Languages", 84, 24, ui::StackLayout::Align::Center);
     row.GetComponent<ui::StackLayout>()->SetStretchAcross(false);
-    Language(row, Locale::Russian);
-    Language(row, Locale::English);
+    auto& group = row.AddComponent<ToggleButtonsGroup>();
+    Language(row, Locale::Russian, group);
+    Language(row, Locale::English, group);
     return row;
 }
 
@@ -286,6 +339,19 @@ ToggleButtonNew& Switch(GameObject& parent, std::string name, const std::string&
     toggle.phraseNameOff = std::move(phraseOff);
     toggle.colorOn = {0x2E, 0x25, 0x20};
     toggle.colorOff = {0x5E, 0x4E, 0x43};
+    label.Object().Rect().Stretch(80, 6, 96, 10);
+    // The switch on the right; its knob keeps the toggle's state (the menu sets both from the profile).
+    auto& track = object.AddChild("Switch");
+    track.Rect().Place({1, 0.5f}, {-16, -2}, {66, 36});
+    track.AddComponent<ui::CardBox>(theme::Disabled, 18);
+    auto& on = track.AddChild("Track On");
+    on.Rect().Stretch();
+    on.AddComponent<ui::CardBox>(theme::Right, 18);
+    auto& knob = track.AddChild("Knob");
+    knob.Rect().Place({0.5f, 0.5f}, {15, 0}, {28, 28});
+    knob.AddComponent<ui::CardBox>(theme::Card, 14);
+    object.AddComponent<Animator>(SwitchController());
+    object.AddComponent<ToggleHelper>();
     AddClickSound(*object.GetComponent<Button>());
     return toggle;
 }
@@ -529,6 +595,33 @@ void BuildWait(GameObject& screens, MainMenu& menu) {
         text.Object().DestroyComponent(*localized);
 }
 
+// A card of the settings holding a column of its controls.
+GameObject& SettingsCard(GameObject& parent, std::string name, float heightUnits) {
+    auto& card = CardIn(parent, std::move(name));
+    card.Rect().SetSizeDelta({0, heightUnits});
+    auto& column = card.AddChild("Column");
+    column.Rect().Stretch(16, 12, 16, 12);
+    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 10, ui::StackLayout::Align::Start);
+    return column;
+}
+
+// A choice of the settings: what it is on the left, the dropdown with its value on the right.
+Dropdown& ChoiceRow(GameObject& parent, std::string phrase, std::string name) {
+    auto& row = parent.AddChild("Row " + name);
+    row.Rect().SetSizeDelta({0, 72});
+    auto& label = TextIn(row, "Caption " + phrase, Say(phrase), theme::BodyText, theme::InkSoft, true);
+    label.Object().Rect().SetAnchors({0, 0}, {0.44f, 1}).SetPivot({0, 0.5f});
+    label.Object().Rect().SetSizeDelta({0, 0});
+    label.Object().Rect().SetAnchoredPosition({0, 0});
+    label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    label.SetWrap(true);
+    auto& dropdown = DropdownIn(row, std::move(name));
+    dropdown.Object().Rect().SetAnchors({0.46f, 0}, {1, 1}).SetPivot({0.5f, 0.5f});
+    dropdown.Object().Rect().SetSizeDelta({0, 0});
+    dropdown.Object().Rect().SetAnchoredPosition({0, 0});
+    return dropdown;
+}
+
 void BuildSettings(GameObject& screens, MainMenu& menu) {
     auto& screen = MakeScreen(screens, "Settings");
     Header(
@@ -536,23 +629,24 @@ void BuildSettings(GameObject& screens, MainMenu& menu) {
     auto& body = Body(screen, 130);
     auto& column = body.AddChild("Column");
     column.Rect().Stretch();
-    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
-    Caption(column, "Settings_Name");
-    NameField(column, &menu);
-    LanguageRow(column);
+    column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 12, ui::StackLayout::Align::Start);
+    // Who plays: the name and the language.
+    auto& me = SettingsCard(column, "Player Card", 34 + 88 + 84 + 2 * 10 + 24);
+    Caption(me, "Settings_Name");
+    NameField(me, &menu);
+    LanguageRow(me);
     auto& sound = Switch(column, "Sound", "sound-on", "sound-off", "Settings_SoundOn", "Settings_SoundOff");
     sound.OnValueChanged.AddListener([&menu] { menu.ChangeSound(); });
     auto& tutorial =
         Switch(column, "Tutorial", "help", "tick", "Settings_TutorialOn", "Settings_TutorialOff");
     tutorial.OnValueChanged.AddListener([&menu] { menu.ChangeTutorialMode(); });
-    Caption(column, "Settings_Timer");
-    auto& timer = DropdownIn(column, "Timer");
+    // How the sums look and how long each may take.
+    auto& sums = SettingsCard(column, "Sums Card", 3 * 72 + 2 * 10 + 24);
+    auto& timer = ChoiceRow(sums, "Settings_Timer", "Timer");
     auto& timerItems = timer.Object().AddComponent<DropDownLocalizedItems>();
     timerItems.Items = {{"Settings_Timer15"}, {"Settings_Timer25"}, {"Settings_Timer45"}};
-    Caption(column, "Settings_Date");
-    DropdownIn(column, "Date").SetOptions(MainMenu::DateFormatOptions());
-    Caption(column, "Settings_Signs");
-    DropdownIn(column, "MathSigns").SetOptions(MainMenu::SignFormatOptions());
+    ChoiceRow(sums, "Settings_Date", "Date").SetOptions(MainMenu::DateFormatOptions());
+    ChoiceRow(sums, "Settings_Signs", "MathSigns").SetOptions(MainMenu::SignFormatOptions());
     auto& save = Action(
         screen, "SaveSettings", "tick", "Settings_Save", [&menu] { menu.SaveSettings(); }, ui::Tone::Right);
     BandFromBottom(save.Object(), Side + 10, 96);
