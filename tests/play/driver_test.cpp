@@ -31,6 +31,8 @@ protected:
         };
         plain(H::OnStartGame, "StartGame");
         plain(H::OnLeaveGame, "LeaveGame");
+        plain(H::OnPauseGame, "PauseGame");
+        plain(H::OnResumeGame, "ResumeGame");
         plain(H::OnEndGame, "EndGame");
         plain(H::OnPuzzleSolved, "PuzzleSolved");
         plain(H::OnUserLevelChanged, "UserLevelChanged");
@@ -162,6 +164,40 @@ TEST_F(DriverTest, AFinishedPictureWithNothingReachedStillChecksThePictureOnce) 
     H::Event_NoAchievementsReached(); // the picture check's answer
     EXPECT_EQ(Take(), (std::vector<std::string>{"PuzzleEmpty", "PuzzleSolved", "EndGame"}));
     EXPECT_EQ(driver.Mode(), Mode::GameOver);
+}
+
+// A child taps twice: the second tap reaches the button while its popup is still closing.
+TEST_F(DriverTest, ASecondTapWhileItsPopupClosesDoesNothing) {
+    PlaySinglePlayer& driver = Start();
+    driver.UI_Pause();
+    driver.UI_Pause();
+    driver.UI_Continue();
+    driver.UI_Continue();
+    driver.UI_UserCard();
+    driver.UI_UserCard();
+    driver.UI_Continue();
+    driver.UI_ShowHelpPopup(1);
+    driver.UI_ShowHelpPopup(1);
+    driver.UI_Continue();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"PauseGame", "ResumeGame", "PauseGame", "ResumeGame",
+                                                "PauseGame", "ResumeGame"}));
+
+    H::Event_TimerStopped(25);
+    H::Event_ExampleUnsolved(25);
+    driver.UI_ContinueUnsolved();
+    driver.UI_ContinueUnsolved(); // would close the popup a second time, and open the pause menu
+    EXPECT_EQ(driver.Mode(), Mode::Playing);
+    driver.EndUnsolvedExample();
+    H::Event_NoAchievementsReached();
+
+    H::Event_TimerStopped(25);
+    H::Event_ExampleUnsolved(25);
+    (void)Take();
+    driver.UI_CancelUnsolved();
+    driver.UI_CancelUnsolved();
+    driver.UI_BackToMainMenu();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"ExampleUnsolvedAndCancelled(25)", "LeaveGame"}));
+    EXPECT_EQ(player->Images()[0].TotalCount, 2); // one booked on going on, one on leaving
 }
 
 TEST_F(DriverTest, TheTimeoutPopupBooksTheCountdownOnceWhetherThePlayerGoesOnOrLeaves) {

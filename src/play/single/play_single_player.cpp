@@ -2,6 +2,9 @@
 // The popup chain after an answer is in play_single_player_queue.cpp.
 #include "play/single/play_single_player.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "awards/achievement_manager.h"
 #include "awards/views/level_views.h"
 #include "core/events/game_event_manager.h"
@@ -95,24 +98,45 @@ void PlaySinglePlayer::Start() {
 
 // ----- taps
 
+bool PlaySinglePlayer::In(std::initializer_list<SinglePlayerMenuModeType> modes) const {
+    return std::find(modes.begin(), modes.end(), menuMode) != modes.end();
+}
+
 void PlaySinglePlayer::UI_OptionPressed(int index) {
     processingUserAnswer = true;
     H::Event_OptionPressed(index, timerControl ? timerControl->Value() : 0.0);
 }
 
 void PlaySinglePlayer::UI_Pause() {
+    if (!In({SinglePlayerMenuModeType::Playing})) return;
     H::Event_PauseGame();
     menuMode = SinglePlayerMenuModeType::Paused;
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
 }
 
 void PlaySinglePlayer::UI_Continue() {
+    using M = SinglePlayerMenuModeType;
+    if (!In({M::Paused, M::Card, M::Helped})) return;
     H::Event_ResumeGame();
     menuMode = SinglePlayerMenuModeType::Playing;
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
 }
 
+void PlaySinglePlayer::UI_MenuBack() {
+    if (In({SinglePlayerMenuModeType::Paused, SinglePlayerMenuModeType::Unsolved})) ContinuePlay(false);
+}
+
+void PlaySinglePlayer::UI_Play() {
+    if (In({SinglePlayerMenuModeType::Paused, SinglePlayerMenuModeType::Unsolved}))
+        ContinuePlay(menuMode == SinglePlayerMenuModeType::Unsolved);
+}
+
+void PlaySinglePlayer::UI_ContinueUnsolved() {
+    if (In({SinglePlayerMenuModeType::Unsolved})) ContinuePlay(true);
+}
+
 void PlaySinglePlayer::UI_UserCard() {
+    if (!In({SinglePlayerMenuModeType::Playing})) return;
     menuMode = SinglePlayerMenuModeType::Card;
     H::Event_PauseGame();
     if (userCardControl) userCardControl->Initialize(spriteManager->GetStatus(PlayerData::Data->UserLevel()));
@@ -120,6 +144,7 @@ void PlaySinglePlayer::UI_UserCard() {
 }
 
 void PlaySinglePlayer::UI_ShowHelpPopup(int popupIndex) {
+    if (!In({SinglePlayerMenuModeType::Playing})) return;
     H::Event_PauseGame();
     const ImageModel& image = PlayerData::Data->CurrentPuzzle();
     if (helpPopupControl) {
@@ -138,17 +163,20 @@ void PlaySinglePlayer::UI_ShowHelpPopup(int popupIndex) {
 }
 
 void PlaySinglePlayer::UI_CancelUnsolved() {
+    if (!In({SinglePlayerMenuModeType::Unsolved})) return;
     H::Event_ExampleUnsolvedAndCancelled(lastUnsolvedTime < 0 ? 0 : lastUnsolvedTime);
     UI_BackToMainMenu();
 }
 
 void PlaySinglePlayer::UI_BackToMainMenu() {
+    if (In({SinglePlayerMenuModeType::Unknown})) return; // already leaving
     if (!puzzleIsSolved) H::Event_LeaveGame();
     if (MenuData::Data) MenuData::Data->StartType = SceneStartType::FromMenu;
     StopPlay();
 }
 
 void PlaySinglePlayer::UI_CreateNewGame() {
+    if (In({SinglePlayerMenuModeType::Unknown})) return;
     H::Event_LeaveGame();
     if (MenuData::Data) MenuData::Data->StartType = SceneStartType::FromPlayMenu;
     StopPlay();

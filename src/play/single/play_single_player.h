@@ -51,16 +51,17 @@ public:
     platform::Image* puzzleOpenedPreview = nullptr;
     EndGameStatControl* endGameStatistics = nullptr;
 
-    // ----- the scene's buttons
+    // ----- the scene's buttons. Each acts only in the modes whose screen shows it: a second tap while its
+    // popup is closing does nothing.
     void UI_OptionPressed(int index);
     void UI_CloseAchievement();
     void UI_Pause();
     void UI_Continue();
-    void UI_MenuBack() { ContinuePlay(false); }
-    void UI_Play() { ContinuePlay(menuMode == SinglePlayerMenuModeType::Unsolved); }
+    void UI_MenuBack();
+    void UI_Play();
     void UI_UserCard();
     void UI_ShowHelpPopup(int popupIndex);
-    void UI_ContinueUnsolved() { ContinuePlay(true); }
+    void UI_ContinueUnsolved();
     void UI_CancelUnsolved();
     void UI_BackToMainMenu();
     void UI_CreateNewGame();
@@ -88,6 +89,7 @@ public:
     bool ProcessingUserAnswer() const { return processingUserAnswer; }
 
 private:
+    bool In(std::initializer_list<SinglePlayerMenuModeType> modes) const;
     bool CheckUserDifficultyLevels();
     void ShowQueue(std::list<int> queue);
     void SetupAchievmentPopup();
