@@ -88,6 +88,9 @@ std::filesystem::path PlayerData::FilePath() const {
 
 void PlayerData::LoadPlayerData() {
     const auto path = FilePath();
+    // A write cut short leaves its temporary file; the profile beside it is the last whole one.
+    if (PlayerDataFile::RemoveLeftover(path))
+        platform::DebugLog::Line("A profile write was cut short; the last whole profile is read");
     if (auto loaded = PlayerDataFile::LoadData(path)) {
         model = std::move(*loaded);
     } else {
@@ -106,7 +109,10 @@ bool PlayerData::SavePlayerData() {
     std::error_code ignored;
     const auto path = FilePath();
     std::filesystem::create_directories(path.parent_path(), ignored);
-    return PlayerDataFile::SaveData(path, model);
+    if (PlayerDataFile::SaveData(path, model)) return true;
+    // The file on the disk stays the last whole profile; the next save point writes this one again.
+    platform::DebugLog::Line("The profile could not be written; the one saved before stays");
+    return false;
 }
 
 void PlayerData::UpdateStatistics() {

@@ -14,10 +14,21 @@ namespace zk {
 namespace {
 namespace fs = std::filesystem;
 
+PlayerDataFile::DiskCalls& Calls() {
+    static PlayerDataFile::DiskCalls calls;
+    return calls;
+}
+
+ssize_t WriteCall(int fd, const void* bytes, std::size_t count) {
+    return Calls().write ? Calls().write(fd, bytes, count) : ::write(fd, bytes, count);
+}
+
+int SyncCall(int fd) { return Calls().sync ? Calls().sync(fd) : ::fsync(fd); }
+
 bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = WriteCall(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
@@ -45,11 +56,10 @@ bool PlayerDataFile::SaveData(const fs::path& path, const PlayerModel& model) {
         return false;
     }
 
-    fs::path temporary = path;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const fs::path temporary = TemporaryPath(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, bytes) && SyncCall(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
@@ -95,5 +105,21 @@ std::optional<fs::path> PlayerDataFile::KeepUnreadable(const fs::path& path) {
     if (error) return std::nullopt;
     return kept;
 }
+
+fs::path PlayerDataFile::TemporaryPath(const fs::path& path) {
+    fs::path temporary = path;
+    temporary += ".tmp";
+    return temporary;
+}
+
+bool PlayerDataFile::RemoveLeftover(const fs::path& path) {
+    std::error_code error;
+    const fs::path temporary = TemporaryPath(path);
+    // Only a file: anything else under that name was not made by a write.
+    if (!fs::is_regular_file(fs::symlink_status(temporary, error))) return false;
+    return fs::remove(temporary, error);
+}
+
+void PlayerDataFile::UseDiskCalls(DiskCalls calls) { Calls() = std::move(calls); }
 
 } // namespace zk

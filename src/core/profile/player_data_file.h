@@ -2,8 +2,11 @@
 // Reads and writes the profile file whole.
 #include "core/models/player_model.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <sys/types.h>
 
 namespace zk {
 
@@ -20,6 +23,20 @@ public:
     // Moves a file that could not be read aside, as "player.data.unreadable" (then ".2", ".3", ...), so that
     // the fresh profile written over it loses nothing. Gives the new path, or nothing when it stays.
     static std::optional<std::filesystem::path> KeepUnreadable(const std::filesystem::path& path);
+    // Removes the temporary file that a write cut short (a crash, a power cut) left beside the profile.
+    // Only while no other game runs on the folder. True when one was there and is gone.
+    static bool RemoveLeftover(const std::filesystem::path& path);
+    // The temporary file of a write to `path`.
+    static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
+
+    // The two calls through which a write reaches the disk, as the system's `write` and `fsync` behave
+    // (a count or 0, else -1 with errno set). Replaced in tests to fail at any byte, as a full disk does.
+    struct DiskCalls {
+        std::function<ssize_t(int fd, const void* bytes, std::size_t count)> write;
+        std::function<int(int fd)> sync;
+    };
+    // Empty calls: the system's.
+    static void UseDiskCalls(DiskCalls calls);
 };
 
 } // namespace zk
