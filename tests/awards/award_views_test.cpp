@@ -176,6 +176,17 @@ TEST_F(AwardViewTest, StarsOfALevelFillTheirSlotsOrShowBlank) {
     stars.Initialize(3); // star 5 lies beyond this sheet: no sprite, but not blank
     EXPECT_TRUE(slot(0)->GetSprite().IsEmpty());
     EXPECT_EQ(slot(0)->GetColor(), UserStarLevelControl::normalColor);
+    // With a blank sprite an unearned slot is a faded grey star, and an earned one loses the grey.
+    stars.blankSprite = platform::Sprite::Whole(platform::Texture::Create(2, 2));
+    stars.blankMaterial = platform::Material::Create(platform::Material::Kind::Greyscale);
+    stars.Initialize(0);
+    EXPECT_FALSE(slot(0)->GetSprite().IsEmpty());
+    EXPECT_EQ(slot(0)->GetMaterial(), stars.blankMaterial);
+    EXPECT_FLOAT_EQ(slot(0)->GetColor().a, UserStarLevelControl::blankSpriteAlpha);
+    EXPECT_EQ(slot(2)->GetMaterial(), nullptr);
+    stars.Initialize(2);
+    EXPECT_EQ(slot(0)->GetMaterial(), nullptr);
+    EXPECT_EQ(slot(0)->GetColor(), UserStarLevelControl::normalColor);
 }
 
 } // namespace

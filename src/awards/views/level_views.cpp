@@ -84,7 +84,9 @@ void UserStarLevelControl::Initialize(int userLevel) {
             startImage[i]->SetMaterial(nullptr);
         } else {
             startImage[i]->SetSprite(blankSprite);
-            startImage[i]->SetColor(blankColor);
+            platform::Color faded = blankColor;
+            if (!blankSprite.IsEmpty()) faded.a = blankSpriteAlpha;
+            startImage[i]->SetColor(faded);
             startImage[i]->SetMaterial(blankSprite.IsEmpty() ? nullptr : blankMaterial);
         }
     }

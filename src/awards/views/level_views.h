@@ -41,8 +41,9 @@ class UserStarLevelControl : public platform::Behaviour {
 public:
     static constexpr platform::Color normalColor{1, 1, 1, 1};
     static constexpr platform::Color blankColor = platform::Color::FromBytes(251, 251, 227);
-    // An unearned slot: with a blank sprite it shows that shape, greyed by the blank material, rather
-    // than a plain pale square; without one, only the blank colour.
+    // An unearned slot: with a blank sprite it shows that shape, greyed by the blank material and faded
+    // to blankSpriteAlpha, rather than a plain pale square; without one, only the blank colour.
+    static constexpr float blankSpriteAlpha = 0.4f;
     platform::Sprite blankSprite;
     std::shared_ptr<platform::Material> blankMaterial;
     void Start() override;

@@ -805,48 +805,56 @@ void BuildAwardList(GameObject& screens, MainMenu& menu, Animator& animator) {
     menu.achievementMaterial = Material::Create(Material::Kind::Greyscale);
 }
 
+// A pill-shaped chip holding an icon and a text.
+Text& Chip(GameObject& parent, std::string name, std::string textName, const std::string& icon, Color face,
+           Color ink, float x, float width) {
+    auto& chip = parent.AddChild(std::move(name));
+    chip.Rect().Place({0.5f, 0}, {x, 400}, {width, 72});
+    chip.AddComponent<ui::CardBox>(face, 36);
+    auto& glyph = ImageIn(chip, "Glyph", "UI/Icons/Ink/" + icon);
+    glyph.SetColor(Color::White());
+    glyph.Object().Rect().Place({0, 0.5f}, {16, 0}, {40, 40});
+    auto& text = TextIn(chip, std::move(textName), Show(""), theme::BodyText, ink, true);
+    text.Object().Rect().Stretch(62, 4, 16, 4);
+    return text;
+}
+
 void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool reached, bool withNext) {
+    // As tall as what it holds, in the middle of the screen (the tallest phones would leave a gap).
     auto& card = CardIn(parent, "Award Card " + std::to_string(slot));
-    card.Rect().Stretch();
+    card.Rect().SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    card.Rect().SetSizeDelta({0, 720});
     auto& icon = ImageIn(card, "Icon");
     icon.SetColor(Color::White());
-    icon.Object().Rect().Place({0.5f, 0}, {0, 30}, {240, 240});
+    icon.Object().Rect().Place({0.5f, 0}, {0, 26}, {240, 240});
     auto& description = TextIn(card, "Description", Show(""), theme::HeadingText, theme::Ink, true);
-    description.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 280});
-    description.Object().Rect().SetSizeDelta({-48, 130});
+    description.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 276});
+    description.Object().Rect().SetSizeDelta({-48, 110});
+    description.SetWrap(true);
     auto& control = card.AddComponent<AchievementControl>();
     control.icon = &icon;
     control.description = &description;
     if (reached) {
-        auto& score = TextIn(card, "Score", Show(""), theme::BodyText, theme::GoldDeep, true);
-        score.Object().Rect().SetAnchors({0, 0}, {0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 430});
-        score.Object().Rect().SetSizeDelta({-24, 80});
-        auto& count = TextIn(card, "Count", Show(""), theme::TitleText, theme::Ink, true);
-        count.Object().Rect().SetAnchors({0.5f, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 430});
-        count.Object().Rect().SetSizeDelta({-24, 80});
-        control.score = &score;
-        control.count = &count;
+        // What it brought and how often it was earned, side by side.
+        control.score = &Chip(card, "Score Chip", "Score", "star", theme::Gold, theme::Ink, -80, 220);
+        control.count = &Chip(card, "Count Chip", "Count", "award", theme::Quiet, theme::Ink, 110, 130);
     }
     if (withNext) {
+        auto& next = CardIn(card, "Next");
+        next.GetComponent<ui::CardBox>()->SetColor(theme::Quiet);
+        next.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -20});
+        next.Rect().SetSizeDelta({-40, 180});
         auto& nextCaption =
-            TextIn(card, "Next Caption", Say("Award_Next"), theme::BodyText, theme::InkSoft, true);
-        nextCaption.Object()
-            .Rect()
-            .SetAnchors({0, 1}, {1, 1})
-            .SetPivot({0.5f, 1})
-            .SetAnchoredPosition({0, -150});
-        nextCaption.Object().Rect().SetSizeDelta({-48, 40});
-        auto& nextIcon = ImageIn(card, "Next Icon");
+            TextIn(next, "Next Caption", Say("Award_Next"), theme::BodyText, theme::InkSoft, true);
+        nextCaption.Object().Rect().Stretch(150, 14, 16, 126);
+        nextCaption.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+        auto& nextIcon = ImageIn(next, "Next Icon");
         nextIcon.SetColor(Color::White());
-        nextIcon.Object().Rect().SetAnchors({0, 1}, {0, 1}).SetPivot({0, 1}).SetAnchoredPosition({24, -20});
-        nextIcon.Object().Rect().SetSizeDelta({120, 120});
-        auto& nextText = TextIn(card, "Next Description", Show(""), theme::BodyText, theme::Ink);
-        nextText.Object()
-            .Rect()
-            .SetAnchors({0, 1}, {1, 1})
-            .SetPivot({0.5f, 1})
-            .SetAnchoredPosition({72, -20});
-        nextText.Object().Rect().SetSizeDelta({-192, 120});
+        nextIcon.Object().Rect().Place({0, 0.5f}, {16, 0}, {120, 120});
+        auto& nextText = TextIn(next, "Next Description", Show(""), theme::BodyText, theme::Ink);
+        nextText.Object().Rect().Stretch(150, 56, 16, 14);
+        nextText.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+        nextText.SetWrap(true);
         control.descriptionNext = &nextText;
         control.iconNext = &nextIcon;
     }
@@ -872,47 +880,62 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
     Header(
         screen, "CancelAchievPreviwes", [&menu] { menu.CancelAchievPreviwes(); }, "Menu_Level");
     auto& body = Body(screen);
+    // One card as tall as what it holds, in the middle of the screen: the rank now with its stars and
+    // points, and under it, on a panel of its own, the rank to come.
+    constexpr float CardHeight = 700;
     auto& card = CardIn(body, "Card");
-    card.Rect().Stretch();
+    card.Rect().SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
+    card.Rect().SetSizeDelta({0, CardHeight});
     auto& now = TextIn(card, "Now Caption", Say("Level_Now"), theme::BodyText, theme::InkSoft, true);
-    Band(now.Object(), 20, 40);
+    Band(now.Object(), 18, 40);
     auto& icon = card.AddChild("Icon");
-    icon.Rect().Place({0.5f, 0}, {0, 66}, {200, 200});
+    icon.Rect().Place({0.5f, 0}, {0, 62}, {190, 190});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     auto& iconText = TextIn(icon, "Text", Show(""), theme::HeadingText, theme::Ink, true);
-    iconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 6});
-    iconText.Object().Rect().SetSizeDelta({200, 48});
+    iconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 4});
+    iconText.Object().Rect().SetSizeDelta({220, 48});
     auto& stars = card.AddChild("Stars");
-    stars.Rect().Place({0.5f, 0}, {0, 334}, {240, 72});
+    stars.Rect().Place({0.5f, 0}, {0, 316}, {3 * 84 + 2 * 14, 84});
     std::vector<Sprite> sheet;
     for (int i = 0; i <= 10; ++i)
         sheet.push_back(Resources::LoadSprite("UI/Stars/" + std::to_string(i)));
     const Sprite plainStar = sheet.front();
     stars.AddComponent<SpriteSheetControl>(std::move(sheet));
-    stars.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 12, ui::StackLayout::Align::Center);
+    stars.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 14, ui::StackLayout::Align::Center);
     for (int i = 0; i < 3; ++i) {
         auto& star = stars.AddChild("Star " + std::to_string(i + 1));
-        star.Rect().SetSizeDelta({72, 72});
+        star.Rect().SetSizeDelta({84, 84});
         star.AddComponent<Image>().SetPreserveAspect(true);
     }
     auto& starControl = stars.AddComponent<UserStarLevelControl>();
     starControl.blankSprite = plainStar;
     starControl.blankMaterial = Material::Create(Material::Kind::Greyscale);
-    auto& score = TextIn(card, "Score", Show(""), theme::TitleText, theme::Action, true);
-    Band(score.Object(), 414, 56);
-    auto& next = card.AddChild("Next");
-    next.Rect().Stretch(0, 480, 0, 20);
+    // The points on a gold pill.
+    auto& pill = card.AddChild("Score Pill");
+    pill.Rect().Place({0.5f, 0}, {0, 414}, {260, 64});
+    pill.AddComponent<ui::CardBox>(theme::Gold, 32);
+    auto& pillStar = ImageIn(pill, "Star", "UI/Icons/Ink/star");
+    pillStar.SetColor(Color::White());
+    pillStar.Object().Rect().Place({0, 0.5f}, {16, 0}, {40, 40});
+    auto& score = TextIn(pill, "Score", Show(""), theme::TitleText, theme::Ink, true);
+    score.Object().Rect().Stretch(64, 4, 20, 4);
+
+    auto& next = CardIn(card, "Next");
+    next.GetComponent<ui::CardBox>()->SetColor(theme::Quiet);
+    next.Rect().Stretch(20, 500, 20, 20);
     auto& nextCaption =
         TextIn(next, "Next Caption", Say("Level_Next"), theme::BodyText, theme::InkSoft, true);
-    Band(nextCaption.Object(), 0, 40);
+    nextCaption.Object().Rect().Stretch(150, 16, 16, 120);
+    nextCaption.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     auto& nextIcon = next.AddChild("Next Icon");
-    nextIcon.Rect().Place({0.5f, 0}, {-90, 110}, {130, 130});
+    nextIcon.Rect().Place({0, 0.5f}, {18, -14}, {120, 120});
     nextIcon.AddComponent<Image>().SetRaycastTarget(false);
-    auto& nextIconText = TextIn(nextIcon, "Text", Show(""), theme::BodyText, theme::Ink, true);
-    nextIconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 4});
-    nextIconText.Object().Rect().SetSizeDelta({160, 40});
-    auto& nextScore = TextIn(next, "Next Score", Show(""), theme::BodyText, theme::Ink, true);
-    nextScore.Object().Rect().Place({0.5f, 0}, {110, 110}, {220, 100});
+    auto& nextIconText = TextIn(nextIcon, "Text", Show(""), theme::SmallText, theme::Ink, true);
+    nextIconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    nextIconText.Object().Rect().SetSizeDelta({24, 30});
+    auto& nextScore = TextIn(next, "Next Score", Show(""), theme::HeadingText, theme::Ink, true);
+    nextScore.Object().Rect().Stretch(150, 64, 16, 16);
+    nextScore.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     auto& level = card.AddComponent<UserStatusLevelControl>();
     level.icon = &icon;
     level.nextIcon = &nextIcon;
@@ -1028,6 +1051,16 @@ void BuildAbout(GameObject& screens, MainMenu& menu) {
     panels.panels = {&rate, &thanks};
     menu.ratePanelControl = &panels;
 
+    // The animals the pictures hold, waving from above the way to write to us.
+    auto& animals = card.AddChild("Animals");
+    BandFromBottom(animals, 24 + theme::ButtonHeight + 18, 72);
+    animals.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 12, ui::StackLayout::Align::Center)
+        .SetStretchAcross(false);
+    for (const char* tile : {"01", "02", "05", "06", "08"}) {
+        auto& face = ImageIn(animals, std::string("Animal ") + tile, std::string("UI/Categories/") + tile);
+        face.SetColor(Color::White());
+        face.Object().Rect().SetSizeDelta({72, 72});
+    }
     auto& support = Action(
         card, "SendFeedback 0", "mail", "About_Support", [&menu] { menu.SendFeedback(false); },
         ui::Tone::Quiet);
@@ -1058,7 +1091,10 @@ void BuildRateUs(GameObject& screens, MainMenu& menu) {
     thanks.Rect().Stretch(24, 24, 24, 24);
     thanks.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
                                          ui::StackLayout::Align::Center);
-    ui::Label(thanks, "Thanks", Say("Rate_Thanks"), {theme::TitleText, theme::Right, true}, 160);
+    auto& star = ImageIn(thanks, "Star", "UI/Stars/10");
+    star.SetColor(Color::White());
+    star.Object().Rect().SetSizeDelta({0, 170});
+    ui::Label(thanks, "Thanks", Say("Rate_Thanks"), {theme::TitleText, theme::Right, true}, 110);
     Action(
         thanks, "UI_Thanks", "tick", "Common_Ok", [&menu] { menu.UI_Thanks(); }, ui::Tone::Right);
     thanks.SetActive(false);
