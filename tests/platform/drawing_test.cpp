@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "platform/animation/particles.h"
@@ -159,6 +161,106 @@ TEST(MaterialTest, RevealByMaskShowsTheOpenedPictureWhereTheMaskIsPaintedBlack) 
     material->SetTexture("_Nope", opened);
     EXPECT_EQ(DebugLog::Failures().size(), 1u);
     DebugLog::ClearFailures();
+}
+
+// A changed mask is composed again only where it changed: the patched picture equals a whole composition.
+TEST(MaterialTest, OnlyThePictureUnderAChangedMaskIsComposedAgain) {
+    // Odd sizes and an offset source region, so that no pixel lines up with a cell by chance.
+    auto closed = Texture::Create(97, 131);
+    auto opened = Texture::Create(61, 83);
+    for (int y = 0; y < 131; ++y)
+        for (int x = 0; x < 97; ++x)
+            closed->SetPixel(x, y, {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7, 255});
+    for (int y = 0; y < 83; ++y)
+        for (int x = 0; x < 61; ++x)
+            opened->SetPixel(x, y, {200, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 255});
+    const RectF source{3, 5, 89, 113};
+    const RectF region{0, 8, 420, 504};
+    auto mask = Texture::Create(512, 512);
+    auto material = Material::Create(Material::Kind::RevealByMask);
+    material->SetTexture("_AltTex", opened);
+    material->SetTexture("_SeeTex", mask);
+    material->SetMaskRegion(region);
+    const auto cell = [&](int x, int y, bool open) {
+        mask->SetPixels(x * 42, y * 42 + 8, 42, 42,
+                        open ? Color32{0, 0, 0, 255} : Color32{255, 255, 255, 255});
+    };
+    cell(4, 4, true);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool anyShown, oneCell;
+    } steps[] = {
+        {"one cell opened", [&] { cell(0, 0, true); }, true, true},
+        {"one closed again", [&] { cell(4, 4, false); }, true, true},
+        {"two far apart", [&] { cell(9, 11, true), cell(1, 2, true); }, true, false},
+        {"painted outside the grid",
+         [&] {
+             mask->SetPixels(430, 0, 50, 8, {0, 0, 0, 255});
+         },
+         false, false},
+        {"painted the same", [&] { cell(9, 11, true); }, false, false},
+    };
+    auto shown = Compose(*closed, source, material.get());
+    for (const auto& step : steps) {
+        const auto before = MaskOpenMap(*mask);
+        step.apply();
+        const PixelArea area = ChangedArea(before, MaskOpenMap(*mask), 512, 512, region, source);
+        EXPECT_EQ(!area.Empty(), step.anyShown) << step.change;
+        std::vector<std::uint8_t> patch;
+        ComposeArea(*closed, source, material.get(), area, patch);
+        std::vector<std::uint8_t> patched = shown->Data();
+        for (int row = 0; row < area.height; ++row)
+            std::copy_n(&patch[static_cast<std::size_t>(row) * area.width * 4], area.width * 4,
+                        &patched[(static_cast<std::size_t>(area.y + row) * shown->Width() + area.x) * 4]);
+        shown = Compose(*closed, source, material.get());
+        EXPECT_EQ(patched, shown->Data()) << step.change;
+        if (step.oneCell) {
+            EXPECT_LE(area.width, shown->Width() / 10 + 2) << step.change;
+            EXPECT_LE(area.height, shown->Height() / 12 + 2) << step.change;
+        }
+    }
+}
+
+TEST(TextureTest, ADecodedImageLetsGoOfItsPixelsUntilAskedForThem) {
+    int decodes = 0;
+    std::vector<std::uint8_t> file{1, 2, 3, 4, 5, 6, 7, 8};
+    auto loaded = Texture::FromRgba(2, 1, file);
+    loaded->SetDecoder([&] {
+        ++decodes;
+        return file;
+    });
+    loaded->ReleasePixels();
+    EXPECT_FALSE(loaded->HoldsPixels());
+    EXPECT_EQ(loaded->GetPixel(1, 0), (Color32{5, 6, 7, 8})); // decoded again
+    EXPECT_EQ(loaded->Data(), file);
+    EXPECT_EQ(decodes, 1);
+
+    const struct {
+        const char* kind;
+        std::function<void(Texture&)> use;
+    } kept[] = {
+        {"read on the CPU", [](Texture& t) { t.KeepPixels(); }},
+        {"painted",
+         [](Texture& t) {
+             t.SetPixel(0, 0, {9, 9, 9, 9});
+         }},
+    };
+    for (const auto& k : kept) {
+        auto t = Texture::FromRgba(2, 1, file);
+        t->SetDecoder([&] { return file; });
+        k.use(*t);
+        t->ReleasePixels();
+        EXPECT_TRUE(t->HoldsPixels()) << k.kind;
+    }
+    // One that cannot be decoded again keeps its pixels; one whose file is gone reads as transparent.
+    auto painted = Texture::FromRgba(2, 1, file);
+    painted->ReleasePixels();
+    EXPECT_TRUE(painted->HoldsPixels());
+    auto gone = Texture::FromRgba(2, 1, file);
+    gone->SetDecoder([] { return std::vector<std::uint8_t>(); });
+    gone->ReleasePixels();
+    EXPECT_EQ(gone->GetPixel(0, 0), Color32{});
 }
 
 TEST(MaterialTest, GreyscaleKeepsAlpha) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "scene_fixture.h"
 
 namespace zk::platform::testing {
@@ -208,6 +211,81 @@ TEST_F(SceneTest, SiblingOrderCanChange) {
     EXPECT_EQ(canvas.Child(2).Name(), "A");
     canvas.FindChild("C")->SetParent(*canvas.FindChild("B"));
     EXPECT_EQ(canvas.FindChild("C")->Path(), "Canvas/B/C");
+}
+
+// The engine keeps its own lists of what to call each frame; every change to the tree must show in them.
+TEST_F(SceneTest, UpdatesFollowEveryChangeOfTheTree) {
+    auto& canvas = Load([](GameObject& root) {
+        for (const char* name : {"A", "B", "C"})
+            root.AddChild(name).AddComponent<Recorder>(name);
+        root.AddChild("Quiet").AddComponent<Behaviour>(); // the default Update: called no more
+    });
+    auto& a = *canvas.FindChild("A");
+    auto& b = *canvas.FindChild("B");
+    auto& c = *canvas.FindChild("C");
+    engine.Frame(1.0 / 60);
+    const auto updates = [&] {
+        HookLog().clear();
+        engine.Frame(1.0 / 60);
+        Log only;
+        for (const auto& line : HookLog())
+            if (line.ends_with(":Update") || line.ends_with(":Start")) only.push_back(line);
+        return only;
+    };
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        Log expected;
+    } steps[] = {
+        {"nothing", [] {}, {"A:Update", "B:Update", "C:Update"}},
+        {"B disabled", [&] { b.GetComponent<Recorder>()->SetEnabled(false); }, {"A:Update", "C:Update"}},
+        {"B enabled",
+         [&] { b.GetComponent<Recorder>()->SetEnabled(true); },
+         {"A:Update", "B:Update", "C:Update"}},
+        {"A last", [&] { a.SetAsLastSibling(); }, {"B:Update", "C:Update", "A:Update"}},
+        {"C under B", [&] { c.SetParent(b); }, {"B:Update", "C:Update", "A:Update"}},
+        {"B hidden", [&] { b.SetActive(false); }, {"A:Update"}},
+        {"B shown", [&] { b.SetActive(true); }, {"B:Update", "C:Update", "A:Update"}},
+        {"a new one",
+         [&] { canvas.AddChild("D").AddComponent<Recorder>("D"); },
+         {"D:Start", "B:Update", "C:Update", "A:Update", "D:Update"}},
+        {"C destroyed", [&] { GameObject::Destroy(c); }, {"B:Update", "A:Update", "D:Update"}},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(updates(), step.expected) << step.change;
+    }
+}
+
+// A behaviour that another one enables or destroys during Update is called as the tree then stands.
+class Switcher : public Behaviour {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+};
+
+TEST_F(SceneTest, ABehaviourChangedDuringUpdateIsCalledAsTheTreeThenStands) {
+    auto& canvas = Load([](GameObject& root) {
+        root.AddChild("Switch").AddComponent<Switcher>();
+        auto& later = root.AddChild("Later");
+        later.AddComponent<Recorder>("later").SetEnabled(false);
+        root.AddChild("Doomed").AddComponent<Recorder>("doomed");
+    });
+    engine.Frame(1.0 / 60);
+    auto* switcher = canvas.FindChild("Switch")->GetComponent<Switcher>();
+    switcher->onUpdate = [&] {
+        canvas.FindChild("Later")->GetComponent<Recorder>()->SetEnabled(true);
+        GameObject::Destroy(*canvas.FindChild("Doomed"));
+    };
+    HookLog().clear();
+    engine.Frame(1.0 / 60);
+    // Enabled in mid-frame: it starts next frame; destroyed before its turn: not called.
+    EXPECT_EQ(HookLog(), (Log{"later:OnEnable", "doomed:OnDisable", "doomed:OnDestroy"}));
+    HookLog().clear();
+    engine.Frame(1.0 / 60);
+    EXPECT_EQ(HookLog(), (Log{"later:Start", "later:Update"}));
 }
 
 } // namespace

@@ -8,8 +8,10 @@
 // The mask region (in mask pixels, x from the left, y from the BOTTOM) is stretched over the whole
 // picture; the picture's top edge meets the region's top. Nearest-pixel sampling.
 // Greyscale: every pixel becomes its luminance (0.299 R + 0.587 G + 0.114 B), alpha kept.
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/texture.h"
 
@@ -49,5 +51,24 @@ private:
 std::shared_ptr<Texture> Compose(const Texture& source, RectF sourceRegion, const Material* material);
 // Whether a mask pixel counts as open.
 bool MaskOpen(Color32 maskPixel);
+
+// Whole pixels of a composition, x from the left and y from the TOP, as composed textures are stored.
+struct PixelArea {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+// The size of the composition of a source region: its rounded size, at least 1 x 1.
+PixelArea ComposedSize(RectF sourceRegion);
+// Composes only `area` of what Compose gives (clipped to it) into rgba, `area`'s width * height * 4 bytes
+// of top-first rows: a cell that opened is composed again without the rest of the picture.
+void ComposeArea(const Texture& source, RectF sourceRegion, const Material* material, PixelArea area,
+                 std::vector<std::uint8_t>& rgba);
+// One byte a mask pixel, 1 where MaskOpen, top-first rows as the texture's Data().
+std::vector<std::uint8_t> MaskOpenMap(const Texture& mask);
+// The smallest area of a RevealByMask composition (of ComposedSize(sourceRegion)) holding every pixel
+// whose mask pixel differs between two maps of MaskOpenMap; empty when none that is shown differs.
+PixelArea ChangedArea(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& after,
+                      int maskWidth, int maskHeight, RectF maskRegion, RectF sourceRegion);
 
 } // namespace zk::platform

@@ -20,19 +20,45 @@ Texture::Texture(int widthPixels, int heightPixels)
 std::shared_ptr<Texture> Texture::FromRgba(int widthPixels, int heightPixels,
                                            std::vector<std::uint8_t> rgba) {
     auto t = Create(widthPixels, heightPixels);
-    const auto n = std::min(rgba.size(), t->pixels.size());
-    std::copy_n(rgba.begin(), n, t->pixels.begin());
+    if (rgba.size() == t->pixels.size()) {
+        t->pixels = std::move(rgba);
+    } else {
+        const auto n = std::min(rgba.size(), t->pixels.size());
+        std::copy_n(rgba.begin(), n, t->pixels.begin());
+    }
     return t;
+}
+
+const std::vector<std::uint8_t>& Texture::Data() const {
+    EnsurePixels();
+    return pixels;
+}
+
+void Texture::EnsurePixels() const {
+    if (!pixels.empty()) return;
+    if (decode) pixels = decode();
+    pixels.resize(static_cast<std::size_t>(width) * height * 4, 0);
+}
+
+void Texture::SetDecoder(Decoder decoder) { decode = std::move(decoder); }
+
+void Texture::ReleasePixels() const {
+    if (!decode || keep) return;
+    std::vector<std::uint8_t>().swap(pixels);
 }
 
 void Texture::SetPixel(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= width || y >= height) return;
+    EnsurePixels();
+    // Painted pixels are the texture's own: they cannot be decoded again.
+    keep = true;
     auto* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
     p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {};
+    EnsurePixels();
     const auto* p = &pixels[(static_cast<std::size_t>(height - 1 - y) * width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
 }

@@ -4,7 +4,12 @@
 //
 // Pixel coordinates of GetPixel/SetPixel count rows from the BOTTOM (row 0 is the lowest row); Data()
 // holds the rows top first, as images are stored, so a backend uploads it as it is.
+//
+// A loaded image can be decoded again from its file. Once a backend holds it, the memory copy is let go
+// (ReleasePixels) and Data() decodes it again if ever asked: most images are only ever drawn. A texture
+// whose pixels are read on the CPU (a composition's input) is marked KeepPixels and keeps them.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,11 +43,24 @@ public:
     // Unique for the life of the run; backends key their caches by it.
     std::uint64_t Id() const { return id; }
 
-    const std::vector<std::uint8_t>& Data() const { return pixels; }
+    const std::vector<std::uint8_t>& Data() const;
+
+    // The pixels again, top-first RGBA rows of the texture's size; empty when they cannot be had (the
+    // texture then reads as transparent).
+    using Decoder = std::function<std::vector<std::uint8_t>()>;
+    void SetDecoder(Decoder decoder);
+    // Frees the memory copy when it can be decoded again and nobody keeps it; otherwise nothing.
+    void ReleasePixels() const;
+    void KeepPixels() const { keep = true; }
+    bool HoldsPixels() const { return !pixels.empty(); }
 
 private:
+    void EnsurePixels() const;
     int width, height;
-    std::vector<std::uint8_t> pixels;
+    // A copy that can be freed and decoded again: the texture's content does not change with it.
+    mutable std::vector<std::uint8_t> pixels;
+    Decoder decode;
+    mutable bool keep = false;
     std::uint64_t version = 1;
     std::uint64_t id;
 };

@@ -36,7 +36,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // The default does nothing and tells the engine so, which then calls it no more (an override that
+    // calls this one is not called again either).
+    virtual void Update() { updates = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTransformChildrenChanged() {}
@@ -72,6 +74,7 @@ private:
     bool started = false;
     bool enabledCalled = false; // OnEnable ran and OnDisable has not yet
     bool destroyed = false;
+    bool updates = true; // false once the default Update ran
     std::map<std::string, std::function<void()>, std::less<>> messages;
 };
 

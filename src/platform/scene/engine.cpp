@@ -65,6 +65,7 @@ void Engine::Impl::Guard(const char* hook, Behaviour& b, const std::function<voi
 void Engine::Impl::Wake(Behaviour& b) {
     if (b.awoken || b.destroyed) return;
     b.awoken = true;
+    HooksChanged();
     Guard("Awake", b, [&] { b.Awake(); });
     if (b.IsActiveAndEnabled()) Enable(b);
 }
@@ -72,12 +73,14 @@ void Engine::Impl::Wake(Behaviour& b) {
 void Engine::Impl::Enable(Behaviour& b) {
     if (b.enabledCalled || b.destroyed || !b.awoken) return;
     b.enabledCalled = true;
+    HooksChanged();
     Guard("OnEnable", b, [&] { b.OnEnable(); });
 }
 
 void Engine::Impl::Disable(Behaviour& b) {
     if (!b.enabledCalled) return;
     b.enabledCalled = false;
+    HooksChanged();
     Guard("OnDisable", b, [&] { b.OnDisable(); });
 }
 
@@ -167,6 +170,7 @@ void Engine::Impl::DestroyTree(GameObject& object) {
     if (owned) deadObjects.push_back(std::move(owned));
     changed = true;
     layoutValid = false;
+    HooksChanged();
     if (wasLive) ChildrenChanged(parent);
 }
 
@@ -224,6 +228,7 @@ void Engine::Impl::ActivatePending() {
     state->done = true;
     changed = true;
     layoutValid = false;
+    HooksChanged();
 }
 
 void Engine::Impl::FreeDead() {
@@ -462,14 +467,26 @@ void Engine::Impl::Layout() {
     layoutValid = true;
 }
 
-bool Engine::Impl::Animate(double delta) {
-    bool moving = false;
-    std::vector<Behaviour*> list;
+void Engine::Impl::CollectHooks() {
+    if (hooksValid) return;
+    hookList.clear();
+    animatedList.clear();
     ForEachLiveRoot([&](GameObject& root) {
         ForEachBehaviour(root, [&](Behaviour& b) {
-            if (dynamic_cast<Animator*>(&b) || dynamic_cast<ParticleSystem*>(&b)) list.push_back(&b);
+            // Only enabled behaviours get hooks; enabling one makes the lists again.
+            if (b.destroyed || !b.awoken || !b.enabledCalled) return;
+            if (!b.started || b.updates) hookList.push_back(&b);
+            if (dynamic_cast<Animator*>(&b) || dynamic_cast<ParticleSystem*>(&b)) animatedList.push_back(&b);
         });
     });
+    hooksValid = true;
+}
+
+bool Engine::Impl::Animate(double delta) {
+    bool moving = false;
+    CollectHooks();
+    // A copy: an animation event may enable or destroy behaviours, which makes the lists again.
+    std::vector<Behaviour*> list = animatedList;
     for (auto* b : list) {
         if (b->destroyed || !b->IsActiveAndEnabled()) continue;
         if (auto* a = dynamic_cast<Animator*>(b)) {
@@ -533,17 +550,19 @@ bool Engine::Frame(double deltaSeconds) {
     s.BuildPending();
     s.DeliverInput();
 
-    std::vector<Behaviour*> all;
-    s.ForEachLiveRoot(
-        [&](GameObject& root) { ForEachBehaviour(root, [&](Behaviour& b) { all.push_back(&b); }); });
-    for (auto* b : all)
+    s.CollectHooks();
+    s.frameList = s.hookList;
+    for (auto* b : s.frameList)
         if (!b->destroyed && b->awoken && !b->started && b->IsActiveAndEnabled()) {
             b->started = true;
+            s.HooksChanged();
             s.Guard("Start", *b, [&] { b->Start(); });
         }
-    for (auto* b : all)
-        if (!b->destroyed && b->started && b->IsActiveAndEnabled())
+    for (auto* b : s.frameList)
+        if (!b->destroyed && b->started && b->updates && b->IsActiveAndEnabled()) {
             s.Guard("Update", *b, [&] { b->Update(); });
+            if (!b->updates) s.HooksChanged(); // it has no Update of its own
+        }
 
     s.RunRoutines();
     const bool moving = s.Animate(s.deltaSeconds);

@@ -59,6 +59,17 @@ struct Engine::Impl {
     int wakeDeferral = 0;
     std::vector<Behaviour*> wakeQueue;
 
+    // The behaviours a frame has to call, in tree order, kept between frames: the enabled ones still to
+    // start or whose Update does something, and the enabled animators and particle systems. A still
+    // screen then costs a walk of these short lists, not of the whole tree. Rebuilt when a behaviour is
+    // woken, enabled, disabled, started or destroyed, or an object moves in the tree.
+    bool hooksValid = false;
+    std::vector<Behaviour*> hookList;
+    std::vector<Behaviour*> animatedList;
+    std::vector<Behaviour*> frameList; // this frame's copy of hookList: hooks may change the lists
+    void HooksChanged() { hooksValid = false; }
+    void CollectHooks();
+
     // input
     struct InputEvent {
         enum class Kind { Down, Move, Up, BackDown, BackUp, Text, Erase, FocusLost } kind;

@@ -135,6 +135,7 @@ void GameObject::SetSiblingIndex(int index) {
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(moving));
     Engine::MarkChanged();
+    if (auto* impl = Impl()) impl->HooksChanged(); // the order of the hooks
 }
 
 void GameObject::SetParent(GameObject& newParent, int siblingIndex) {
@@ -160,6 +161,7 @@ void GameObject::SetParent(GameObject& newParent, int siblingIndex) {
     target.insert(target.begin() + static_cast<long>(at), std::move(self));
     Engine::MarkChanged();
     if (auto* impl = Impl()) {
+        impl->HooksChanged();
         if (newParent.live && !live) {
             impl->MakeLive(*this);
             impl->WakeTree(*this);
@@ -299,6 +301,7 @@ void GameObject::DontDestroyOnLoad(GameObject& object) {
             list.erase(it);
             moving->scene = impl->kept.get();
             impl->kept->roots.push_back(std::move(moving));
+            impl->HooksChanged();
             return;
         }
 }

@@ -6,19 +6,23 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/system/debug_log.h"
+
 namespace zk::platform {
 
 SdlImageLoader::SdlImageLoader() { IMG_Init(IMG_INIT_PNG); }
 
-std::shared_ptr<Texture> SdlImageLoader::LoadImage(const std::filesystem::path& file) {
+namespace {
+// Top-first RGBA rows; false when the file is missing or unreadable.
+bool Decode(const std::filesystem::path& file, int& width, int& height, std::vector<std::uint8_t>& pixels) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) return nullptr;
+    if (loaded == nullptr) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return nullptr;
-    const int width = rgba->w;
-    const int height = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    if (rgba == nullptr) return false;
+    width = rgba->w;
+    height = rgba->h;
+    pixels.resize(static_cast<std::size_t>(width) * height * 4);
     SDL_LockSurface(rgba);
     for (int row = 0; row < height; ++row) {
         std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width * 4,
@@ -28,7 +32,26 @@ std::shared_ptr<Texture> SdlImageLoader::LoadImage(const std::filesystem::path& 
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    return Texture::FromRgba(width, height, std::move(pixels));
+    return true;
+}
+} // namespace
+
+std::shared_ptr<Texture> SdlImageLoader::LoadImage(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> pixels;
+    if (!Decode(file, width, height, pixels)) return nullptr;
+    auto texture = Texture::FromRgba(width, height, std::move(pixels));
+    // Only a file of the same size stands in for the pixels; anything else reads as transparent.
+    texture->SetDecoder([file, width, height] {
+        int w = 0, h = 0;
+        std::vector<std::uint8_t> again;
+        if (!Decode(file, w, h, again) || w != width || h != height) {
+            DebugLog::Failure("the image " + file.string() + " could not be read again");
+            return std::vector<std::uint8_t>();
+        }
+        return again;
+    });
+    return texture;
 }
 
 } // namespace zk::platform

@@ -21,6 +21,8 @@ constexpr std::size_t ShapeTriangles = 8;
 constexpr int MaxShapeSide = 2048;
 // Text blocks kept at most; a screen shows a few dozen.
 constexpr std::size_t MaxTexts = 1024;
+// Textures drawn scaled onto at least this many pixels are scaled once into a copy of that size.
+constexpr int MinScaledPixels = 160 * 160;
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -42,16 +44,46 @@ bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
     return !rgba.empty();
 }
 
+// The block of fully opaque pixels grown from the centre of RGBA pixels: the widest opaque run through
+// the middle row, then every row above and below that is opaque across it. Empty when the centre is not.
+SDL_Rect OpaqueCentre(const std::vector<std::uint8_t>& rgba, int width, int height) {
+    const auto opaque = [&](int x, int y) {
+        return rgba[(static_cast<std::size_t>(y) * width + x) * 4 + 3] == 255;
+    };
+    const int cx = width / 2, cy = height / 2;
+    if (width <= 0 || height <= 0 || !opaque(cx, cy)) return {0, 0, 0, 0};
+    int left = cx, right = cx;
+    while (left > 0 && opaque(left - 1, cy))
+        --left;
+    while (right + 1 < width && opaque(right + 1, cy))
+        ++right;
+    const auto rowOpaque = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int top = cy, bottom = cy;
+    while (top > 0 && rowOpaque(top - 1))
+        --top;
+    while (bottom + 1 < height && rowOpaque(bottom + 1))
+        ++bottom;
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 } // namespace
 
 void SdlRenderer::TextureDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, FontLibrary& fontLibrary)
-    : renderer(sdlRenderer), fonts(fontLibrary) {}
+    : renderer(sdlRenderer), fonts(fontLibrary) {
+    SDL_RendererInfo info{};
+    software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
 void SdlRenderer::BeginFrame(int widthPixels, int heightPixels, Color clear) {
+    pendingShapes.clear(); // a frame that never ended
     ++frame;
     outputWidth = widthPixels;
     outputHeight = heightPixels;
@@ -80,7 +112,14 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
 SdlRenderer::Sampled SdlRenderer::Upload(const Texture& texture) {
     Uploaded& entry = textures[texture.Id()];
     entry.lastFrame = frame;
-    if (entry.texture && entry.version == texture.Version()) return {entry.texture.get(), entry.opaque};
+    const Sampled sampled{nullptr,         nullptr,         false, {texture.Id(), texture.Version()},
+                          texture.Width(), texture.Height()};
+    if (entry.texture && entry.version == texture.Version()) {
+        auto result = sampled;
+        result.texture = entry.texture.get();
+        result.opaque = entry.opaque;
+        return result;
+    }
     if (!entry.texture || entry.width != texture.Width() || entry.height != texture.Height()) {
         entry.texture.reset(MakeTexture(renderer, texture.Width(), texture.Height(), texture.Data().data()));
         entry.width = texture.Width();
@@ -90,7 +129,70 @@ SdlRenderer::Sampled SdlRenderer::Upload(const Texture& texture) {
     }
     entry.version = texture.Version();
     entry.opaque = AllOpaque(texture.Data());
-    return {entry.texture.get(), entry.opaque};
+    // The device holds the pixels now; a loaded image can be decoded again if they are ever wanted.
+    if (entry.texture) texture.ReleasePixels();
+    auto result = sampled;
+    result.texture = entry.texture.get();
+    result.opaque = entry.opaque;
+    return result;
+}
+
+SDL_Texture* SdlRenderer::Resolve(Sampled& sampled) {
+    if (sampled.texture == nullptr && sampled.toUpload != nullptr) {
+        const Sampled uploaded = Upload(*sampled.toUpload);
+        sampled.texture = uploaded.texture;
+        sampled.opaque = uploaded.opaque;
+        sampled.toUpload = nullptr;
+    }
+    return sampled.texture;
+}
+
+SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int width, int height,
+                                 bool& opaque) {
+    const ScaledKey key{
+        sampled.content.first, sampled.content.second, from.x, from.y, from.w, from.h, width, height};
+    ScaledCopy& copy = scaled[key];
+    const bool seenBefore = copy.lastFrame != 0 && copy.lastFrame < frame;
+    copy.lastFrame = frame;
+    if (!copy.texture) {
+        if (!seenBefore) return nullptr;
+        // From the device's copy when there is one, else straight from the pixels, so that a backdrop
+        // only ever drawn scaled keeps no full-size copy anywhere.
+        TexturePtr temporary;
+        SDL_Texture* source = sampled.texture;
+        bool sourceOpaque = sampled.opaque;
+        const Texture* pixels = sampled.toUpload;
+        const auto uploaded = pixels ? textures.find(pixels->Id()) : textures.end();
+        if (pixels && uploaded != textures.end() && uploaded->second.texture &&
+            uploaded->second.version == pixels->Version()) {
+            source = uploaded->second.texture.get();
+            sourceOpaque = uploaded->second.opaque;
+        } else if (pixels) {
+            temporary.reset(MakeTexture(renderer, pixels->Width(), pixels->Height(), pixels->Data().data()));
+            source = temporary.get();
+            sourceOpaque = AllOpaque(pixels->Data());
+            pixels->ReleasePixels();
+        }
+        if (source == nullptr) return nullptr;
+        copy.texture.reset(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!copy.texture) return nullptr;
+        copy.opaque = sourceOpaque;
+        SDL_SetRenderTarget(renderer, copy.texture.get());
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetTextureColorMod(source, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source, 255);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, source, &from, nullptr);
+        SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
+        // The full-size upload goes unless something drew it as it is in this frame.
+        if (pixels && uploaded != textures.end() && uploaded->second.lastFrame != frame)
+            textures.erase(uploaded);
+    }
+    opaque = copy.opaque;
+    return copy.texture.get();
 }
 
 SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
@@ -102,19 +204,47 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
     const auto [altId, altVersion] = idAndVersion(material.AltTexture());
     const auto [maskId, maskVersion] = idAndVersion(material.Mask());
     const RectF region = mesh.materialRegion;
-    const auto inputs =
-        std::make_tuple(source.Version(), material.Version(), altId, altVersion, maskId, maskVersion,
-                        std::uint64_t{0}, region.x, region.y, region.width, region.height);
+    const auto inputs = std::make_tuple(source.Version(), material.Version(), altId, altVersion, maskId,
+                                        region.x, region.y, region.width, region.height);
     Composed& entry = composed[{source.Id(), &material}];
     entry.lastFrame = frame;
-    if (entry.texture && entry.inputs == inputs) return {entry.texture.get(), entry.opaque};
-    const auto result = platform::Compose(source, region, &material);
-    entry.texture.reset(MakeTexture(renderer, result->Width(), result->Height(), result->Data().data()));
-    entry.width = result->Width();
-    entry.height = result->Height();
+    const auto result = [&] {
+        return Sampled{entry.texture.get(),   nullptr,     entry.opaque,
+                       {0, entry.generation}, entry.width, entry.height};
+    };
+    if (entry.texture && entry.inputs == inputs && entry.maskVersion == maskVersion) return result();
+    // The inputs are read on the CPU again at every change: they keep their pixels.
+    source.KeepPixels();
+    if (material.AltTexture()) material.AltTexture()->KeepPixels();
+    const bool reveal =
+        material.GetKind() == Material::Kind::RevealByMask && material.AltTexture() && material.Mask();
+    if (entry.texture && entry.inputs == inputs && reveal) {
+        const Texture& mask = *material.Mask();
+        auto open = MaskOpenMap(mask);
+        const PixelArea area =
+            ChangedArea(entry.maskOpen, open, mask.Width(), mask.Height(), material.MaskRegion(), region);
+        entry.maskOpen = std::move(open);
+        entry.maskVersion = maskVersion;
+        if (!area.Empty()) {
+            ComposeArea(source, region, &material, area, composing);
+            const SDL_Rect rect{area.x, area.y, area.width, area.height};
+            SDL_UpdateTexture(entry.texture.get(), &rect, composing.data(), area.width * 4);
+            entry.opaque = entry.opaque && AllOpaque(composing);
+            entry.generation = ++lastGeneration;
+        }
+        return result();
+    }
+    const PixelArea size = ComposedSize(region);
+    ComposeArea(source, region, &material, size, composing);
+    entry.texture.reset(MakeTexture(renderer, size.width, size.height, composing.data()));
+    entry.width = size.width;
+    entry.height = size.height;
     entry.inputs = inputs;
-    entry.opaque = AllOpaque(result->Data());
-    return {entry.texture.get(), entry.opaque};
+    entry.maskVersion = maskVersion;
+    entry.maskOpen = reveal ? MaskOpenMap(*material.Mask()) : std::vector<std::uint8_t>();
+    entry.opaque = AllOpaque(composing);
+    entry.generation = ++lastGeneration;
+    return result();
 }
 
 // Two triangles that make an axis-aligned rectangle with axis-aligned texture coordinates and one colour:
@@ -179,19 +309,18 @@ std::optional<TextureQuad> AsQuad(const std::vector<Vertex>& v, const std::vecto
 
 } // namespace
 
-void SdlRenderer::DrawQuad(Sampled sampled, int textureWidth, int textureHeight, const TextureQuad& quad,
-                           const RectF& bounds) {
+void SdlRenderer::DrawQuad(Sampled& sampled, const TextureQuad& quad, const RectF& bounds) {
     const RectF shown = Intersect(quad.target, bounds);
     if (shown.Empty()) return;
     const Uint8 r = Byte(quad.colour.r), g = Byte(quad.colour.g), b = Byte(quad.colour.b),
                 a = Byte(quad.colour.a);
     const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
-    SDL_Texture* texture = sampled.texture;
-    if (texture == nullptr) {
+    if (!sampled.Textured()) {
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
         SDL_RenderFillRectF(renderer, &to);
         return;
     }
+    const int textureWidth = sampled.width, textureHeight = sampled.height;
     // The part of the texture under the shown part of the target.
     const float u0 = quad.uv.x + (shown.x - quad.target.x) / quad.target.width * quad.uv.width;
     const float u1 = quad.uv.x + (shown.Right() - quad.target.x) / quad.target.width * quad.uv.width;
@@ -204,6 +333,28 @@ void SdlRenderer::DrawQuad(Sampled sampled, int textureWidth, int textureHeight,
     const int y0 = pixel(v0, textureHeight), y1 = pixel(v1, textureHeight);
     if (x1 <= x0 || y1 <= y0) return;
     const SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    // The software renderer places a copy at whole pixels of the truncated size; a copy already of
+    // that size gives the same pixels. Only a quad that is not cut by the bounds is cached.
+    const int toWidth = static_cast<int>(to.w), toHeight = static_cast<int>(to.h);
+    const bool inside = quad.target.x >= bounds.x && quad.target.y >= bounds.y &&
+                        quad.target.Right() <= bounds.Right() && quad.target.Bottom() <= bounds.Bottom();
+    if (software && inside && (toWidth != from.w || toHeight != from.h) &&
+        toWidth * toHeight >= MinScaledPixels) {
+        texture = Scaled(sampled, from, toWidth, toHeight, opaque);
+        if (texture != nullptr) {
+            SDL_SetTextureColorMod(texture, r, g, b);
+            SDL_SetTextureAlphaMod(texture, a);
+            const bool copy = opaque && a == 255;
+            if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer, texture, nullptr, &to);
+            if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
+    texture = Resolve(sampled);
+    if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, a);
     const bool copy = sampled.opaque && a == 255;
@@ -266,6 +417,7 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
     CachedShape& entry = shapes[std::hash<std::string>{}(key)];
     entry.lastFrame = frame;
     if (!entry.texture || entry.key != key) {
+        FlushShapes(); // a waiting draw may use the texture about to be replaced
         entry.key = std::move(key);
         entry.texture.reset(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -286,14 +438,113 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
                            mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        entry.opaqueWidth = entry.opaqueHeight = 0;
+        entry.opaqueKnown = false;
+        entry.anyOpaque =
+            std::any_of(local.begin(), local.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        entry.createdFrame = frame;
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     const TextureQuad whole{
         {x0, y0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 1, 1}, Color::White()};
-    DrawQuad({entry.texture.get(), false}, width, height, whole, bounds);
+    const bool inside =
+        x0 >= bounds.x && y0 >= bounds.y && x0 + width <= bounds.Right() && y0 + height <= bounds.Bottom();
+    if (!inside) {
+        FlushShapes();
+        Sampled sampled{entry.texture.get(), nullptr, false, {0, 0}, width, height};
+        DrawQuad(sampled, whole, bounds);
+        return true;
+    }
+    if (!entry.opaqueKnown && entry.createdFrame != frame) {
+        entry.opaqueKnown = true;
+        if (software && entry.anyOpaque) {
+            FlushShapes(); // reading the texture back makes it the target for a moment
+            std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+            SDL_SetRenderTarget(renderer, entry.texture.get());
+            if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) ==
+                0) {
+                const SDL_Rect block = OpaqueCentre(pixels, width, height);
+                entry.opaqueX = block.x, entry.opaqueY = block.y;
+                entry.opaqueWidth = block.w, entry.opaqueHeight = block.h;
+            }
+            SDL_SetRenderTarget(renderer, nullptr);
+        }
+    }
+    PendingShape shape{
+        entry.texture.get(), static_cast<int>(x0), static_cast<int>(y0), width, height, entry.opaqueX,
+        entry.opaqueY,       entry.opaqueWidth,    entry.opaqueHeight};
+    // Whatever waits under this shape's opaque block will be drawn over: the largest such block counts.
+    const SDL_Rect block{shape.x + shape.opaqueX, shape.y + shape.opaqueY, shape.opaqueWidth,
+                         shape.opaqueHeight};
+    for (PendingShape& below : pendingShapes) {
+        const SDL_Rect area{below.x, below.y, below.width, below.height};
+        SDL_Rect covered;
+        if (!SDL_IntersectRect(&area, &block, &covered)) continue;
+        if (static_cast<long>(covered.w) * covered.h >
+            static_cast<long>(below.coverWidth) * below.coverHeight)
+            below.coverX = covered.x, below.coverY = covered.y, below.coverWidth = covered.w,
+            below.coverHeight = covered.h;
+    }
+    pendingShapes.push_back(shape);
     return true;
+}
+
+namespace {
+// The parts of a rect outside another: up to four bands.
+void Subtract(const SDL_Rect& a, const SDL_Rect& hole, std::vector<SDL_Rect>& out) {
+    SDL_Rect cut;
+    if (hole.w <= 0 || hole.h <= 0 || !SDL_IntersectRect(&a, &hole, &cut)) {
+        out.push_back(a);
+        return;
+    }
+    const auto add = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) out.push_back({x, y, w, h});
+    };
+    add(a.x, a.y, a.w, cut.y - a.y);
+    add(a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h);
+    add(a.x, cut.y, cut.x - a.x, cut.h);
+    add(cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h);
+}
+} // namespace
+
+void SdlRenderer::FlushShapes() {
+    if (pendingShapes.empty()) return;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    std::vector<SDL_Rect> parts;
+    for (const PendingShape& shape : pendingShapes) {
+        SDL_Texture* texture = shape.texture;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        const SDL_Rect cover{shape.coverX, shape.coverY, shape.coverWidth, shape.coverHeight};
+        // Window rects, copied one to one from the texture.
+        const auto copy = [&](const SDL_Rect& part) {
+            parts.clear();
+            Subtract(part, cover, parts);
+            for (const SDL_Rect& to : parts) {
+                const SDL_Rect from{to.x - shape.x, to.y - shape.y, to.w, to.h};
+                SDL_RenderCopy(renderer, texture, &from, &to);
+            }
+        };
+        const SDL_Rect whole{shape.x, shape.y, shape.width, shape.height};
+        if (shape.opaqueWidth <= 0 || shape.opaqueHeight <= 0) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            copy(whole);
+            continue;
+        }
+        // The opaque block as a plain copy, the bands around it blended: the same pixels, faster.
+        const SDL_Rect block{shape.x + shape.opaqueX, shape.y + shape.opaqueY, shape.opaqueWidth,
+                             shape.opaqueHeight};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        copy(block);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        std::vector<SDL_Rect> bands;
+        Subtract(whole, block, bands);
+        for (const SDL_Rect& band : bands)
+            copy(band);
+    }
+    pendingShapes.clear();
 }
 
 void SdlRenderer::DrawMesh(const Mesh& mesh) {
@@ -308,13 +559,14 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
         SDL_RenderSetClipRect(renderer, nullptr);
         if (valid && mesh.indices.size() % 3 == 0 && DrawCachedShape(mesh, bounds)) return;
     }
+    FlushShapes();
     Sampled sampled;
     const std::vector<Vertex>* vertices = &mesh.vertices;
     if (mesh.texture != nullptr) {
         const bool composes = mesh.material != nullptr && mesh.material->GetKind() != Material::Kind::Normal;
-        sampled = composes ? Compose(mesh) : Upload(*mesh.texture);
-        if (sampled.texture == nullptr) return;
         if (composes) {
+            sampled = Compose(mesh);
+            if (sampled.texture == nullptr) return;
             // The composed texture is the material region alone; the mesh's coordinates span the source.
             const RectF region = mesh.materialRegion.Empty()
                                      ? RectF{0, 0, static_cast<float>(mesh.texture->Width()),
@@ -326,11 +578,14 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
                 v.uv.y = (v.uv.y * static_cast<float>(mesh.texture->Height()) - region.y) / region.height;
             }
             vertices = &remapped;
+        } else {
+            // Uploaded when a draw needs it: a scaled copy may do instead.
+            sampled.toUpload = mesh.texture;
+            sampled.content = {mesh.texture->Id(), mesh.texture->Version()};
+            sampled.width = mesh.texture->Width();
+            sampled.height = mesh.texture->Height();
         }
     }
-    SDL_Texture* texture = sampled.texture;
-    int textureWidth = 0, textureHeight = 0;
-    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
 
     RectF bounds{0, 0, static_cast<float>(outputWidth), static_cast<float>(outputHeight)};
     if (mesh.clip) bounds = Intersect(bounds, *mesh.clip);
@@ -344,9 +599,13 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
     for (std::size_t t = 0; t < count;) {
         if (t + 6 <= count) {
             if (const auto quad = AsQuad(*vertices, mesh.indices, t)) {
-                DrawTriangles(texture, *vertices, pending, bounds);
+                if (!pending.empty()) {
+                    SDL_Texture* texture = Resolve(sampled);
+                    if (texture == nullptr && sampled.Textured()) return;
+                    DrawTriangles(texture, *vertices, pending, bounds);
+                }
                 pending.clear();
-                DrawQuad(sampled, textureWidth, textureHeight, *quad, bounds);
+                DrawQuad(sampled, *quad, bounds);
                 t += 6;
                 continue;
             }
@@ -355,11 +614,16 @@ void SdlRenderer::DrawMesh(const Mesh& mesh) {
                        mesh.indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
         t += 3;
     }
-    DrawTriangles(texture, *vertices, pending, bounds);
+    if (!pending.empty()) {
+        SDL_Texture* texture = Resolve(sampled);
+        if (texture == nullptr && sampled.Textured()) return;
+        DrawTriangles(texture, *vertices, pending, bounds);
+    }
 }
 
 void SdlRenderer::DrawText(const TextDraw& text) {
     if (text.utf8.empty() || text.style.sizePixels <= 0 || text.colour.a <= 0) return;
+    FlushShapes();
     const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::floor(text.box.width))) : 0;
     const int align = text.horizontal == HorizontalAlign::Left     ? 0
                       : text.horizontal == HorizontalAlign::Center ? 1
@@ -403,6 +667,7 @@ void SdlRenderer::DrawText(const TextDraw& text) {
 }
 
 void SdlRenderer::EndFrame() {
+    FlushShapes();
     SDL_RenderSetClipRect(renderer, nullptr);
     Evict();
 }
@@ -413,6 +678,7 @@ void SdlRenderer::Evict() {
     std::erase_if(composed, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(texts, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(shapes, [&](const auto& entry) { return stale(entry.second.lastFrame); });
+    std::erase_if(scaled, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     if (texts.size() > MaxTexts) {
         // Too many distinct texts in a short time (a counter running): keep only this frame's.
         std::erase_if(texts, [&](const auto& entry) { return entry.second.lastFrame != frame; });

@@ -14,6 +14,7 @@
 #include "platform/render/renderer.h"
 #include "platform/sdl/font_library.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -36,7 +37,7 @@ public:
 
     // Counts for the frame figures: textures held on the device, texts rasterised since the start.
     std::size_t CachedTextureCount() const {
-        return textures.size() + composed.size() + texts.size() + shapes.size();
+        return textures.size() + composed.size() + texts.size() + shapes.size() + scaled.size();
     }
     std::uint64_t TextsRasterised() const { return textsRasterised; }
 
@@ -52,12 +53,26 @@ private:
         bool opaque = false; // every pixel fully opaque: copied without blending
         std::uint64_t lastFrame = 0;
     };
+    // A composition is made whole once; when only its mask's pixels change, the part of the picture
+    // under the changed mask pixels is composed again and uploaded alone.
     struct Composed {
         TexturePtr texture;
-        std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t,
-                   std::uint64_t, float, float, float, float>
-            inputs;
+        std::tuple<std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t, float, float,
+                   float, float>
+            inputs; // all but the mask's version
+        std::uint64_t maskVersion = 0;
+        std::vector<std::uint8_t> maskOpen; // the mask as last composed (MaskOpenMap)
         int width = 0, height = 0;
+        bool opaque = false;
+        std::uint64_t generation = 0; // new whenever its pixels change
+        std::uint64_t lastFrame = 0;
+    };
+    // A large texture drawn at another size, frame after frame (a backdrop, the picture): scaled once
+    // into a texture of the size it is drawn at, and copied from there. The software renderer's scaling
+    // costs about as much as the rest of the frame. Keyed by what is drawn, not where.
+    using ScaledKey = std::tuple<std::uint64_t, std::uint64_t, int, int, int, int, int, int>;
+    struct ScaledCopy {
+        TexturePtr texture; // made the second frame it is asked for: a size that animates is not cached
         bool opaque = false;
         std::uint64_t lastFrame = 0;
     };
@@ -66,7 +81,22 @@ private:
     struct CachedShape {
         TexturePtr texture;
         std::string key; // the triangles relative to the texture's corner
+        // Its largest block of fully opaque pixels found about the centre (texture pixels; empty when
+        // none): copied without blending, which is most of a card's area.
+        // Looked for the second frame it is drawn in: a shape that animates is drawn once only.
+        int opaqueX = 0, opaqueY = 0, opaqueWidth = 0, opaqueHeight = 0;
+        bool opaqueKnown = false;
+        bool anyOpaque = false; // some vertex is fully opaque
+        std::uint64_t createdFrame = 0;
         std::uint64_t lastFrame = 0;
+    };
+    // Shapes wholly on screen wait here to be drawn, in order, so that the part of each that a later
+    // shape's opaque block will cover is not drawn at all (a card's shadows and rim under its face).
+    struct PendingShape {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, width = 0, height = 0;                         // window pixels
+        int opaqueX = 0, opaqueY = 0, opaqueWidth = 0, opaqueHeight = 0; // texture pixels
+        int coverX = 0, coverY = 0, coverWidth = 0, coverHeight = 0;     // window pixels, drawn over later
     };
     struct RasterisedText {
         TexturePtr texture; // null for a text with nothing visible
@@ -74,22 +104,32 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    // What a mesh samples: an uploaded or composed texture, or a texture to upload when first needed
+    // (a scaled copy may stand in for it). The content key tells its pixels apart from any other's.
     struct Sampled {
         SDL_Texture* texture = nullptr;
+        const Texture* toUpload = nullptr;
         bool opaque = false;
+        std::pair<std::uint64_t, std::uint64_t> content{0, 0};
+        int width = 0, height = 0;
+        bool Textured() const { return texture != nullptr || toUpload != nullptr; }
     };
     Sampled Upload(const Texture& texture);
-    void DrawQuad(Sampled texture, int textureWidth, int textureHeight, const TextureQuad& quad,
-                  const RectF& bounds);
+    SDL_Texture* Resolve(Sampled& sampled);
+    SDL_Texture* Scaled(Sampled& sampled, const SDL_Rect& from, int width, int height, bool& opaque);
+    void DrawQuad(Sampled& texture, const TextureQuad& quad, const RectF& bounds);
     bool DrawCachedShape(const Mesh& mesh, const RectF& bounds);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices, const RectF& bounds);
     Sampled Compose(const Mesh& mesh);
     void SetClip(const std::optional<RectF>& clip);
+    void FlushShapes();
     void Evict();
 
     SDL_Renderer* renderer;
     FontLibrary& fonts;
+    bool software = false;
+    std::uint64_t lastGeneration = 0;
     std::uint64_t frame = 0;
     std::uint64_t textsRasterised = 0;
     int outputWidth = 0, outputHeight = 0;
@@ -97,6 +137,9 @@ private:
     std::map<std::pair<std::uint64_t, const Material*>, Composed> composed;
     std::unordered_map<std::string, RasterisedText> texts;
     std::unordered_map<std::size_t, CachedShape> shapes; // by the key's hash
+    std::map<ScaledKey, ScaledCopy> scaled;
+    std::vector<PendingShape> pendingShapes;
+    std::vector<std::uint8_t> composing;
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;
