@@ -1,5 +1,6 @@
 #include "multiplayer/match_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -11,6 +12,7 @@
 #include "core/text/formatter.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
+#include "ui/layout.h"
 #include "ui/text_case.h"
 
 namespace zk {
@@ -123,14 +125,74 @@ std::string MatchPlayerInfoControl::TimeText(double seconds) {
     return buffer;
 }
 
-void MatchPlayerInfoControl::Initialize(int place, const std::string& name, int correct, int solved,
+void MatchPlayerInfoControl::Initialize(int place, const std::string& name, int correctValue, int solvedValue,
                                         double time) {
     if (!playerName) Bind();
     if (playerPlace) playerPlace->SetText(place <= 0 ? std::string{} : std::to_string(place));
     if (playerName && !name.empty()) playerName->SetText(CutName(name));
+    correct = correctValue;
+    solved = solvedValue;
     if (correctCount) correctCount->SetText(std::to_string(correct));
     if (solvedCount) solvedCount->SetText(std::to_string(solved));
     if (playedTime && time >= 0) playedTime->SetText(TimeText(time));
+}
+
+// ----- LivePlaceList
+
+std::vector<GameObject*> LivePlaceList::Rows() const {
+    std::vector<GameObject*> found;
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
+        GameObject& row = Object().Child(i);
+        if (!row.IsDestroyed() && row.GetComponent<MatchPlayerInfoControl>()) found.push_back(&row);
+    }
+    return found;
+}
+
+bool LivePlaceList::Sort() {
+    const std::vector<GameObject*> current = Rows();
+    for (GameObject* row : current)
+        if (auto* info = row->GetComponent<MatchPlayerInfoControl>(); info->ListOrder() < 0)
+            info->ListOrder(nextOrder++);
+    std::vector<GameObject*> sorted = current;
+    std::stable_sort(sorted.begin(), sorted.end(), [](GameObject* a, GameObject* b) {
+        const auto* x = a->GetComponent<MatchPlayerInfoControl>();
+        const auto* y = b->GetComponent<MatchPlayerInfoControl>();
+        if (x->Solved() != y->Solved()) return x->Solved() > y->Solved();
+        if (x->Correct() != y->Correct()) return x->Correct() > y->Correct();
+        return x->ListOrder() < y->ListOrder();
+    });
+    if (sorted == current) return false;
+    std::vector<float> before;
+    for (GameObject* row : sorted)
+        before.push_back(row->Rect().AnchoredPosition().y);
+    for (std::size_t i = 0; i < sorted.size(); ++i)
+        sorted[i]->SetSiblingIndex(static_cast<int>(i));
+    if (auto* layout = Object().GetComponent<ui::StackLayout>()) layout->Arrange();
+    // Each picture starts where its row was and slides to where the row is now.
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (GameObject* slide = sorted[i]->FindChild("Slide")) {
+            const float moved = sorted[i]->Rect().AnchoredPosition().y - before[i];
+            const auto at = slide->Rect().AnchoredPosition();
+            slide->Rect().SetAnchoredPosition({at.x, at.y - moved});
+        }
+    }
+    return true;
+}
+
+void LivePlaceList::Update() {
+    Sort();
+    const double delta = platform::Engine::Exists() ? platform::Engine::Current().DeltaSeconds() : 0.0;
+    for (GameObject* row : Rows()) {
+        GameObject* slide = row->FindChild("Slide");
+        if (!slide) continue;
+        const auto at = slide->Rect().AnchoredPosition();
+        if (at.y == 0) continue;
+        // Eases out: quick over a long way, and done within the move time over a short one.
+        constexpr float ShortMove = 60; // layout units
+        const float step = static_cast<float>(delta / MoveSeconds) * std::max(std::abs(at.y), ShortMove);
+        const float left = std::abs(at.y) <= step ? 0.0f : at.y - std::copysign(step, at.y);
+        slide->Rect().SetAnchoredPosition({at.x, left});
+    }
 }
 
 // ----- NetworkAndLobbyRecordPlayerTypeControl

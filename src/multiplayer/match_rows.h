@@ -52,14 +52,36 @@ public:
                     double playedTime);
     int PlayerId() const { return playerId; }
     void PlayerId(int id) { playerId = id; }
+    int Correct() const { return correct; }
+    int Solved() const { return solved; }
+    // The row's turn of arrival in its list; -1 until the list has seen it.
+    int ListOrder() const { return listOrder; }
+    void ListOrder(int order) { listOrder = order; }
     // "02:06" for 125.7 s; the seconds never show 60.
     static std::string TimeText(double seconds);
 
 private:
     void Bind();
     int playerId = -1;
+    int correct = 0, solved = 0;
+    int listOrder = -1;
     platform::Text *playerPlace = nullptr, *playerName = nullptr, *correctCount = nullptr;
     platform::Text *solvedCount = nullptr, *playedTime = nullptr;
+};
+
+// The live list of a match: its rows stand in the order of the race (more answered, then more correct;
+// a tie keeps the order in which the players came), and a row that changes place slides there. A row's
+// picture is its child "Slide", which moves while the row itself is already at its new place.
+class LivePlaceList : public platform::Behaviour {
+public:
+    static constexpr double MoveSeconds = 0.25;
+    void Update() override;
+    // Puts the rows in order now; true when any moved.
+    bool Sort();
+
+private:
+    std::vector<platform::GameObject*> Rows() const;
+    int nextOrder = 0;
 };
 
 enum class LobbyRecordPlayerType { Default = 0, Host = 1, Client = 2 };

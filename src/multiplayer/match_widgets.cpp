@@ -56,6 +56,14 @@ void MultiplayerMenuHelper::Play_Default() {
     ClearLazy();
 }
 
+void MultiplayerMenuHelper::Play_Default(int stateIndex) {
+    std::array<bool, 3> states{};
+    if (stateIndex >= 0 && stateIndex < static_cast<int>(states.size()))
+        states[static_cast<std::size_t>(stateIndex)] = true;
+    SetState(states);
+    Play_Default();
+}
+
 void MultiplayerMenuHelper::Play_DefaultLobby() {
     if (animator) animator->Play("DefaultLobby");
     ClearLazy();

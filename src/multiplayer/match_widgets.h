@@ -29,6 +29,9 @@ public:
 
     void SetDefaultState(int stateIndex);
     void Play_Default();
+    // The create (0) or join (1) screen from the start: that state flag alone set, then Play_Default.
+    // A match's award chain clears both, and a left lobby must still find its screen.
+    void Play_Default(int stateIndex);
     void Play_DefaultLobby();
     // Jumps to a screen at once, whatever is open: the match start and the way back from an overlay
     // that the driver has already left.

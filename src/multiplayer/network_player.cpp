@@ -346,6 +346,7 @@ void NetworkPlayer::RpcMatchResults(int placeNumber, int correct, int total, dou
     totalCount = total;
     playTime = time;
     resultsRecordUsed = true;
+    hasPlace = true;
     RefreshResultsRow();
 }
 

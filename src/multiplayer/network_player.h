@@ -64,7 +64,9 @@ public:
     bool IsIntroduced() const { return playerIsIntroduced; }
     // This match's results of the player have arrived (RpcPlayerResults since its start).
     bool HasResults() const { return hasResults; }
-    void ForgetResults() { hasResults = false; }
+    // The master has sent this match's place of the player (RpcMatchResults since its start).
+    bool HasPlace() const { return hasPlace; }
+    void ForgetResults() { hasResults = hasPlace = false; }
 
     void SetPlayerState(NetworkRoomPlayerStatusType state);
     void ResetResultsRecordState() { resultsRecordUsed = false; }
@@ -126,6 +128,7 @@ private:
     MatchPlayerInfoControl* resultsPlayerInfo = nullptr;
     bool resultsRecordUsed = false;
     bool hasResults = false;
+    bool hasPlace = false;
     bool resultsSent = true; // this match's results went out from the owner
     bool matchBooked = true; // this match's end was booked on the owner's device
     bool subscribed = false;

@@ -495,6 +495,8 @@ void NetworkRoom::OnMasterClientSwitched(const platform::RoomPlayer& newMaster) 
     if (newMaster.number == LocalNumber() && !Participants().empty()) matchActive = true;
     // The old master's countdown went with it: nobody would start this match.
     if (!started && onCountdownLost) onCountdownLost();
+    // Everyone may have finished already, even had the places: nothing else would end the match.
+    MatchTryEnd();
 }
 
 void NetworkRoom::OnRpc(int objectId, const std::string& method, int sender,
@@ -627,13 +629,22 @@ void NetworkRoom::MatchTryEnd() {
         if (p->Status() != NetworkRoomPlayerStatusType::Done || !p->HasResults()) return;
     matchActive = false;
     if (ranking.empty()) return;
-    Rank(ranking);
+    // A master that left after the places went out leaves only the ends to send: the places stand, so
+    // that nobody who has booked one sees it given again.
+    const bool placed =
+        std::all_of(ranking.begin(), ranking.end(), [](const NetworkPlayer* p) { return p->HasPlace(); });
+    if (placed)
+        std::stable_sort(ranking.begin(), ranking.end(), [](const NetworkPlayer* a, const NetworkPlayer* b) {
+            return a->Place() < b->Place();
+        });
+    else
+        Rank(ranking);
     endRunning = true;
-    StartRoutine(EndRoutine(std::move(ranking)));
+    StartRoutine(EndRoutine(std::move(ranking), placed));
 }
 
-platform::Routine NetworkRoom::EndRoutine(std::vector<NetworkPlayer*> ranking) {
-    if (!networkError) {
+platform::Routine NetworkRoom::EndRoutine(std::vector<NetworkPlayer*> ranking, bool placed) {
+    if (!networkError && !placed) {
         int place = 1;
         for (NetworkPlayer* p : ranking) {
             if (!Alive(p)) continue;

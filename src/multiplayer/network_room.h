@@ -143,7 +143,8 @@ private:
     platform::Routine RejoinRoutine(std::string roomName, bool create, int playersCount, int mode,
                                     int examples);
     platform::Routine CountdownRoutine(int seconds);
-    platform::Routine EndRoutine(std::vector<NetworkPlayer*> ranking);
+    // placed: the places are out already, only the ends are sent.
+    platform::Routine EndRoutine(std::vector<NetworkPlayer*> ranking, bool placed);
     bool Alive(const NetworkPlayer* player) const;
     std::vector<NetworkPlayer*> Participants() const;
     double SinceStart() const { return platform::Clock::Now().count() - startedAt; }

@@ -125,6 +125,12 @@ void PlayMultiPlayer::Update() {
     const bool released = backWasDown && !down;
     backWasDown = down;
     if (!released) return;
+    // An overlay that the match has moved on under (an end or a lost connection while a dialog, the
+    // card or the pause was open) closes first; its lazy flag then takes the screen where the mode is.
+    if (OverlayLeftBehind()) {
+        menuAnimatorHelper->Play_Back();
+        return;
+    }
     switch (menuMode) {
     case M::CreateHelp:
     case M::CreateError:
@@ -177,6 +183,17 @@ void PlayMultiPlayer::Update() {
     default:
         break;
     }
+}
+
+bool PlayMultiPlayer::OverlayLeftBehind() const {
+    if (!menuAnimatorHelper) return false;
+    const std::string state = menuAnimatorHelper->CurrentState();
+    const bool ask = state == "CreateAsk" || state == "JoinAsk" || state == "LobbyAsk" ||
+                     state == "PlayAsk" || state == "PauseAsk";
+    if (ask) return menuMode != M::MainAsked && menuMode != M::LobbyAsked && menuMode != M::PlayingAsked;
+    if (state == "LobbyInfo") return menuMode != M::LobbyInfo;
+    if (state == "Pause") return menuMode != M::Pause;
+    return false;
 }
 
 void PlayMultiPlayer::UpdateMatchSerialNumber() {
@@ -319,7 +336,7 @@ void PlayMultiPlayer::OnEvent_MatchPlayerRemoved(int reason) {
         joinPanelControl->ShowPanel(reason == 0 ? JoinPanelType::KickedOff : JoinPanelType::RoomError);
     matchSerialNumber.clear();
     UpdateMatchSerialNumber();
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Default();
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Default(1);
 }
 
 // ----- rejoin
@@ -474,7 +491,7 @@ void PlayMultiPlayer::UI_NetworkErrorReset() {
         menuMode = M::Join;
         if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Default);
     }
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Default();
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Default(matchIsHosted ? 0 : 1);
 }
 
 // ----- leaving

@@ -183,6 +183,8 @@ private:
     platform::Routine OnMatchReJoinResult(ReJoinMatchResult result);
     platform::Routine LoadSceneAsync();
     bool FromCreate() const;
+    // The animator shows a dialog, the card or the pause that the current mode no longer has open.
+    bool OverlayLeftBehind() const;
 
     MultiplayerMenuHelper* menuAnimatorHelper = nullptr;
     MultiplayerMenuModeType menuMode = MultiplayerMenuModeType::Unknown;

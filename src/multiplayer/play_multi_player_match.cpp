@@ -60,9 +60,13 @@ void PlayMultiPlayer::OnEvent_MatchPlayerInfo(const NetworkMatchPlayerModel& pla
 }
 
 void PlayMultiPlayer::UI_CloseInfo() {
-    if (menuMode != M::LobbyInfo && menuMode != M::Countdown) return;
-    if (menuMode == M::LobbyInfo) menuMode = previousMenuMode;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+    if (menuMode == M::LobbyInfo) {
+        menuMode = previousMenuMode;
+        if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+    } else if (OverlayLeftBehind()) {
+        // The countdown or an error came while the card was open.
+        menuAnimatorHelper->Play_Back();
+    }
 }
 
 void PlayMultiPlayer::UI_StartGame() {
@@ -179,7 +183,7 @@ void PlayMultiPlayer::UI_LeaveLobby() {
     menuMode = matchIsHosted ? M::Create : M::Join;
     if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Default);
     if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Default);
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Default();
+    if (menuAnimatorHelper) menuAnimatorHelper->Play_Default(matchIsHosted ? 0 : 1);
 }
 
 void PlayMultiPlayer::UI_LeaveGame() { UI_LeaveLobby(); }
@@ -228,12 +232,12 @@ void PlayMultiPlayer::UI_PauseGame() {
 }
 
 void PlayMultiPlayer::UI_ContinueGame() {
-    if (menuMode == M::Achievement || menuMode == M::GameOver) {
-        // The end came during the pause: the lazy flags move the screen on.
-        if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+    if (menuMode != M::Pause) {
+        // The end or a lost connection came during the pause: the pause only closes, and the lazy flags
+        // move the screen on.
+        if (OverlayLeftBehind()) menuAnimatorHelper->Play_Back();
         return;
     }
-    if (menuMode != M::Pause) return;
     if (matchIsComplete) {
         menuMode = matchIsHosted ? M::PlayingWaitingMaster : M::PlayingWaiting;
     } else {
@@ -258,6 +262,18 @@ void PlayMultiPlayer::OnEvent_MatchIsHosted() {
     matchIsHosted = true;
     if (matchIsComplete && playPanelControl) playPanelControl->ShowPanel(PlayPanelType::WaitingMaster);
     if (menuMode == M::PlayingWaiting) menuMode = M::PlayingWaitingMaster;
+    // A guest who had declared itself ready now runs the room: it starts the match itself, and taking
+    // back readiness would leave the room without a master in the count.
+    const bool ready =
+        menuMode == M::LobbyReady ||
+        ((menuMode == M::LobbyInfo || menuMode == M::LobbyAsked) && previousMenuMode == M::LobbyReady);
+    if (ready) {
+        if (menuMode == M::LobbyReady)
+            menuMode = M::Lobby;
+        else
+            previousMenuMode = M::Lobby;
+        if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
+    }
 }
 
 // ----- the end of a match

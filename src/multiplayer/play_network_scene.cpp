@@ -130,10 +130,13 @@ GameObject& LobbyRow(GameObject& list) {
 GameObject& MatchRow(GameObject& list, bool withTime) {
     auto& row = list.AddChild(withTime ? "Results Row" : "Live Row");
     row.Rect().SetSizeDelta({0, withTime ? 64.0f : 40.0f});
-    auto& back = row.AddComponent<ui::CardBox>(theme::Card, 14);
+    // The picture of the row, which slides when the live list puts the row at another place.
+    auto& slide = row.AddChild("Slide");
+    slide.Rect().Stretch();
+    auto& back = slide.AddComponent<ui::CardBox>(theme::Card, 14);
     back.SetRaycastTarget(false);
     auto cell = [&](const char* name, float from, float to, bool bold, HorizontalAlign align) {
-        auto& c = row.AddChild(std::string(name) + " Cell");
+        auto& c = slide.AddChild(std::string(name) + " Cell");
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({6, 4}, {-6, -4});
         auto& t = PlainText(c, name, withTime ? theme::BodyText : theme::SmallText, theme::Ink, bold, align);
         // A long name takes two lines rather than shrinking out of sight.
@@ -460,7 +463,7 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
     stats.examplesCount = stat("Examples Count", 0.40f, 0.66f, "list", theme::Ink);
     stats.correctCount = stat("Correct Count", 0.66f, 0.82f, "tick", theme::Right);
     stats.quality = stat("Quality", 0.82f, 1.0f, "star", theme::Ink);
-    List(screen, "Place field", 110, 520);
+    List(screen, "Place field", 110, 520).AddComponent<LivePlaceList>();
 
     auto& control = canvas.AddComponent<NetworkControl>();
     auto& board = screen.AddChild("Board");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -100,7 +101,9 @@ private:
 
 class RoomServer {
 public:
-    RoomServer() : child(pilot::BinProgram("zelkorant-rooms"), {"--listen", "127.0.0.1:0"}) {
+    // `options` go to the server after its address, e.g. {"--max-rooms", "0"} for a full one.
+    explicit RoomServer(std::vector<std::string> options = {})
+        : child(pilot::BinProgram("zelkorant-rooms"), Arguments(std::move(options))) {
         const auto line = child.ReadLine(std::chrono::seconds(10));
         if (!line || line->rfind("listening on ", 0) != 0)
             throw std::runtime_error("the room server did not start");
@@ -110,6 +113,10 @@ public:
     std::string address;
 
 private:
+    static std::vector<std::string> Arguments(std::vector<std::string> options) {
+        options.insert(options.begin(), {"--listen", "127.0.0.1:0"});
+        return options;
+    }
     Child child;
 };
 
@@ -131,7 +138,9 @@ public:
             pilot::BinProgram("pilot"),
             std::vector<std::string>{"--data-dir", data.Path().string(), "--device-language", language,
                                      "--server", server, "--random-seed", std::to_string(seed), "--now",
-                                     "2027-03-05T10:00:00"});
+                                     "2027-03-05T10:00:00"},
+            // ZK_MATCH_LOGS shows every device's debug log, for a person looking into a failure.
+            std::getenv("ZK_MATCH_LOGS") == nullptr);
     }
 
     nlohmann::json Command(const std::string& line) {

@@ -1,0 +1,160 @@
+// The back key through two whole matches, in every screen and over every dialog, also when the match
+// moves on under an open dialog or pause: after each key the device shows one whole screen with its way on.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "match_flows.h"
+
+namespace zk {
+namespace {
+
+using testing::Device;
+using testing::Player;
+using testing::RoomServer;
+using namespace testing::flows;
+
+enum class Do { Back, Tap, Play, Answer3, Wait, BackUntil };
+
+struct Step {
+    char who; // 'A' the host, 'B' the guest
+    Do action;
+    const char* control; // tapped; "" for none
+    const char* expect;  // a control (or "text:NAME") shown afterwards; "a|b" for either
+};
+
+bool Shows(Device& device, const std::string& expect) {
+    std::stringstream alternatives(expect);
+    for (std::string one; std::getline(alternatives, one, '|');) {
+        if (one.rfind("text:", 0) == 0 ? device.Text(one.substr(5)).has_value() : device.Has(one))
+            return true;
+    }
+    return false;
+}
+
+std::string Shown(Device& device) {
+    std::string names;
+    for (const auto& n : device.Controls())
+        names += " " + n;
+    return names;
+}
+
+TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "en", 1);
+    Device bob(server.address, Player("Bob"), "en", 2);
+    JoinRoom(bob, CreateRoom(ann, 2));
+
+    const std::vector<Step> steps{
+        // The lobby: the leave ask, the card, readiness, the remove ask.
+        {'B', Do::Back, "", "UI_CloseAsk"},
+        {'B', Do::Back, "", "UI_StartGame"},
+        {'B', Do::Tap, "Lobby Row", "UI_CloseInfo"},
+        {'B', Do::Back, "", "UI_StartGame"},
+        {'B', Do::Tap, "UI_StartGame", "UI_NotReady"},
+        {'B', Do::Back, "", "UI_StartGame"},
+        {'B', Do::Tap, "UI_StartGame", "UI_NotReady"},
+        {'A', Do::Tap, "Kick button", "UI_CloseAsk"},
+        {'A', Do::Back, "", "UI_StartGame"},
+        {'A', Do::Back, "", "UI_CloseAsk"},
+        {'A', Do::Back, "", "UI_StartGame"},
+        // The countdown begins while the guest looks at a card: the key takes it to the countdown,
+        // where it does nothing.
+        {'B', Do::Tap, "Lobby Row", "UI_CloseInfo"},
+        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'B', Do::Wait, "", ""},
+        {'B', Do::Back, "", "text:Match Countdown"},
+        {'B', Do::Back, "", "text:Match Countdown"},
+        {'B', Do::Wait, "", "UI_OptionPressed 0"},
+        // Play, pause, the leave ask over the pause.
+        {'B', Do::Back, "", "UI_ContinueGame"},
+        {'B', Do::Back, "", "UI_OptionPressed 0"},
+        {'B', Do::Back, "", "UI_ContinueGame"},
+        {'B', Do::Tap, "UI_AskLeaveGame", "UI_CloseAsk"},
+        {'B', Do::Back, "", "UI_ContinueGame"},
+        {'B', Do::Back, "", "UI_OptionPressed 0"},
+        // The guest finishes and opens the leave ask; the match ends under it.
+        {'B', Do::Play, "", "UI_AskLeaveGame"},
+        {'B', Do::Back, "", "UI_CloseAsk"},
+        {'A', Do::Back, "", "UI_ContinueGame"},
+        {'A', Do::Back, "", "UI_OptionPressed 0"},
+        {'A', Do::Play, "", "UI_CloseAchievement|UI_BackToLobby"},
+        {'B', Do::Wait, "", "UI_CloseAsk"},
+        {'B', Do::Back, "", "UI_CloseAchievement|UI_BackToLobby"},
+        {'B', Do::BackUntil, "", "UI_BackToLobby"},
+        {'B', Do::Back, "", "UI_StartGame"},
+        {'A', Do::BackUntil, "", "UI_BackToLobby"},
+        {'A', Do::Back, "", "UI_StartGame"},
+        // A second match, stopped by the host while the guest has paused.
+        {'B', Do::Tap, "UI_StartGame", "UI_NotReady"},
+        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Wait, "", "UI_OptionPressed 0"},
+        {'B', Do::Wait, "", "UI_OptionPressed 0"},
+        {'B', Do::Answer3, "", "UI_OptionPressed 0"},
+        {'B', Do::Back, "", "UI_ContinueGame"},
+        {'A', Do::Play, "", "UI_AskStopGame"},
+        {'A', Do::Back, "", "UI_AskStopGame"}, // the finished host waits: the key does nothing
+        {'A', Do::Tap, "UI_AskStopGame", "UI_ContinueAskedAction"},
+        {'A', Do::Tap, "UI_ContinueAskedAction", ""},
+        {'B', Do::Wait, "", "UI_ContinueGame"},
+        {'B', Do::Back, "", "UI_BackToLobby"},
+        {'B', Do::Back, "", "UI_StartGame"},
+        {'A', Do::BackUntil, "", "UI_BackToLobby"},
+        {'A', Do::Back, "", "UI_StartGame"},
+        // Out of the room and the scene.
+        {'B', Do::Back, "", "UI_CloseAsk"},
+        {'B', Do::Tap, "UI_ContinueAskedAction", "UI_ExitMainMenu"},
+        {'B', Do::Back, "", "UI_CloseAsk"},
+        {'B', Do::Back, "", "UI_ExitMainMenu"},
+    };
+
+    auto both = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            ann.Step(0.25);
+            bob.Step(0.25);
+        }
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& s = steps[i];
+        Device& d = s.who == 'A' ? ann : bob;
+        switch (s.action) {
+        case Do::Back:
+            d.Command("back");
+            break;
+        case Do::Tap:
+            ASSERT_TRUE(d.Tap(s.control, 0)) << "step " << i;
+            break;
+        case Do::Play:
+            PlayAll(d, 4);
+            break;
+        case Do::Answer3:
+            for (int n = 0; n < 3; ++n)
+                ASSERT_TRUE(d.Answer(true)) << "step " << i;
+            break;
+        case Do::Wait: // long enough for the other device's news, then until the control shows
+            both(1.5);
+            for (int n = 0; n < 60 && *s.expect && !Shows(d, s.expect); ++n)
+                both(0.25);
+            break;
+        case Do::BackUntil:
+            for (int n = 0; n < 12 && !Shows(d, s.expect); ++n) {
+                d.Command("back");
+                both(0.75);
+            }
+            break;
+        }
+        both(0.5);
+        if (*s.expect) {
+            ASSERT_TRUE(Shows(d, s.expect)) << "step " << i << ": no " << s.expect << " in" << Shown(d);
+        }
+        // Only the countdown has nothing to tap: it goes on by itself.
+        ASSERT_TRUE(!d.Controls().empty() || d.Text("Match Countdown")) << "step " << i << ": nothing to tap";
+    }
+    ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 3));
+    EXPECT_EQ(bob.Scene(), "Menu");
+    for (Device* d : {&ann, &bob})
+        EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
+}
+
+} // namespace
+} // namespace zk

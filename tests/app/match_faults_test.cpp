@@ -1,0 +1,193 @@
+// A device or the room server killed in the lobby, while the places go out and on the results: every
+// device left reaches the lobby, the results or an error panel, finds its way back to the menu by taps,
+// and has booked its match at most once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "match_flows.h"
+
+namespace zk {
+namespace {
+
+using testing::Device;
+using testing::Player;
+using testing::RoomServer;
+using namespace testing::flows;
+
+enum class Phase { Lobby, PlacesGoingOut, Results };
+enum class Victim { Player, Master, Server };
+
+struct Case {
+    const char* name;
+    Phase phase;
+    Victim victim;
+};
+
+// The numbers of a results line ("+ 1 234 points" gives 1234).
+int Number(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::stoi(digits);
+}
+
+// Steps every device together until each shows one of `ends`, or the time runs out.
+void SettleOn(const std::vector<Device*>& devices, const std::vector<std::string>& ends, double seconds) {
+    for (double t = 0; t < seconds; t += 0.5) {
+        bool all = true;
+        for (Device* d : devices) {
+            bool there = false;
+            for (const auto& end : ends)
+                there = there || d->Has(end);
+            all = all && there;
+        }
+        if (all) return;
+        for (Device* d : devices)
+            d->Step(0.5);
+    }
+}
+
+// From wherever the device is, the way a child would take back to the menu.
+void BackToMenu(Device& device) {
+    for (int i = 0; i < 30 && device.Scene() != "Menu"; ++i) {
+        if (device.Has("UI_CloseAchievement"))
+            device.Tap("UI_CloseAchievement", 0.6);
+        else if (device.Has("UI_BackToLobby"))
+            device.Tap("UI_BackToLobby");
+        else if (device.Has("UI_NetworkErrorReset"))
+            device.Tap("UI_NetworkErrorReset");
+        else if (device.Has("UI_CloseLobbyError"))
+            device.Tap("UI_CloseLobbyError");
+        else if (device.Has("UI_NotReady"))
+            device.Tap("UI_NotReady");
+        else if (device.Has("UI_ContinueAskedAction"))
+            device.Tap("UI_ContinueAskedAction");
+        else if (device.Has("UI_AskLeaveLobby"))
+            device.Tap("UI_AskLeaveLobby");
+        else if (device.Has("UI_ExitMainMenu"))
+            device.Tap("UI_ExitMainMenu", 3);
+        else
+            device.Step(0.5);
+    }
+    EXPECT_EQ(device.Scene(), "Menu") << "no way back to the menu";
+}
+
+class MatchKills : public ::testing::TestWithParam<Case> {};
+
+TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
+    const Case c = GetParam();
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "en", 1);
+    Device bob(server.address, Player("Bob"), "ru", 2);
+    Device cid(server.address, Player("Cid"), "en", 3);
+    if (c.phase == Phase::Lobby) {
+        const std::string code = CreateRoom(ann, 3);
+        JoinRoom(bob, code);
+        JoinRoom(cid, code);
+        ASSERT_TRUE(bob.Tap("UI_StartGame"));
+        ASSERT_TRUE(cid.Tap("UI_StartGame"));
+        ann.Step(1);
+    } else {
+        StartMatch(ann, {&bob, &cid}, 3);
+        PlayAll(ann, 0); // 45 right
+        PlayAll(bob, 5); // 36 right
+        PlayAll(cid, 3); // 30 right, the last to finish
+        if (c.phase == Phase::PlacesGoingOut) {
+            // The last results reach the master, which sends the first places in its next frames.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            ann.Step(1.0 / 30);
+        } else {
+            SettleOn({&ann, &bob, &cid}, {"UI_CloseAchievement", "UI_BackToLobby"}, 20);
+            for (Device* d : {&ann, &bob, &cid})
+                ToResults(*d);
+        }
+    }
+
+    std::vector<Device*> left{&ann, &bob, &cid};
+    switch (c.victim) {
+    case Victim::Player:
+        cid.Kill();
+        left = {&ann, &bob};
+        break;
+    case Victim::Master:
+        ann.Kill();
+        left = {&bob, &cid};
+        break;
+    case Victim::Server:
+        server.Kill();
+        break;
+    }
+
+    for (Device* d : left)
+        d->Step(2); // the room hears of the loss
+    if (c.phase == Phase::Lobby) {
+        // A ready guest's leave button is under its ready banner.
+        const std::vector<std::string> ends =
+            c.victim == Victim::Server ? std::vector<std::string>{"UI_NetworkErrorReset"}
+                                       : std::vector<std::string>{"UI_AskLeaveLobby", "UI_NotReady"};
+        SettleOn(left, ends, 20);
+        for (Device* d : left)
+            EXPECT_TRUE(d->Has(ends.front()) || d->Has(ends.back())) << "not in the lobby";
+        if (c.victim == Victim::Master) {
+            // The new master runs the room: it may start, and the room waits for its third player.
+            Device& master = bob.Has("UI_StartGame") ? bob : cid;
+            ASSERT_TRUE(master.Has("UI_StartGame")) << "nobody runs the room";
+            ASSERT_TRUE(master.Tap("UI_StartGame"));
+            EXPECT_TRUE(master.Has("UI_CloseLobbyError")) << "the room started with a place free";
+            master.Tap("UI_CloseLobbyError");
+        }
+    } else {
+        SettleOn(left, {"UI_CloseAchievement", "UI_BackToLobby", "UI_NetworkErrorReset"}, 30);
+    }
+
+    std::vector<int> places;
+    for (Device* d : left) {
+        int place = -1, points = -1;
+        if (d->Has("UI_CloseAchievement") || d->Has("UI_BackToLobby")) {
+            place = Number(ToResults(*d));
+            points = Number(d->Text("Score").value_or(""));
+            places.push_back(place);
+        } else if (c.phase != Phase::Lobby) {
+            EXPECT_TRUE(d->Has("UI_NetworkErrorReset") && c.victim == Victim::Server)
+                << "neither the results nor an error panel";
+        }
+        BackToMenu(*d);
+        const auto saved = d->Saved();
+        ASSERT_TRUE(saved);
+        const auto& today = saved->Stats.back();
+        if (place > 0) {
+            EXPECT_EQ(today.NetworkWinsCount, place == 1 ? 1 : 0) << "place " << place;
+            EXPECT_EQ(today.Score, points) << "the points of the results line, once";
+        } else {
+            EXPECT_LE(today.NetworkWinsCount, 1);
+        }
+        EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
+    }
+    // The places of one match never repeat, and none is out of the match.
+    std::sort(places.begin(), places.end());
+    EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end());
+    for (int place : places)
+        EXPECT_TRUE(place >= 1 && place <= 3) << place;
+    if (c.phase != Phase::Lobby && c.victim != Victim::Server) {
+        EXPECT_EQ(places.size(), 2u) << "a device left without its results";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, MatchKills,
+    ::testing::Values(Case{"PlayerInTheLobby", Phase::Lobby, Victim::Player},
+                      Case{"MasterInTheLobby", Phase::Lobby, Victim::Master},
+                      Case{"ServerInTheLobby", Phase::Lobby, Victim::Server},
+                      Case{"PlayerWhileThePlacesGoOut", Phase::PlacesGoingOut, Victim::Player},
+                      Case{"MasterWhileThePlacesGoOut", Phase::PlacesGoingOut, Victim::Master},
+                      Case{"ServerWhileThePlacesGoOut", Phase::PlacesGoingOut, Victim::Server},
+                      Case{"PlayerOnTheResults", Phase::Results, Victim::Player},
+                      Case{"MasterOnTheResults", Phase::Results, Victim::Master},
+                      Case{"ServerOnTheResults", Phase::Results, Victim::Server}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zk
