@@ -721,7 +721,7 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
 
     // Pictures: how many are left, in progress and solved, and the three solved last.
     auto& pictures = CardIn(body, "Pictures");
-    pictures.Rect().SetSizeDelta({0, 330});
+    pictures.Rect().SetSizeDelta({0, 350});
     auto& picCaption =
         TextIn(pictures, "Caption", Say("Menu_Pictures"), theme::HeadingText, theme::Ink, true);
     Band(picCaption.Object(), 8, 42);
@@ -743,7 +743,7 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         value.Object().Rect().SetSizeDelta({0, 34});
     }
     auto& solved = pictures.AddChild("Solved");
-    solved.Rect().Stretch(16, 120, 16, 96);
+    solved.Rect().Stretch(16, 118, 16, 98);
     auto& noneSolved =
         TextIn(solved, "Empty List", Say("Menu_NothingSolved"), theme::BodyText, theme::InkSoft);
     noneSolved.Object().Rect().Stretch(8, 0, 8, 0);
@@ -752,8 +752,9 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     solvedList.Rect().Stretch();
     auto& solvedGrid = solvedList.AddChild("Grid");
     solvedGrid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
-    solvedGrid.Rect().SetSizeDelta({3 * 110 + 2 * 30, 0});
-    solvedGrid.AddComponent<ui::GridLayout>(3, Vec2{110, 130}, Vec2{30, 0});
+    // Three pictures as tall as the row between the numbers and the button, so none is cut.
+    solvedGrid.Rect().SetSizeDelta({3 * 106 + 2 * 30, 0});
+    solvedGrid.AddComponent<ui::GridLayout>(3, Vec2{106, 128}, Vec2{30, 0});
     for (int i = 0; i < 3; ++i)
         PictureItem(solvedGrid, "Solved " + std::to_string(i + 1), false,
                     [&menu, i] { menu.ImageShortcutPreview(i); });
@@ -769,15 +770,16 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     stats.Rect().SetSizeDelta({0, 230});
     auto& statGrid = stats.AddChild("Items");
     statGrid.Rect().Stretch(16, 12, 16, 96);
-    statGrid.AddComponent<ui::GridLayout>(2, Vec2{268, 56}, Vec2{8, 6});
+    // Two columns within the card's inner width (500 less the margins).
+    statGrid.AddComponent<ui::GridLayout>(2, Vec2{226, 56}, Vec2{16, 6});
     const char* statNames[] = {"Stats_Answers", "Stats_Correct", "Stats_Difficulty", "Stats_Score"};
     for (int k = 1; k <= 4; ++k) {
         auto& item = statGrid.AddChild("Item " + std::to_string(k));
         auto& what = TextIn(item, "What", Say(statNames[k - 1]), theme::SmallText, theme::InkSoft);
-        what.Object().Rect().Stretch(0, 0, 120, 0);
+        what.Object().Rect().Stretch(0, 0, 96, 0);
         what.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
         auto& value = TextIn(item, "Stat", Show(""), theme::BodyText, theme::Ink, true);
-        value.Object().Rect().Stretch(150, 0, 0, 0);
+        value.Object().Rect().Stretch(130, 0, 4, 0);
         value.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
     }
     MoreButton(stats, "ResultsStats", "statistics", "Menu_Days", [&menu] { menu.ResultsStats(); });
