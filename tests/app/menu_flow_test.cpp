@@ -284,6 +284,32 @@ TEST(MenuFlow, AButtonThatLeavesTheSceneTakesOneTapHoweverQuick) {
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
+TEST(MenuFlow, TheLessonsAndTheExitTakeOneTapHoweverQuick) {
+    pilot::TemporaryFolder data;
+    PlayerModel fresh = Settled();
+    fresh.TutorialComplete = false;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), fresh));
+    LogLines log;
+    {
+        TestGame game(Options(data.Path()));
+        Start(game);
+        ASSERT_TRUE(DoubleTap(game, "Play"));
+        game.Wait(Seconds(3));
+        EXPECT_EQ(game.Screen().scene, "PlayTutorial");
+    }
+    {
+        TestGame game(Options(data.Path()));
+        Start(game);
+        ASSERT_TRUE(Go(game, "Exit"));
+        ASSERT_TRUE(DoubleTap(game, "UI_Shutdown"));
+        game.Wait(Seconds(2));
+        EXPECT_TRUE(game.Look()["quit"].get<bool>());
+        EXPECT_EQ(ModeOf(), M::ShuttingDown);
+    }
+    EXPECT_EQ(log.Containing("is loading already"), std::vector<std::string>{});
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), Settled()));
