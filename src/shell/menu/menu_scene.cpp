@@ -379,6 +379,20 @@ std::shared_ptr<AnimatorController> StarController() {
     return controller;
 }
 
+// A row of five of the animals the pictures hold, 72 units tall.
+GameObject& Animals(GameObject& parent) {
+    auto& animals = parent.AddChild("Animals");
+    animals.Rect().SetSizeDelta({0, 72});
+    animals.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 12, ui::StackLayout::Align::Center)
+        .SetStretchAcross(false);
+    for (const char* tile : {"01", "02", "05", "06", "08"}) {
+        auto& face = ImageIn(animals, std::string("Animal ") + tile, std::string("UI/Categories/") + tile);
+        face.SetColor(Color::White());
+        face.Object().Rect().SetSizeDelta({72, 72});
+    }
+    return animals;
+}
+
 // ----- the screens
 
 void BuildMain(GameObject& screens, MainMenu& menu) {
@@ -660,6 +674,7 @@ void BuildSettingsShort(GameObject& screens, MainMenu& menu) {
     auto& column = body.AddChild("Column");
     column.Rect().Stretch();
     column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 18, ui::StackLayout::Align::Center);
+    Animals(column);
     auto& welcome =
         ui::Label(column, "Welcome", Say("First_Welcome"), {theme::HeadingText, theme::Ink, false}, 130);
     welcome.SetWrap(true);
@@ -1054,15 +1069,7 @@ void BuildAbout(GameObject& screens, MainMenu& menu) {
     menu.ratePanelControl = &panels;
 
     // The animals the pictures hold, waving from above the way to write to us.
-    auto& animals = card.AddChild("Animals");
-    BandFromBottom(animals, 24 + theme::ButtonHeight + 18, 72);
-    animals.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 12, ui::StackLayout::Align::Center)
-        .SetStretchAcross(false);
-    for (const char* tile : {"01", "02", "05", "06", "08"}) {
-        auto& face = ImageIn(animals, std::string("Animal ") + tile, std::string("UI/Categories/") + tile);
-        face.SetColor(Color::White());
-        face.Object().Rect().SetSizeDelta({72, 72});
-    }
+    BandFromBottom(Animals(card), 24 + theme::ButtonHeight + 18, 72);
     auto& support = Action(
         card, "SendFeedback 0", "mail", "About_Support", [&menu] { menu.SendFeedback(false); },
         ui::Tone::Quiet);
