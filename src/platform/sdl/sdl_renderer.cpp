@@ -643,6 +643,7 @@ void SdlRenderer::DrawText(const TextDraw& text) {
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         }
         ++textsRasterised;
+        entry.createdFrame = frame;
         found = texts.emplace(std::move(key), std::move(entry)).first;
     }
     RasterisedText& entry = found->second;
@@ -676,8 +677,17 @@ void SdlRenderer::Evict() {
     const auto stale = [&](std::uint64_t lastFrame) { return frame - lastFrame > KeepUnusedFrames; };
     std::erase_if(textures, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(composed, [&](const auto& entry) { return stale(entry.second.lastFrame); });
-    std::erase_if(texts, [&](const auto& entry) { return stale(entry.second.lastFrame); });
-    std::erase_if(shapes, [&](const auto& entry) { return stale(entry.second.lastFrame); });
+    std::erase_if(texts, [&](const auto& entry) {
+        const RasterisedText& text = entry.second;
+        return stale(text.lastFrame) || (text.lastFrame < frame && text.lastFrame == text.createdFrame);
+    });
+    // A shape drawn in the frame it was made and not in the next one belonged to an animation (a card
+    // fading or growing makes new ones each frame): it goes at once, or a few seconds of them add up
+    // to hundreds of megabytes.
+    std::erase_if(shapes, [&](const auto& entry) {
+        const CachedShape& shape = entry.second;
+        return stale(shape.lastFrame) || (shape.lastFrame < frame && shape.lastFrame == shape.createdFrame);
+    });
     std::erase_if(scaled, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     if (texts.size() > MaxTexts) {
         // Too many distinct texts in a short time (a counter running): keep only this frame's.

@@ -101,6 +101,7 @@ private:
     struct RasterisedText {
         TexturePtr texture; // null for a text with nothing visible
         int width = 0, height = 0;
+        std::uint64_t createdFrame = 0;
         std::uint64_t lastFrame = 0;
     };
 
