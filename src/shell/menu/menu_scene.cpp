@@ -237,7 +237,7 @@ std::shared_ptr<AnimatorController> SwitchController() {
 LanguageButton& Language(GameObject& parent, Locale locale, ToggleButtonsGroup& group) {
     const int id = static_cast<int>(locale);
     auto& object = parent.AddChild("OnLocaleSelected " + std::to_string(id));
-    object.Rect().SetSizeDelta({200, 84});
+    object.Rect().SetSizeDelta({216, 84});
     object.AddComponent<ui::CardBox>(theme::Quiet, theme::ButtonRadius);
     object.AddComponent<Button>();
     AddClickSound(*object.GetComponent<Button>());
@@ -245,11 +245,12 @@ LanguageButton& Language(GameObject& parent, Locale locale, ToggleButtonsGroup& 
     flag.Object().Rect().Place({0, 0.5f}, {14, 0}, {66, 44});
     auto& text = TextIn(object, "Text", Show(locale == Locale::Russian ? "Русский" : "English"),
                         theme::BodyText, theme::Ink, true);
-    text.Object().Rect().Stretch(92, 4, 8, 4);
+    text.Object().Rect().Stretch(86, 4, 36, 4);
+    text.SetWrap(false); // a language's name shrinks rather than breaks
     auto& mark = ImageIn(object, "Chosen Mark", "UI/Icons/tick");
     mark.SetColor(theme::Right);
-    mark.Object().Rect().Place({1, 0}, {-2, 2}, {40, 40});
-    mark.Object().Rect().SetPivot({0.5f, 0.5f});
+    // Inside the button's right end, clear of the controls around it.
+    mark.Object().Rect().Place({1, 0.5f}, {-6, 0}, {28, 28});
     object.AddComponent<Animator>(LanguageMarkController());
     object.AddComponent<ToggleButtonState>().Group = &group;
     auto& button = object.AddComponent<LanguageButton>(locale);
