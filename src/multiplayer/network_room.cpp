@@ -563,9 +563,19 @@ bool NetworkRoom::MatchStart() {
                p->Status() == NetworkRoomPlayerStatusType::Ready;
     });
     if (ready != maxPlayersCount) return false;
+    countdownPlayerIds.clear();
+    for (const NetworkPlayer* p : players)
+        if (p->Status() == NetworkRoomPlayerStatusType::LobbyMaster ||
+            p->Status() == NetworkRoomPlayerStatusType::Ready)
+            countdownPlayerIds.push_back(p->PlayerId());
     countdownRunning = true;
     StartRoutine(CountdownRoutine(NETWORK_MATCH_COUNTDOWN));
     return true;
+}
+
+bool NetworkRoom::InCountdown(const NetworkPlayer* player) const {
+    return std::find(countdownPlayerIds.begin(), countdownPlayerIds.end(), player->PlayerId()) !=
+           countdownPlayerIds.end();
 }
 
 platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
@@ -580,18 +590,18 @@ platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
             const int count = static_cast<int>(players.size());
             for (NetworkPlayer* p : std::vector<NetworkPlayer*>(players)) {
                 if (networkError) break;
-                if (Alive(p)) p->CallRpcMatchCountdown(f, count);
+                if (Alive(p) && InCountdown(p)) p->CallRpcMatchCountdown(f, count);
             }
         }
     }
     countdownRunning = false;
     if (networkError || !IsMaster()) co_return;
-    // The match is for those who started it: a newcomer who took a freed place stays in the lobby.
+    // The match is for those who were counted down: a newcomer who took a freed place stays in the lobby,
+    // and one who took readiness back too late to be spared the countdown is started with the others.
     std::vector<NetworkPlayer*> starters;
     std::vector<int> levels;
     for (NetworkPlayer* p : players)
-        if (p->Status() == NetworkRoomPlayerStatusType::LobbyMaster ||
-            p->Status() == NetworkRoomPlayerStatusType::Ready) {
+        if (InCountdown(p)) {
             starters.push_back(p);
             levels.push_back(p->PlayerDifficultyLevel);
         }

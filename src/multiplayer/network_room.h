@@ -143,6 +143,7 @@ private:
     platform::Routine RejoinRoutine(std::string roomName, bool create, int playersCount, int mode,
                                     int examples);
     platform::Routine CountdownRoutine(int seconds);
+    bool InCountdown(const NetworkPlayer* player) const;
     // placed: the places are out already, only the ends are sent.
     platform::Routine EndRoutine(std::vector<NetworkPlayer*> ranking, bool placed);
     bool Alive(const NetworkPlayer* player) const;
@@ -166,6 +167,9 @@ private:
     ReJoinStateType rejoinState = ReJoinStateType::None;
     // The master's match: one countdown and one end a match.
     bool countdownRunning = false;
+    // Those ready when the countdown began: they are counted down and started, whoever joins or takes
+    // readiness back in between (a tick has already taken them to the countdown screen).
+    std::vector<int> countdownPlayerIds;
     bool matchActive = false;
     bool endRunning = false;
 };

@@ -59,11 +59,13 @@ Text& PlainText(GameObject& parent, std::string name, float size, Color colour, 
 }
 
 // A message panel of a switcher: a dimmed layer with a card; hidden until its switcher shows it.
+// `buttons`: how many buttons follow under the message, each taking its place from the message.
 GameObject& MessagePanel(GameObject& parent, const std::string& name, const std::string& icon,
-                         const std::string& phrase, float height = 360) {
+                         const std::string& phrase, float height = 360, int buttons = 1) {
     auto& card = ui::Popup(parent, name, height);
     if (!icon.empty()) ui::Icon(card, "Icon", icon, true).Object().Rect().SetSizeDelta({0, 64});
-    Caption(card, "Message", Say(phrase), theme::BodyText, height - 200);
+    const float message = height - 200 - static_cast<float>(buttons - 1) * (theme::ButtonHeight + theme::Gap);
+    Caption(card, "Message", Say(phrase), theme::BodyText, message);
     card.Parent()->SetActive(false);
     return card;
 }
@@ -370,7 +372,7 @@ void BuildLobby(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) 
     auto& error = MessagePanel(screen, "Lobby Error", "info", "Net_ConnectionLost", 400);
     ui::ActionButton(error, "UI_NetworkErrorReset", "restart", Say("Common_Ok"),
                      [&driver] { driver.UI_NetworkErrorReset(); });
-    auto& left = MessagePanel(screen, "Room Left", "players", "Net_RoomLeft", 480);
+    auto& left = MessagePanel(screen, "Room Left", "players", "Net_RoomLeft", 500, 2);
     ui::ActionButton(left, "UI_RejoinGame", "restart", Say("Net_Rejoin"),
                      [&driver] { driver.UI_RejoinGame(); });
     ui::ActionButton(
@@ -516,13 +518,16 @@ void BuildResults(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& screen = ui::Screen(canvas, "Results");
     auto& top = screen.AddChild("Top");
     top.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
-    top.Rect().SetSizeDelta({-2 * theme::Margin, 190});
-    top.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
+    top.Rect().SetSizeDelta({-2 * theme::Margin, 196});
+    // On a card: the place and the points stay clear of the sky's birds and sun.
+    top.AddComponent<ui::CardBox>(theme::Card, theme::CardRadius);
+    top.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Start)
+        .SetPadding(theme::CardPadding, 10, theme::CardPadding, 10);
     ui::Title(top, "Title", Say("Net_Results"));
     auto& line = top.AddComponent<EndGameStatControl2>();
     line.place = &Caption(top, "Place", Show(""), theme::HeadingText, 44, theme::Ink, true);
     line.score = &Caption(top, "Score", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);
-    List(screen, "Players final place list", 230, 130);
+    List(screen, "Players final place list", 236, 130);
     auto& back = ui::ActionButton(screen, "UI_BackToLobby", "players", Say("Net_BackToLobby"),
                                   [&driver] { driver.UI_BackToLobby(); });
     back.Object()
@@ -599,12 +604,13 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     ui::Title(medal, "Title", Say("Play_AwardTitle"));
     auto& awardCard = medal.AddComponent<AchievementControl>();
     auto& medalIcon = medal.AddChild("Medal");
-    medalIcon.Rect().SetSizeDelta({0, 200});
+    medalIcon.Rect().SetSizeDelta({0, 180});
     awardCard.icon = &medalIcon.AddComponent<Image>();
     awardCard.icon->SetRaycastTarget(false);
     awardCard.icon->SetPreserveAspect(true);
-    awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 120, theme::Ink, true);
-    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 50, theme::GoldDeep, true);
+    awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
+    // The points and the word under them: two lines.
+    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);
     awardCard.count = &Caption(medal, "Times", Show(""), theme::SmallText, 36, theme::InkSoft);
     auto& level = panel("Level Panel", false);
     ui::Title(level, "Title", Say("Play_LevelUpTitle"));
