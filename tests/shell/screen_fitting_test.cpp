@@ -89,5 +89,17 @@ TEST(CoverBackground, TakesTheWidePictureWhereThePortraitOneWouldLoseItsHills) {
     EXPECT_FALSE(CoverBackground::WantsWide(768, 1024, 0, 0));
 }
 
+TEST(CoverBackground, AWidePictureCutMuchAtItsSidesKeepsItsLeftEdge) {
+    struct Case {
+        bool wide;
+        float areaWidth, shownWidth, anchor;
+    };
+    // A 2340 x 1080 picture covering 1280 x 720 is cut by 18 % and centred; covering 768 x 1024 by 65 %.
+    for (const Case c : {Case{true, 1280, 1560, 0.5f}, Case{true, 768, 2219, 0}, Case{true, 960, 1300, 0},
+                         Case{true, 1000, 1000, 0.5f}, Case{false, 540, 1080, 0.5f}})
+        EXPECT_EQ(CoverBackground::HorizontalAnchor(c.wide, c.areaWidth, c.shownWidth), c.anchor)
+            << c.areaWidth << " of " << c.shownWidth;
+}
+
 } // namespace
 } // namespace zk

@@ -18,6 +18,11 @@ bool CoverBackground::WantsWide(float areaWidth, float areaHeight, float portrai
     return shownHeight > areaHeight && 1 - areaHeight / shownHeight > MaxPortraitCut;
 }
 
+float CoverBackground::HorizontalAnchor(bool wide, float areaWidth, float shownWidth) {
+    if (!wide || shownWidth <= 0 || areaWidth >= shownWidth) return 0.5f;
+    return 1 - areaWidth / shownWidth <= MaxCentredWideCut ? 0.5f : 0.0f;
+}
+
 void CoverBackground::Fit() {
     auto* image = Object().GetComponent<platform::Image>();
     const platform::GameObject* parent = Object().Parent();
@@ -43,11 +48,12 @@ void CoverBackground::Fit() {
     if (sprite.IsEmpty() || sprite.PixelWidth() <= 0 || sprite.PixelHeight() <= 0) return;
     const float scale = std::max(width / sprite.PixelWidth(), height / sprite.PixelHeight());
     const platform::Vec2 size{sprite.PixelWidth() * scale, sprite.PixelHeight() * scale};
-    // Hung from the middle of the top edge.
+    // Hung from the top edge, in its middle or at its left end.
+    const float x = HorizontalAnchor(shownWide == 1, width, size.x);
     auto& rect = Object().Rect();
-    if (!(rect.AnchorMin() == platform::Vec2{0.5f, 0}) || !(rect.AnchorMax() == platform::Vec2{0.5f, 0})) {
-        rect.SetAnchors({0.5f, 0}, {0.5f, 0});
-        rect.SetPivot({0.5f, 0});
+    if (!(rect.AnchorMin() == platform::Vec2{x, 0}) || !(rect.AnchorMax() == platform::Vec2{x, 0})) {
+        rect.SetAnchors({x, 0}, {x, 0});
+        rect.SetPivot({x, 0});
         rect.SetAnchoredPosition({0, 0});
     }
     if (!(rect.SizeDelta() == size)) rect.SetSizeDelta(size);
