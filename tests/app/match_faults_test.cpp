@@ -132,9 +132,15 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
         for (Device* d : left)
             EXPECT_TRUE(d->Has(ends.front()) || d->Has(ends.back())) << "not in the lobby";
         if (c.victim == Victim::Master) {
-            // The new master runs the room: it may start, and the room waits for its third player.
-            Device& master = bob.Has("UI_StartGame") ? bob : cid;
-            ASSERT_TRUE(master.Has("UI_StartGame")) << "nobody runs the room";
+            // The new master runs the room: no longer a ready guest, it may start, and the room waits
+            // for its third player.
+            const bool bobRuns = !bob.Has("UI_NotReady"), cidRuns = !cid.Has("UI_NotReady");
+            ASSERT_NE(bobRuns, cidRuns) << "not one device runs the room";
+            Device& master = bobRuns ? bob : cid;
+            // Its back key asks to leave the room; it takes back no readiness that it no longer has.
+            master.Command("back");
+            master.Step(0.4);
+            ASSERT_TRUE(master.Tap("UI_CloseAsk")) << "the back key did not ask to leave";
             ASSERT_TRUE(master.Tap("UI_StartGame"));
             EXPECT_TRUE(master.Has("UI_CloseLobbyError")) << "the room started with a place free";
             master.Tap("UI_CloseLobbyError");

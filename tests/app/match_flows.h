@@ -2,6 +2,7 @@
 // The steps of a match that every match test takes, by taps as a child would.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -76,6 +77,19 @@ inline void StartMatch(Device& host, std::vector<Device*> guests, int players) {
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "the match did not start";
     for (Device* guest : guests)
         ASSERT_TRUE(guest->WaitFor("UI_OptionPressed 0", 2));
+}
+
+// The names of the live list, from the top.
+inline std::vector<std::string> LiveNames(Device& device) {
+    std::vector<std::pair<double, std::string>> rows;
+    for (const auto& t : device.Look().value("texts", nlohmann::json::array()))
+        if (t.value("name", "") == "Name" && t.value("path", "").find("/Place field/") != std::string::npos)
+            rows.emplace_back(t["rect"][1].get<double>(), t.value("text", ""));
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> names;
+    for (const auto& row : rows)
+        names.push_back(row.second);
+    return names;
 }
 
 } // namespace zk::testing::flows

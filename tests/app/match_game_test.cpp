@@ -79,8 +79,12 @@ TEST(MatchGame, AStopEndsTheMatchOfThoseStillPlayingWithoutPlacePoints) {
     Device host(server.address, Player("Ann"), "en", 1);
     Device guest(server.address, Player("Bob"), "en", 2);
     StartMatch(host, {&guest}, 2);
+    host.Step(0.5);
+    EXPECT_EQ(LiveNames(host), (std::vector<std::string>{"Ann", "Bob"}));
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(guest.Answer(true));
+    host.Step(0.5); // the counts arrive, and the row slides up
+    EXPECT_EQ(LiveNames(host), (std::vector<std::string>{"Bob", "Ann"})) << "the live list follows the race";
     PlayAll(host, 0);
     ASSERT_TRUE(host.Tap("UI_AskStopGame"));
     ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
