@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "match_flows.h"
@@ -180,6 +182,28 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
     if (c.phase != Phase::Lobby && c.victim != Victim::Server) {
         EXPECT_EQ(places.size(), 2u) << "a device left without its results";
     }
+}
+
+// The other player gone during play: the one left gets its results, and the room it goes back to is
+// empty: it says so, and the back key leaves it.
+TEST(MatchKillsAlone, TheLastPlayerLeftFindsAnEmptyRoomAndLeavesIt) {
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "en", 1);
+    Device bob(server.address, Player("Bob"), "en", 2);
+    StartMatch(ann, {&bob}, 2);
+    ASSERT_TRUE(bob.Answer(true));
+    bob.Kill();
+    PlayAll(ann, 0);
+    SettleOn({&ann}, {"UI_CloseAchievement", "UI_BackToLobby"}, 10);
+    EXPECT_EQ(ToResults(ann), "1 place");
+    ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
+    EXPECT_TRUE(ann.Has("UI_LeaveLobby")) << "no word of the empty room";
+    if (const char* folder = std::getenv("ZK_SHOT_DIR"))
+        ann.Command("shot " + (std::filesystem::path(folder) / "match-en-lobby-no-players.png").string());
+    ann.Command("back");
+    ann.Step(0.5);
+    EXPECT_TRUE(ann.Has("UI_CreateMatch")) << "the back key did not leave the room";
+    EXPECT_TRUE(ann.Failures().empty()) << ann.Failures().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(
