@@ -446,8 +446,9 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
     Header(
         screen, "CancelPlay", [&menu] { menu.CancelPlay(); }, "Menu_PlayTitle");
     auto& body = Body(screen);
+    // In the middle of a tall phone, rather than crowded under the title.
     body.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
-                                       ui::StackLayout::Align::Start);
+                                       ui::StackLayout::Align::Center);
     Action(body, "UI_PlayCategory", "picture", "Menu_NewPicture", [&menu] { menu.UI_PlayCategory(); });
 
     // Three shortcuts to the pictures in progress.
@@ -695,7 +696,7 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         screen, "CancelResults", [&menu] { menu.CancelResults(); }, "Menu_Results");
     auto& body = Body(screen);
     body.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
-                                       ui::StackLayout::Align::Start);
+                                       ui::StackLayout::Align::Center);
 
     // Awards: the rank (a tap shows the level) and the count of each medal class.
     auto& awards = CardIn(body, "Awards");
