@@ -434,10 +434,13 @@ void PlayMultiPlayer::OnEvent_NetworkError(bool, int) {
         menuMode = M::JoinError;
         break;
     case M::MainAsked:
+        // The ask stays open; once it closes, the back key closes the error panel behind it.
         if (FromCreate()) {
             if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Error);
-        } else if (joinPanelControl) {
-            joinPanelControl->ShowPanel(JoinPanelType::Error);
+            previousMenuMode = M::CreateError;
+        } else {
+            if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Error);
+            previousMenuMode = M::JoinError;
         }
         break;
     case M::Lobby:

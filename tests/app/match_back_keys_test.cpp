@@ -156,5 +156,26 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
 }
 
+// The server goes while the leave ask is open: the ask stays, and the keys close it, then the error.
+TEST(MatchBackKeys, AnErrorBehindTheLeaveAskClosesAfterIt) {
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "ru", 1);
+    EnterMatch(ann, true);
+    ann.Step(1); // connected
+    ann.Command("back");
+    ann.Step(0.5);
+    ASSERT_TRUE(ann.Has("UI_CloseAsk"));
+    server.Kill();
+    ann.Step(2);
+    EXPECT_TRUE(ann.Has("UI_CloseAsk")) << "the ask closed by itself";
+    ann.Command("back");
+    ann.Step(0.5);
+    EXPECT_TRUE(ann.Has("UI_CloseCreateError")) << "no error behind the ask";
+    ann.Command("back");
+    ann.Step(0.5);
+    EXPECT_TRUE(ann.Has("UI_CreateMatch")) << "the error panel did not close";
+    EXPECT_TRUE(ann.Failures().empty()) << ann.Failures().front();
+}
+
 } // namespace
 } // namespace zk
