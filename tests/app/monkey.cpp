@@ -45,27 +45,31 @@ constexpr std::array<Weighted, 10> Actions{{
     {Action::ClockBack, 6},
 }};
 
-// Pieces of what a child (or a curious one) types: Latin, Cyrillic, braces and percent signs.
-constexpr std::array<const char*, 16> TypedPieces{"a", "Z", "q", "ж",   "Я",  "ё",    "{",  "}",
-                                                  "%", "0", " ", "{0}", "%s", "100%", "{}", "Аня"};
+} // namespace
 
-Progress Sum(const PlayerModel& model) {
+Progress ProgressOf(const PlayerModel& model) {
     Progress p;
     for (const auto& row : model.Stats) {
         p.answers += row.TotalCount;
         p.right += row.CorrectCount;
         p.points += row.Score;
     }
+    for (const auto& image : model.Images)
+        p.solvedPictures += image.Solved ? 1 : 0;
     return p;
+}
+
+bool Keeps(const Progress& now, const Progress& least) {
+    return now.answers >= least.answers && now.right >= least.right &&
+           now.points + PointsTolerance >= least.points && now.solvedPictures >= least.solvedPictures;
 }
 
 std::string ToText(const Progress& p) {
     std::ostringstream out;
-    out << p.answers << " answers, " << p.right << " right, " << p.points << " points";
+    out << p.answers << " answers, " << p.right << " right, " << p.points << " points, " << p.solvedPictures
+        << " pictures solved";
     return out.str();
 }
-
-} // namespace
 
 std::string MonkeyReport::Describe() const {
     std::ostringstream out;
@@ -322,9 +326,7 @@ bool Monkey::FindWayOut() {
 }
 
 void Monkey::CheckProgress(const Progress& now, const Progress& least, const std::string& when) {
-    if (now.answers >= least.answers && now.right >= least.right &&
-        now.points + PointsTolerance >= least.points)
-        return;
+    if (Keeps(now, least)) return;
     Fault("progress lost", when + ": " + ToText(now) + ", where it had " + ToText(least));
 }
 
@@ -371,12 +373,12 @@ std::string Monkey::Signature() {
 
 Progress Monkey::SavedProgress() const {
     const auto model = PlayerDataFile::LoadData(options.dataFolder / PlayerDataFile::FileName);
-    return model ? Sum(*model) : Progress{};
+    return model ? ProgressOf(*model) : Progress{};
 }
 
 std::optional<Progress> Monkey::LiveProgress() {
     if (PlayerData::Data == nullptr) return std::nullopt;
-    return Sum(PlayerData::Data->Model());
+    return ProgressOf(PlayerData::Data->Model());
 }
 
 } // namespace zk::testing

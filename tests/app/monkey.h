@@ -7,6 +7,7 @@
 //   Monkey monkey({.dataFolder = folder.Path(), .seed = 7});
 //   const MonkeyReport report = monkey.Run(5000, 3000); // at most 5000 steps or 3000 frames
 //   EXPECT_TRUE(report.faults.empty()) << report.Describe();
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -23,6 +24,10 @@
 
 namespace zk::testing {
 
+// Pieces of what a child (or a curious one) types: Latin, Cyrillic, braces and percent signs.
+inline constexpr std::array<const char*, 16> TypedPieces{"a", "Z", "q", "ж",   "Я",  "ё",    "{",  "}",
+                                                         "%", "0", " ", "{0}", "%s", "100%", "{}", "Аня"};
+
 struct MonkeyOptions {
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
@@ -34,11 +39,16 @@ struct MonkeyOptions {
     std::size_t maxFaults = 20;         // the run stops after this many
 };
 
-// The progress that a restart must keep: sums over the days of the statistics.
+// The progress that a restart must keep: sums over the days of the statistics, and the solved pictures.
 struct Progress {
     long long answers = 0, right = 0;
     double points = 0;
+    int solvedPictures = 0;
 };
+Progress ProgressOf(const PlayerModel& model);
+// True when `now` holds at least `least` in every part.
+bool Keeps(const Progress& now, const Progress& least);
+std::string ToText(const Progress& progress);
 
 struct MonkeyFault {
     long long step = 0, frame = 0; // when it was found

@@ -1,0 +1,606 @@
+#include "monkey_room.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <utility>
+
+#include "core/profile/player_data_file.h"
+#include "driver.h"
+#include "platform/system/clock.h"
+#include "run_program.h"
+
+namespace zk::testing {
+
+// A program on pipes, its standard error kept in a file: a sanitizer's report or the game's log.
+class MonkeyProcess {
+public:
+    MonkeyProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& log) {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
+        pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            dup2(out[1], 1);
+            const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (errors >= 0) dup2(errors, 2);
+            close(in[1]);
+            close(out[0]);
+            std::vector<char*> argv{const_cast<char*>(program.c_str())};
+            for (const auto& a : arguments)
+                argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(in[0]);
+        close(out[1]);
+        toChild = in[1];
+        fromChild = out[0];
+    }
+    ~MonkeyProcess() { Kill(); }
+    MonkeyProcess(const MonkeyProcess&) = delete;
+    MonkeyProcess& operator=(const MonkeyProcess&) = delete;
+
+    // One line, or nothing after the limit or at the end of output.
+    std::optional<std::string> ReadLine(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (true) {
+            if (const auto end = buffer.find('\n'); end != std::string::npos) {
+                std::string line = buffer.substr(0, end);
+                buffer.erase(0, end + 1);
+                return line;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || fromChild < 0) return std::nullopt;
+            pollfd p{fromChild, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
+            char chunk[65536];
+            const auto n = read(fromChild, chunk, sizeof chunk);
+            if (n <= 0) return std::nullopt;
+            buffer.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+    bool WriteLine(const std::string& line) {
+        const std::string text = line + "\n";
+        return toChild >= 0 && write(toChild, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+    // Still running; false once it has ended, however.
+    bool Running() {
+        if (pid <= 0) return false;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) != pid) return true;
+        pid = -1;
+        exitStatus = status;
+        return false;
+    }
+    // Waits a bounded time for the end; true when it ended with 0.
+    bool Ends(std::chrono::milliseconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (Running() && std::chrono::steady_clock::now() < deadline)
+            usleep(2000);
+        if (Running()) return false;
+        return WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0;
+    }
+    void Kill() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
+        if (toChild >= 0) close(toChild);
+        if (fromChild >= 0) close(fromChild);
+        toChild = fromChild = -1;
+    }
+
+private:
+    pid_t pid = -1;
+    int toChild = -1, fromChild = -1;
+    int exitStatus = 0;
+    std::string buffer;
+};
+
+// The room server, on a free port.
+class MonkeyServer {
+public:
+    explicit MonkeyServer(const std::filesystem::path& log)
+        : process(pilot::BinProgram("zelkorant-rooms"), {"--listen", "127.0.0.1:0"}, log) {
+        const auto line = process.ReadLine(std::chrono::seconds(20));
+        if (!line || line->rfind("listening on ", 0) != 0)
+            throw std::runtime_error("the room server did not start");
+        address = line->substr(std::string("listening on ").size());
+    }
+    bool Running() { return process.Running(); }
+    std::string address;
+
+private:
+    MonkeyProcess process;
+};
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr std::size_t HistoryLength = 40;
+constexpr long long LongestWaitFrames = 3600; // a minute
+// Of a quarter second: twelve seconds for a control to appear, as the start countdown shows none.
+constexpr int WaySlices = 48;
+// Slept after each slice of a wait for a way out, for the server's answers, which come in real time.
+constexpr auto SliceRealTime = std::chrono::milliseconds(15);
+constexpr auto AnswerLimit = std::chrono::seconds(180); // a minute of frames under the sanitizers
+constexpr long long SecondsPerHour = 3600, SecondsPerDay = 86400;
+
+enum class Action { TapControl, TapAnywhere, Back, Type, Erase, EnterCode, Wait, Close, PowerCut };
+
+struct Weighted {
+    Action action;
+    int weight;
+};
+constexpr std::array<Weighted, 9> Actions{{
+    {Action::TapControl, 400},
+    {Action::TapAnywhere, 90},
+    {Action::Back, 60},
+    {Action::Type, 30},
+    {Action::Erase, 15},
+    {Action::EnterCode, 60},
+    {Action::Wait, 220},
+    {Action::Close, 5},
+    {Action::PowerCut, 3},
+}};
+
+// Controls that lead into a match weigh more, so that the three meet in a room now and then.
+struct Lead {
+    const char* prefix;
+    double weight;
+};
+constexpr std::array<Lead, 9> Leads{{
+    {"Play", 3},
+    {"PlayNet", 4},
+    {"UI_CreateMatch", 4},
+    {"UI_JoinMatch", 4},
+    {"UI_StartGame", 6},
+    {"UI_OptionPressed", 3},
+    {"UI_Close", 2},
+    {"UI_BackToLobby", 2},
+    {"UI_Shutdown", 0.2},
+}};
+
+double LeadOf(const std::string& name) {
+    double weight = 1;
+    std::size_t longest = 0;
+    for (const auto& lead : Leads) {
+        const std::string_view prefix = lead.prefix;
+        if (name.rfind(prefix, 0) == 0 && prefix.size() > longest) {
+            longest = prefix.size();
+            weight = lead.weight;
+        }
+    }
+    return weight;
+}
+
+std::string LocalTime(const std::string& start, long long secondsLater) {
+    const auto ticks = pilot::ParseLocalTime(start).value_or(0) + secondsLater * platform::TicksPerSecond;
+    const auto t = platform::CivilFromTicks(ticks);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
+                  t.minute, t.second);
+    return text;
+}
+
+std::string Tail(const std::filesystem::path& log, std::size_t lines) {
+    std::ifstream in(log);
+    std::deque<std::string> last;
+    for (std::string line; std::getline(in, line);) {
+        last.push_back(line);
+        if (last.size() > lines) last.pop_front();
+    }
+    std::string out;
+    for (const auto& l : last)
+        out += "\n      " + l;
+    return out;
+}
+
+std::string Signature(const json& look) {
+    std::string out = look.value("scene", "");
+    for (const auto& c : look.value("controls", json::array()))
+        out += "|" + c.value("path", "");
+    for (const auto& t : look.value("texts", json::array()))
+        out += "|" + t.value("path", "") + "=" + t.value("text", "");
+    return out;
+}
+
+std::string ScreenText(const json& look) {
+    std::string out = look.value("scene", "?") + "; controls:";
+    for (const auto& c : look.value("controls", json::array()))
+        out += " [" + c.value("name", "") + "]";
+    out += "; texts:";
+    for (const auto& t : look.value("texts", json::array()))
+        out += " \"" + t.value("text", "") + "\"";
+    return out;
+}
+
+std::pair<int, int> Centre(const json& control) {
+    const auto& r = control["rect"];
+    return {r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + r[3].get<int>() / 2};
+}
+
+// The profiles the three start with: past the first run and the lessons, in either language.
+PlayerModel Profile(int index) {
+    static const std::array<const char*, 3> names{"Ann", "Борис", "Cid {0} 100%"};
+    PlayerModel model;
+    model.Name = names[static_cast<std::size_t>(index) % names.size()];
+    model.CountryCode = index % 2 == 0 ? 1 : 0;
+    model.Initialized = true;
+    model.TutorialComplete = true;
+    model.DifficultyLevel = 10 + 20 * index;
+    return model;
+}
+
+} // namespace
+
+std::string RoomMonkeyReport::Describe() const {
+    std::ostringstream out;
+    out << steps << " steps, " << frames << " frames, " << restarts << " restarts, " << codesTyped
+        << " codes typed, " << lobbies << " looks at a lobby, " << matchScreens << " looks at a match, "
+        << faults.size() << " faults\n";
+    for (const auto& f : faults) {
+        out << "== " << f.kind << " at step " << f.step << ", frame " << f.frame << ": " << f.detail << "\n"
+            << "   screen: " << f.screen << "\n   after:\n";
+        for (const auto& s : f.lastSteps)
+            out << "     " << s << "\n";
+    }
+    return out.str();
+}
+
+RoomMonkey::RoomMonkey(RoomMonkeyOptions monkeyOptions)
+    : options(std::move(monkeyOptions)), random(options.seed) {}
+
+RoomMonkey::~RoomMonkey() = default;
+
+RoomMonkeyReport RoomMonkey::Run(long long maxSteps, long long maxFrames) {
+    if (!server) {
+        try {
+            server = std::make_unique<MonkeyServer>(options.folder / "server.log");
+        } catch (const std::exception& e) {
+            MonkeyFault fault{0, 0, "start", e.what(), "(no game)", {}};
+            report.faults.push_back(fault);
+            return report;
+        }
+        for (int i = 0; i < options.devices; ++i) {
+            Member m;
+            m.name = "device " + std::to_string(i + 1);
+            m.language = i % 2 == 0 ? "en" : "ru";
+            m.data = options.folder / ("device-" + std::to_string(i + 1));
+            m.log = options.folder / ("device-" + std::to_string(i + 1) + ".log");
+            std::filesystem::create_directories(m.data);
+            if (!PlayerDataFile::SaveData(m.data / PlayerDataFile::FileName, Profile(i)))
+                throw std::runtime_error("the profile to start from could not be written");
+            m.saved = SavedProgress(m);
+            members.push_back(std::move(m));
+        }
+        for (auto& m : members)
+            Start(m);
+    }
+    while (report.steps < maxSteps && report.frames < maxFrames && report.faults.size() < options.maxFaults) {
+        OneStep();
+        ++report.steps;
+        if (!server->Running()) {
+            MonkeyFault fault{report.steps, report.frames,
+                              "server",     "the room server ended" + Tail(options.folder / "server.log", 30),
+                              "",           {history.begin(), history.end()}};
+            report.faults.push_back(fault);
+            break;
+        }
+    }
+    // Every device closes once more at the end, and its saving is checked like the others.
+    for (auto& m : members)
+        if (report.faults.size() < options.maxFaults) Restart(m, true);
+    return report;
+}
+
+void RoomMonkey::Start(Member& m) {
+    const std::string seed = std::to_string(Below(0x7fffffff));
+    m.process = std::make_unique<MonkeyProcess>(
+        pilot::BinProgram("pilot"),
+        std::vector<std::string>{"--data-dir", m.data.string(), "--device-language", m.language, "--server",
+                                 server->address, "--random-seed", seed, "--now",
+                                 LocalTime(options.startTime, m.localSeconds)},
+        m.log);
+    m.failuresSeen = 0;
+    m.shutdownAsked = false;
+    m.look = json::object();
+    Note(m, "started at " + LocalTime(options.startTime, m.localSeconds));
+}
+
+void RoomMonkey::Restart(Member& m, bool orderly) {
+    ++report.restarts;
+    if (orderly) {
+        Note(m, "close");
+        const auto answer = Command(m, "close");
+        if (answer.contains("error")) {
+            Fault(m, "crash", "no answer to close" + Tail(m.log, 40));
+        } else if (!m.process->Ends(std::chrono::seconds(30))) {
+            Fault(m, "crash", "the game did not end well after close" + Tail(m.log, 40));
+        }
+    } else {
+        Note(m, "power cut");
+    }
+    m.process.reset(); // kills what still runs
+    const Progress now = SavedProgress(m);
+    if (!Keeps(now, m.saved))
+        Fault(m, "progress lost",
+              "after the game ended: " + ToText(now) + ", where it had " + ToText(m.saved));
+    m.saved = now;
+    // The next start may be days later, or with the clock set back.
+    const auto roll = Below(100);
+    if (roll < 18) {
+        m.localSeconds += static_cast<long long>(1 + Below(10)) * SecondsPerDay;
+    } else if (roll < 30) {
+        m.localSeconds -= Below(2) == 0 ? static_cast<long long>(1 + Below(23)) * SecondsPerHour
+                                        : static_cast<long long>(1 + Below(3)) * SecondsPerDay;
+    }
+    Start(m);
+}
+
+void RoomMonkey::OneStep() {
+    Member& m = members[Below(members.size())];
+    int total = 0;
+    for (const auto& a : Actions)
+        total += a.weight;
+    int pick = static_cast<int>(Below(static_cast<std::uint64_t>(total)));
+    Action action = Actions.back().action;
+    for (const auto& a : Actions) {
+        if (pick < a.weight) {
+            action = a.action;
+            break;
+        }
+        pick -= a.weight;
+    }
+    switch (action) {
+    case Action::TapControl:
+        TapControl(m);
+        break;
+    case Action::TapAnywhere:
+        TapAnywhere(m);
+        break;
+    case Action::Back:
+        Note(m, "back");
+        Command(m, "back");
+        report.frames += 2;
+        break;
+    case Action::Type: {
+        std::string text;
+        const auto pieces = 1 + Below(5);
+        for (std::uint64_t i = 0; i < pieces; ++i)
+            text += TypedPieces[Below(TypedPieces.size())];
+        if (!Command(m, "type " + text).contains("error")) Note(m, "type \"" + text + "\"");
+        break;
+    }
+    case Action::Erase:
+        if (!Command(m, "erase").contains("error")) Note(m, "erase");
+        break;
+    case Action::EnterCode:
+        EnterCode(m);
+        break;
+    case Action::Wait:
+        WaitAll();
+        return; // it checks every device
+    case Action::Close:
+        Restart(m, true);
+        break;
+    case Action::PowerCut:
+        Restart(m, false);
+        break;
+    }
+    Check(m);
+}
+
+void RoomMonkey::TapControl(Member& m) {
+    const json look = Look(m);
+    const auto controls = look.value("controls", json::array());
+    if (controls.empty()) {
+        TapAnywhere(m);
+        return;
+    }
+    if (!roomCode.empty() && Has(look, "UI_DigitPressed 0") && Below(2) == 0) {
+        EnterCode(m);
+        return;
+    }
+    // Controls tapped less often weigh more, so that the monkey wanders off the screens it knows.
+    std::vector<double> weights;
+    double total = 0;
+    // Controls that lead into a match keep their weight however often they were tapped.
+    for (const auto& c : controls) {
+        const double lead = LeadOf(c.value("name", ""));
+        weights.push_back(lead != 1 ? lead : 1.0 / (1.0 + static_cast<double>(m.taps[c.value("path", "")])));
+        total += weights.back();
+    }
+    double pick = static_cast<double>(random() >> 11) * 0x1p-53 * total;
+    std::size_t chosen = 0;
+    while (chosen + 1 < weights.size() && pick >= weights[chosen])
+        pick -= weights[chosen++];
+    const auto& control = controls[chosen];
+    ++m.taps[control.value("path", "")];
+    const std::string name = control.value("name", "");
+    if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+    const auto [x, y] = Centre(control);
+    Tap(m, x, y, "tap " + name);
+}
+
+void RoomMonkey::TapAnywhere(Member& m) {
+    const int x = static_cast<int>(Below(540));
+    const int y = static_cast<int>(Below(960));
+    Tap(m, x, y, "tap at " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void RoomMonkey::EnterCode(Member& m) {
+    const json look = Look(m);
+    if (roomCode.empty() || !Has(look, "UI_DigitPressed 0")) {
+        TapControl(m);
+        return;
+    }
+    // The code the other's lobby shows, now and then with a slip of the finger.
+    std::string code = roomCode;
+    if (Below(6) == 0) code[Below(code.size())] = static_cast<char>('0' + Below(10));
+    ++report.codesTyped;
+    for (const char digit : code)
+        for (const auto& c : look["controls"])
+            if (c.value("name", "") == std::string("UI_DigitPressed ") + digit) {
+                const auto [x, y] = Centre(c);
+                Tap(m, x, y, std::string("tap digit ") + digit);
+            }
+    if (Below(5) != 0)
+        for (const auto& c : Look(m).value("controls", json::array()))
+            if (c.value("name", "") == "UI_JoinMatch") {
+                const auto [x, y] = Centre(c);
+                Tap(m, x, y, "tap UI_JoinMatch");
+            }
+}
+
+void RoomMonkey::WaitAll() {
+    // From one frame to a minute, as many short waits as long ones on a log scale; every device runs.
+    const double unit = static_cast<double>(random() >> 11) * 0x1p-53;
+    long long frames = std::max(1LL, std::llround(std::exp(unit * std::log(double(LongestWaitFrames)))));
+    Note(members.front(), "every device waits " + std::to_string(frames) + " frames");
+    while (frames > 0) {
+        const long long slice = std::min(frames, 15LL);
+        for (auto& m : members)
+            Command(m, "step " + std::to_string(static_cast<double>(slice) / 60.0));
+        frames -= slice;
+    }
+    for (auto& m : members)
+        if (report.faults.size() < options.maxFaults) Check(m);
+}
+
+json RoomMonkey::Command(Member& m, const std::string& line) {
+    if (!m.process || !m.process->WriteLine(line)) return {{"error", "device gone"}};
+    const auto answer = m.process->ReadLine(AnswerLimit);
+    if (!answer) return {{"error", "no answer"}};
+    if (line.rfind("step ", 0) == 0) {
+        const double seconds = std::stod(line.substr(5));
+        const auto frames = std::max(1LL, std::llround(seconds * 60));
+        report.frames += frames;
+        m.localSeconds += std::llround(seconds);
+    }
+    auto parsed = json::parse(*answer, nullptr, false);
+    if (parsed.is_discarded()) return {{"error", "not JSON: " + *answer}};
+    return parsed;
+}
+
+json RoomMonkey::Look(Member& m) {
+    m.look = Command(m, "look");
+    if (m.look.contains("error")) return m.look;
+    for (const auto& t : m.look.value("texts", json::array())) {
+        std::smatch found;
+        const std::string text = t.value("text", "");
+        if (t.value("name", "") == "Game Number" && std::regex_search(text, found, std::regex("([0-9]{5})")))
+            roomCode = found[1].str();
+    }
+    if (Has(m.look, "UI_StartGame")) ++report.lobbies;
+    if (Has(m.look, "UI_OptionPressed 0") && m.look.value("scene", "") == "PlayNetwork")
+        ++report.matchScreens;
+    return m.look;
+}
+
+void RoomMonkey::Tap(Member& m, int x, int y, const std::string& what) {
+    Note(m, what);
+    Command(m, "tap " + std::to_string(x) + " " + std::to_string(y));
+    report.frames += 2;
+}
+
+void RoomMonkey::Check(Member& m) {
+    json look = Look(m);
+    if (look.contains("error")) {
+        Fault(m, "crash", look.value("error", "") + Tail(m.log, 40));
+        Restart(m, false);
+        return;
+    }
+    const auto failures = look.value("failures", json::array());
+    if (failures.size() > m.failuresSeen) {
+        std::string detail;
+        for (std::size_t i = m.failuresSeen; i < failures.size(); ++i)
+            detail += (detail.empty() ? "" : " | ") + failures[i].dump();
+        m.failuresSeen = failures.size();
+        Fault(m, "failure", detail);
+    }
+    const Progress now = SavedProgress(m);
+    if (!Keeps(now, m.saved))
+        Fault(m, "progress lost", "while playing: " + ToText(now) + ", where it had " + ToText(m.saved));
+    m.saved = now;
+    if (Quits(m)) return;
+    if (!FindWayOut(m) && !Quits(m)) {
+        Fault(m, "no way out", "no control, none after a wait, and the back key changes nothing");
+        Restart(m, false);
+    }
+}
+
+bool RoomMonkey::Quits(Member& m) {
+    if (!m.look.value("quit", false)) return false;
+    if (!m.shutdownAsked) Fault(m, "quit", "the game quit by itself");
+    Restart(m, false); // it has saved on its way out, or there is nothing to keep
+    return true;
+}
+
+bool RoomMonkey::FindWayOut(Member& m) {
+    if (!m.look.value("controls", json::array()).empty()) return true;
+    for (int i = 0; i < WaySlices; ++i) {
+        for (auto& other : members)
+            Command(other, "step 0.25");
+        std::this_thread::sleep_for(SliceRealTime);
+        const json look = Look(m);
+        if (!look.value("controls", json::array()).empty() || look.value("quit", false)) return true;
+    }
+    const std::string before = Signature(m.look);
+    Command(m, "back");
+    Command(m, "step 0.5");
+    const json after = Look(m);
+    return Signature(after) != before || !after.value("controls", json::array()).empty();
+}
+
+void RoomMonkey::Fault(Member& m, std::string kind, std::string detail) {
+    MonkeyFault fault;
+    fault.step = report.steps;
+    fault.frame = report.frames;
+    fault.kind = std::move(kind);
+    fault.detail = m.name + ": " + detail;
+    fault.screen = ScreenText(m.look);
+    fault.lastSteps.assign(history.begin(), history.end());
+    if (options.trace) *options.trace << "FAULT " << fault.kind << ": " << fault.detail << "\n" << std::flush;
+    report.faults.push_back(std::move(fault));
+}
+
+void RoomMonkey::Note(const Member& m, const std::string& step) {
+    std::string line = std::to_string(report.steps) + " @" + std::to_string(report.frames) + " " + m.name +
+                       " " + m.look.value("scene", "") + ": " + step;
+    if (options.trace) *options.trace << line << "\n";
+    history.push_back(std::move(line));
+    if (history.size() > HistoryLength) history.pop_front();
+}
+
+Progress RoomMonkey::SavedProgress(const Member& m) const {
+    const auto model = PlayerDataFile::LoadData(m.data / PlayerDataFile::FileName);
+    return model ? ProgressOf(*model) : Progress{};
+}
+
+bool RoomMonkey::Has(const json& look, const std::string& name) {
+    for (const auto& c : look.value("controls", json::array()))
+        if (c.value("name", "") == name) return true;
+    return false;
+}
+
+} // namespace zk::testing
