@@ -119,13 +119,15 @@ GameObject& MakeScreen(GameObject& screens, std::string name) {
 
 // A list item that is a button: a face, the picture in "Image", optionally the check mark.
 Button& PictureItem(GameObject& parent, std::string name, bool withCheck, std::function<void()> click) {
+    // A tile that sinks under the finger like every button, its darker rim framing the pale pencil
+    // pictures that are not opened yet.
     auto& item = parent.AddChild(std::move(name));
-    item.AddComponent<ui::CardBox>(theme::Card, 14);
+    item.AddComponent<ui::ButtonFace>(theme::Quiet, theme::QuietDeep, 14);
     auto& button = item.AddComponent<Button>();
     button.onClick.AddListener(std::move(click));
     auto& image = ImageIn(item, "Image");
     image.SetColor(Color::White());
-    image.Object().Rect().Stretch(6, 6, 6, 6);
+    image.Object().Rect().Stretch(7, 7, 7, 7 + theme::PressDepth);
     if (withCheck) {
         auto& check = ImageIn(item, "Check", "UI/Icons/tick");
         check.SetColor(theme::Right);
