@@ -50,6 +50,26 @@ TEST(SpriteManager, PathsFromCodesAndWhatItKeeps) {
     EXPECT_TRUE(sheet.Get(0).IsEmpty());
 }
 
+TEST(SpriteManager, KeepsOnlyThePreviewsAskedForLast) {
+    SpriteManager sprites;
+    const auto preview = [&](int code) {
+        ImageModel image;
+        image.BundleCode = 1;
+        image.Code = code;
+        sprites.GetPreviewImage(image, false);
+    };
+    const int max = static_cast<int>(SpriteManager::MaxPreviews);
+    for (int code = 1; code <= max; ++code)
+        preview(code);
+    preview(1); // asked for again: now the newest
+    EXPECT_EQ(sprites.Loads(), max);
+    preview(max + 1); // the oldest, 2, goes
+    preview(1);
+    EXPECT_EQ(sprites.Loads(), max + 1);
+    preview(2);
+    EXPECT_EQ(sprites.Loads(), max + 2);
+}
+
 // Every existing image file reads as a texture of its own.
 class OnePixelLoader final : public platform::ResourceLoader {
 public:

@@ -253,18 +253,6 @@ TEST(TextureTest, ADecodedImageLetsGoOfItsPixelsUntilAskedForThem) {
         t->ReleasePixels();
         EXPECT_TRUE(t->HoldsPixels()) << k.kind;
     }
-    // One loaded but never drawn decodes nothing.
-    decodes = 0;
-    auto deferred = Texture::Deferred(2, 1, [&] {
-        ++decodes;
-        return file;
-    });
-    EXPECT_EQ(deferred->Width(), 2);
-    EXPECT_FALSE(deferred->HoldsPixels());
-    EXPECT_EQ(decodes, 0);
-    EXPECT_EQ(deferred->Data(), file);
-    EXPECT_EQ(decodes, 1);
-
     // One that cannot be decoded again keeps its pixels; one whose file is gone reads as transparent.
     auto painted = Texture::FromRgba(2, 1, file);
     painted->ReleasePixels();

@@ -1,5 +1,7 @@
 #include "awards/views/sprite_manager.h"
 
+#include <algorithm>
+
 #include "awards/achievement_data.h"
 #include "platform/render/resources.h"
 
@@ -48,11 +50,21 @@ platform::Sprite SpriteManager::GetImage(const ImageModel& image, bool opened) {
 }
 
 platform::Sprite SpriteManager::GetPreviewImage(const ImageModel& image, bool opened) {
-    auto& cache = opened ? imageOpened : imageClosed;
+    auto& cache = opened ? previewsOpened : previewsClosed;
     const int key = Key(image);
     auto found = cache.find(key);
-    if (found == cache.end()) found = cache.emplace(key, Load(PreviewPath(image, opened))).first;
-    return found->second;
+    if (found == cache.end()) {
+        if (cache.size() >= MaxPreviews) {
+            const auto oldest =
+                std::min_element(cache.begin(), cache.end(), [](const auto& a, const auto& b) {
+                    return a.second.lastAsked < b.second.lastAsked;
+                });
+            cache.erase(oldest);
+        }
+        found = cache.emplace(key, Preview{Load(PreviewPath(image, opened))}).first;
+    }
+    found->second.lastAsked = ++asked;
+    return found->second.sprite;
 }
 
 platform::Sprite SpriteManager::GetAchievementImage(int index) {

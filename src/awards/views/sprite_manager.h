@@ -1,7 +1,10 @@
 #pragma once
 // Pictures and icons by resource path. Each owner keeps its own loader for its lifetime: only the last
-// whole picture of each side is held, previews and award icons are held for every key asked for, rank
-// badges are loaded on every call. A missing resource gives an empty sprite, kept like any other.
+// whole picture of each side is held, the previews asked for last (up to MaxPreviews of each side) and
+// award icons for every key asked for, rank badges are loaded on every call. A missing resource gives
+// an empty sprite, kept like any other.
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +35,8 @@ public:
 
     // How many sprites were asked of the resources (for tests of the caches).
     int Loads() const { return loads; }
+    // Previews kept of each side: a few pages of a list; the one asked for longest ago goes first.
+    static constexpr std::size_t MaxPreviews = 48;
 
     int ImageCodeOpened = 0;
     int ImageCodeClosed = 0;
@@ -40,7 +45,13 @@ public:
 
 private:
     platform::Sprite Load(const std::string& path);
-    std::map<int, platform::Sprite> imageOpened, imageClosed, achievements;
+    struct Preview {
+        platform::Sprite sprite;
+        std::uint64_t lastAsked = 0;
+    };
+    std::map<int, Preview> previewsOpened, previewsClosed;
+    std::uint64_t asked = 0;
+    std::map<int, platform::Sprite> achievements;
     int loads = 0;
 };
 

@@ -42,15 +42,6 @@ void Texture::EnsurePixels() const {
 
 void Texture::SetDecoder(Decoder decoder) { decode = std::move(decoder); }
 
-std::shared_ptr<Texture> Texture::Deferred(int widthPixels, int heightPixels, Decoder decoder) {
-    auto t = Create(1, 1);
-    t->width = std::max(1, widthPixels);
-    t->height = std::max(1, heightPixels);
-    t->pixels.clear();
-    t->decode = std::move(decoder);
-    return t;
-}
-
 void Texture::ReleasePixels() const {
     if (!decode || keep) return;
     std::vector<std::uint8_t>().swap(pixels);

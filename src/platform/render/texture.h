@@ -49,9 +49,6 @@ public:
     // texture then reads as transparent).
     using Decoder = std::function<std::vector<std::uint8_t>()>;
     void SetDecoder(Decoder decoder);
-    // A texture of a known size whose pixels are decoded when first asked for: an image that is loaded
-    // but never drawn (a list's later pages) costs no memory for its pixels.
-    static std::shared_ptr<Texture> Deferred(int widthPixels, int heightPixels, Decoder decoder);
     // Frees the memory copy when it can be decoded again and nobody keeps it; otherwise nothing.
     void ReleasePixels() const;
     void KeepPixels() const { keep = true; }

@@ -3,10 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
-#include <algorithm>
-#include <array>
 #include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/system/debug_log.h"
@@ -38,37 +35,13 @@ bool Decode(const std::filesystem::path& file, int& width, int& height, std::vec
     return true;
 }
 
-// The size a PNG file gives in its header, without decoding it; false for any other file.
-bool PngSize(const std::filesystem::path& file, int& width, int& height) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-    static constexpr std::array<unsigned char, 16> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n',
-                                                             0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    if (!std::equal(signature.begin(), signature.end(), head.begin())) return false;
-    const auto big = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(head[at]) << 24 | static_cast<std::uint32_t>(head[at + 1]) << 16 |
-               static_cast<std::uint32_t>(head[at + 2]) << 8 | head[at + 3];
-    };
-    const std::uint32_t w = big(16), h = big(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
-}
 } // namespace
 
 std::shared_ptr<Texture> SdlImageLoader::LoadImage(const std::filesystem::path& file) {
     int width = 0, height = 0;
-    std::shared_ptr<Texture> texture;
-    if (PngSize(file, width, height)) {
-        // Decoded when first drawn.
-        texture = Texture::Deferred(width, height, {});
-    } else {
-        std::vector<std::uint8_t> pixels;
-        if (!Decode(file, width, height, pixels)) return nullptr;
-        texture = Texture::FromRgba(width, height, std::move(pixels));
-    }
+    std::vector<std::uint8_t> pixels;
+    if (!Decode(file, width, height, pixels)) return nullptr;
+    auto texture = Texture::FromRgba(width, height, std::move(pixels));
     // Only a file of the same size stands in for the pixels; anything else reads as transparent.
     texture->SetDecoder([file, width, height] {
         int w = 0, h = 0;

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -42,6 +46,55 @@ bool AllOpaque(const std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 3; i < rgba.size(); i += 4)
         if (rgba[i] != 255) return false;
     return !rgba.empty();
+}
+
+// Whether a mesh is laid out as a rounded box: a centre, then an inner and an outer vertex for each
+// point of the outline, the inner ones of the centre's colour; for each step a triangle of the fan from
+// the centre, then two of the edge ring.
+bool RoundedBoxRing(const Mesh& mesh) {
+    const auto& v = mesh.vertices;
+    const auto& idx = mesh.indices;
+    if (v.size() < 7 || v.size() % 2 == 0) return false;
+    const int n = static_cast<int>(v.size() - 1) / 2;
+    if (idx.size() != static_cast<std::size_t>(9 * n)) return false;
+    for (int i = 0; i < n; ++i) {
+        const int a = 1 + 2 * i, b = 1 + 2 * ((i + 1) % n);
+        const int expected[9] = {0, a, b, a, a + 1, b + 1, a, b + 1, b};
+        if (!std::equal(expected, expected + 9, idx.begin() + 9 * i)) return false;
+        if (!(v[static_cast<std::size_t>(a)].colour == v[0].colour)) return false;
+    }
+    return true;
+}
+
+// A block well inside the convex outline of the inner vertices (1, 3, 5, ...) of a rounded box, in
+// whole pixels: the rows where the outline spans its whole width, a pixel in from every side. Every
+// pixel of it lies inside the one-colour fan. Empty when there is no such block.
+SDL_Rect InnerBlock(const std::vector<SDL_Vertex>& v, int height) {
+    const std::size_t n = (v.size() - 1) / 2;
+    float minX = v[1].position.x, maxX = minX;
+    for (std::size_t i = 0; i < n; ++i)
+        minX = std::min(minX, v[1 + 2 * i].position.x), maxX = std::max(maxX, v[1 + 2 * i].position.x);
+    const int left = static_cast<int>(std::ceil(minX)) + 2, right = static_cast<int>(std::floor(maxX)) - 2;
+    // Whether the outline covers the whole of [left, right] all along a horizontal line.
+    const auto full = [&](float y) {
+        float from = maxX, to = minX;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_FPoint p = v[1 + 2 * i].position, q = v[1 + 2 * ((i + 1) % n)].position;
+            if ((p.y < y && q.y >= y) || (q.y < y && p.y >= y)) {
+                const float x = p.x + (y - p.y) / (q.y - p.y) * (q.x - p.x);
+                from = std::min(from, x), to = std::max(to, x);
+            }
+        }
+        return from <= static_cast<float>(left) - 1 && to >= static_cast<float>(right) + 2;
+    };
+    int top = -1, bottom = -1;
+    for (int row = 1; row + 1 < height; ++row) {
+        if (!full(static_cast<float>(row) - 1) || !full(static_cast<float>(row) + 2)) continue;
+        if (top < 0) top = row;
+        bottom = row;
+    }
+    if (top < 0 || right <= left) return {0, 0, 0, 0};
+    return {left, top, right - left, bottom - top + 1};
 }
 
 // The block of fully opaque pixels grown from the centre of RGBA pixels: the widest opaque run through
@@ -178,6 +231,8 @@ SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int wid
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
         if (!copy.texture) return nullptr;
         copy.opaque = sourceOpaque;
+        copy.width = width;
+        copy.height = height;
         SDL_SetRenderTarget(renderer, copy.texture.get());
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetTextureColorMod(source, 255, 255, 255);
@@ -187,9 +242,6 @@ SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int wid
         SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetTextureBlendMode(copy.texture.get(), SDL_BLENDMODE_BLEND);
-        // The full-size upload goes unless something drew it as it is in this frame.
-        if (pixels && uploaded != textures.end() && uploaded->second.lastFrame != frame)
-            textures.erase(uploaded);
     }
     opaque = copy.opaque;
     return copy.texture.get();
@@ -353,6 +405,31 @@ void SdlRenderer::DrawQuad(Sampled& sampled, const TextureQuad& quad, const Rect
             return;
         }
     }
+    // Cut by the bounds (a background covering a window of another shape): the whole quad scaled once,
+    // and the part shown copied from it.
+    const int fullWidth = static_cast<int>(quad.target.width),
+              fullHeight = static_cast<int>(quad.target.height);
+    const int fromX0 = pixel(quad.uv.x, textureWidth), fromX1 = pixel(quad.uv.Right(), textureWidth);
+    const int fromY0 = pixel(quad.uv.y, textureHeight), fromY1 = pixel(quad.uv.Bottom(), textureHeight);
+    if (software && !inside && fromX1 > fromX0 && fromY1 > fromY0 &&
+        (fullWidth != fromX1 - fromX0 || fullHeight != fromY1 - fromY0) &&
+        fullWidth * fullHeight >= MinScaledPixels &&
+        static_cast<long>(fullWidth) * fullHeight <= 4L * outputWidth * outputHeight) {
+        const SDL_Rect whole{fromX0, fromY0, fromX1 - fromX0, fromY1 - fromY0};
+        texture = Scaled(sampled, whole, fullWidth, fullHeight, opaque);
+        if (texture != nullptr) {
+            const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), toWidth, toHeight};
+            const SDL_Rect part{at.x - static_cast<int>(quad.target.x),
+                                at.y - static_cast<int>(quad.target.y), at.w, at.h};
+            SDL_SetTextureColorMod(texture, r, g, b);
+            SDL_SetTextureAlphaMod(texture, a);
+            const bool copy = opaque && a == 255;
+            if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopy(renderer, texture, &part, &at);
+            if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            return;
+        }
+    }
     texture = Resolve(sampled);
     if (texture == nullptr) return;
     SDL_SetTextureColorMod(texture, r, g, b);
@@ -436,13 +513,38 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
         // Written, not blended: the shape's triangles only meet at their edges, and its colours must
         // arrive in the texture as they are (blending into the clear texture would darken the edges).
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        const SDL_Rect block =
+            software && RoundedBoxRing(mesh) ? InnerBlock(local, height) : SDL_Rect{0, 0, 0, 0};
+        if (block.w > 0 && block.h > 0) {
+            // A rounded box: its one-colour inside filled as a rectangle, the triangles rasterised
+            // only in the four bands around it (the same pixels: clipping only limits which are
+            // written); the software renderer fills large triangles slowly, and a popup growing
+            // makes new shapes every frame.
+            SDL_SetRenderDrawColor(renderer, local[0].color.r, local[0].color.g, local[0].color.b,
+                                   local[0].color.a);
+            SDL_RenderFillRect(renderer, &block);
+            const SDL_Rect bands[4] = {{0, 0, width, block.y},
+                                       {0, block.y + block.h, width, height - block.y - block.h},
+                                       {0, block.y, block.x, block.h},
+                                       {block.x + block.w, block.y, width - block.x - block.w, block.h}};
+            for (const SDL_Rect& band : bands) {
+                if (band.w <= 0 || band.h <= 0) continue;
+                SDL_RenderSetClipRect(renderer, &band);
+                SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
+                                   mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+            }
+            SDL_RenderSetClipRect(renderer, nullptr);
+        } else {
+            SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
+                               mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        }
         entry.opaqueWidth = entry.opaqueHeight = 0;
         entry.opaqueKnown = false;
         entry.anyOpaque =
             std::any_of(local.begin(), local.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
         entry.createdFrame = frame;
+        entry.width = width;
+        entry.height = height;
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -673,7 +775,24 @@ void SdlRenderer::EndFrame() {
     Evict();
 }
 
+std::size_t SdlRenderer::CachedBytes() const {
+    std::size_t bytes = 0;
+    const auto add = [&bytes](const auto& cache) {
+        for (const auto& [key, entry] : cache)
+            if (entry.texture) bytes += static_cast<std::size_t>(entry.width) * entry.height * 4;
+    };
+    add(textures), add(composed), add(texts), add(shapes), add(scaled);
+    return bytes;
+}
+
+std::size_t SdlRenderer::ByteBudget() const {
+    // Eight screens' worth, and no less than what a small window's menu holds.
+    const std::size_t screen = static_cast<std::size_t>(outputWidth) * outputHeight * 4;
+    return std::max<std::size_t>(24u << 20, 8 * screen);
+}
+
 void SdlRenderer::Evict() {
+    const std::size_t before = CachedBytes();
     const auto stale = [&](std::uint64_t lastFrame) { return frame - lastFrame > KeepUnusedFrames; };
     std::erase_if(textures, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(composed, [&](const auto& entry) { return stale(entry.second.lastFrame); });
@@ -693,6 +812,26 @@ void SdlRenderer::Evict() {
         // Too many distinct texts in a short time (a counter running): keep only this frame's.
         std::erase_if(texts, [&](const auto& entry) { return entry.second.lastFrame != frame; });
     }
+    // Over the budget, what was drawn longest ago goes first; this frame's textures always stay.
+    std::size_t bytes = CachedBytes();
+    while (bytes > ByteBudget()) {
+        std::uint64_t oldest = frame;
+        const auto find = [&](const auto& cache) {
+            for (const auto& [key, entry] : cache)
+                if (entry.texture) oldest = std::min(oldest, entry.lastFrame);
+        };
+        find(textures), find(composed), find(texts), find(shapes), find(scaled);
+        if (oldest >= frame) break;
+        const auto drop = [&](auto& cache) {
+            std::erase_if(cache, [&](const auto& entry) { return entry.second.lastFrame == oldest; });
+        };
+        drop(textures), drop(composed), drop(texts), drop(shapes), drop(scaled);
+        bytes = CachedBytes();
+    }
+#if defined(__GLIBC__)
+    // Freed textures of a few pages each stay in the heap until it is trimmed.
+    if (before > bytes + (4u << 20)) malloc_trim(0);
+#endif
 }
 
 TextMeasure SdlRenderer::Measure(std::string_view utf8, TextStyle style, float maxWidthPixels) {

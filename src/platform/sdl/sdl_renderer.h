@@ -74,6 +74,7 @@ private:
     struct ScaledCopy {
         TexturePtr texture; // made the second frame it is asked for: a size that animates is not cached
         bool opaque = false;
+        int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
     };
     // A shape of many untextured triangles (rounded cards, shadows), drawn once into a texture of its own
@@ -87,6 +88,7 @@ private:
         int opaqueX = 0, opaqueY = 0, opaqueWidth = 0, opaqueHeight = 0;
         bool opaqueKnown = false;
         bool anyOpaque = false; // some vertex is fully opaque
+        int width = 0, height = 0;
         std::uint64_t createdFrame = 0;
         std::uint64_t lastFrame = 0;
     };
@@ -126,6 +128,9 @@ private:
     void SetClip(const std::optional<RectF>& clip);
     void FlushShapes();
     void Evict();
+    // Bytes held in textures of every cache, and the most the caches keep of what this frame did not draw.
+    std::size_t CachedBytes() const;
+    std::size_t ByteBudget() const;
 
     SDL_Renderer* renderer;
     FontLibrary& fonts;
