@@ -396,6 +396,17 @@ GameObject& Animals(GameObject& parent) {
     return animals;
 }
 
+// The dimmed layer of a popup over the main screen: it catches every tap, and its shade reaches past
+// the portrait game to the window's edges, so a wide window is not dimmed in a column only.
+void DimBehind(GameObject& layer) {
+    layer.AddComponent<Image>().SetColor(Color::Clear());
+    auto& shade = layer.AddChild("Dim");
+    shade.Rect().Stretch(-4000, -4000, -4000, -4000);
+    auto& image = shade.AddComponent<Image>();
+    image.SetColor(theme::Dim);
+    image.SetRaycastTarget(false);
+}
+
 // ----- the screens
 
 void BuildMain(GameObject& screens, MainMenu& menu) {
@@ -1083,15 +1094,14 @@ void BuildAbout(GameObject& screens, MainMenu& menu) {
 
 void BuildRateUs(GameObject& screens, MainMenu& menu) {
     auto& layer = MakeScreen(screens, "RateUs");
-    auto& dim = layer.AddComponent<Image>();
-    dim.SetColor(theme::Dim);
+    DimBehind(layer);
     auto& card = CardIn(layer, "Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 560});
     auto& question = card.AddChild("Question Panel");
     question.Rect().Stretch(24, 24, 24, 24);
     question.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
                                            ui::StackLayout::Align::Center);
-    auto& heart = ImageIn(question, "Heart", "UI/Icons/Ink/heart");
+    auto& heart = ImageIn(question, "Heart", "UI/Icons/heart");
     heart.SetColor(theme::Wrong);
     heart.Object().Rect().SetSizeDelta({0, 96});
     ui::Label(question, "Title", Say("Rate_Title"), {theme::TitleText, theme::Ink, true}, 60);
@@ -1118,15 +1128,18 @@ void BuildRateUs(GameObject& screens, MainMenu& menu) {
 
 void BuildExit(GameObject& screens, MainMenu& menu) {
     auto& layer = MakeScreen(screens, "Exit");
-    auto& dim = layer.AddComponent<Image>();
-    dim.SetColor(theme::Dim);
+    DimBehind(layer);
     auto& card = CardIn(layer, "Card");
-    card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 400});
+    card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 490});
     auto& column = card.AddChild("Column");
     column.Rect().Stretch(24, 24, 24, 24);
     column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
                                          ui::StackLayout::Align::Center);
-    ui::Label(column, "Question", Say("Exit_Question"), {theme::TitleText, theme::Ink, true}, 120)
+    // The cat of the main screen asks.
+    auto& cat = ImageIn(column, "Cat", "UI/Categories/01");
+    cat.SetColor(Color::White());
+    cat.Object().Rect().SetSizeDelta({0, 88});
+    ui::Label(column, "Question", Say("Exit_Question"), {theme::TitleText, theme::Ink, true}, 110)
         .SetWrap(true);
     Action(
         column, "UI_Shutdown", "exit", "Exit_Yes", [&menu] { menu.UI_Shutdown(); }, ui::Tone::Wrong);
