@@ -195,10 +195,12 @@ protected:
             std::vector<std::string>{pilot::BinProgram("zelkorant").string(), "--size",
                                      std::to_string(WidthPixels) + "x" + std::to_string(HeightPixels),
                                      "--data-dir", (folder.Path() / "game").string()},
-            std::map<std::string, std::string>{{"DISPLAY", display},
-                                               {"SDL_VIDEODRIVER", "x11"},
-                                               {"SDL_RENDER_DRIVER", "software"},
-                                               {"SDL_AUDIODRIVER", "dummy"}},
+            std::map<std::string, std::string>{
+                {"DISPLAY", display},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_RENDER_DRIVER", "software"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"LSAN_OPTIONS", "suppressions=" ZK_TEST_DATA_DIR "/system-leaks.supp"}},
             folder.Path() / "game.log");
         pilot::ProgramRun search;
         search.program = OnPath("xdotool");
