@@ -1,26 +1,14 @@
 #include "tutorial/tutorial_control.h"
 
 #include "core/events/game_event_manager.h"
-#include "core/helpers/game_object_extension.h"
-#include "platform/scene/game_object.h"
 #include "play/widgets/panels.h"
-#include "ui/sign_glyphs.h"
 
 namespace zk {
 namespace {
 using H = GameEventManager;
 }
 
-void TutorialControl::Awake() {
-    if (exampleTextField) exampleTextField->SetText("");
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        anims[i] = buttons[i]->GetComponent<platform::Animator>();
-        if (auto* text = GameObjectExtension::FindObjectInChilds(*buttons[i], "Text"))
-            texts[i] = text->GetComponent<platform::Text>();
-        if (texts[i]) texts[i]->SetText("");
-    }
-}
+void TutorialControl::Awake() { panel.Bind(exampleTextField, buttons); }
 
 void TutorialControl::OnEnable() {
     H::OnStartGame.Subscribe(this, &TutorialControl::OnStartGame);
@@ -38,12 +26,7 @@ void TutorialControl::OnDisable() {
 
 void TutorialControl::ShowNext() {
     exampleResult = tutorialMathManager.GenerateNextExample();
-    if (exampleTextField) exampleTextField->SetText(ui::ShownSigns(exampleResult.ToString(false)));
-    for (int i = 0; i < 4; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (anims[at]) anims[at]->SetBool(animatorStateName, exampleResult.CorrectAnswerIndex == i);
-        if (texts[at]) texts[at]->SetText(std::to_string(exampleResult.Option(i)));
-    }
+    panel.Show(exampleResult);
     if (ruleDescriptionControl)
         // The card turns the sign code points into glyphs itself; turned twice, a cross would become a dot.
         ruleDescriptionControl->Initialize(exampleResult.Level, exampleResult.ToString(true));
@@ -51,7 +34,7 @@ void TutorialControl::ShowNext() {
 
 void TutorialControl::OnOptionPressed(int index, double seconds) {
     H::Event_BlockUI();
-    const bool correct = TEST_MODE ? (index == 0 || index == 1) : index == exampleResult.CorrectAnswerIndex;
+    const bool correct = AnswerPanel::IsRight(exampleResult, index, TEST_MODE);
     // The profile books the answer first; the pacing then compares its count with the answer limit.
     H::Event_ExampleSolving(correct ? AnswerResultType::Correct : AnswerResultType::Incorrect, seconds);
     tutorialMathManager.SolveExample(correct, seconds);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "arithmetic/example_result.h"
-#include "platform/animation/animator.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/text.h"
+#include "play/widgets/answer_panel.h"
 #include "tutorial/tutorial_object2.h"
 
 namespace zk {
@@ -44,11 +44,9 @@ public:
 
 private:
     void ShowNext();
-    std::array<platform::Animator*, 4> anims{};
-    std::array<platform::Text*, 4> texts{};
+    AnswerPanel panel;
     TutorialObject2 tutorialMathManager;
     ExampleResult exampleResult;
-    std::string animatorStateName = "Correct";
 };
 
 } // namespace zk

@@ -1,9 +1,6 @@
 #include "play/single/example_control.h"
 
 #include "core/events/game_event_manager.h"
-#include "core/helpers/game_object_extension.h"
-#include "platform/scene/game_object.h"
-#include "ui/sign_glyphs.h"
 
 namespace zk {
 namespace {
@@ -17,16 +14,7 @@ void ExampleControl::LevelCorrect(int value) { exampleMathManager->CorrectCount(
 int ExampleControl::LevelIncorrect() const { return exampleMathManager->IncorrectCount(); }
 void ExampleControl::LevelIncorrect(int value) { exampleMathManager->IncorrectCount(value); }
 
-void ExampleControl::Awake() {
-    if (exampleTextField) exampleTextField->SetText("");
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        anims[i] = buttons[i]->GetComponent<platform::Animator>();
-        if (auto* text = GameObjectExtension::FindObjectInChilds(*buttons[i], "Text"))
-            texts[i] = text->GetComponent<platform::Text>();
-        if (texts[i]) texts[i]->SetText("");
-    }
-}
+void ExampleControl::Awake() { panel.Bind(exampleTextField, buttons); }
 
 void ExampleControl::OnEnable() {
     H::OnStartGame.Subscribe(this, &ExampleControl::OnStartGame);
@@ -47,17 +35,12 @@ void ExampleControl::OnDisable() {
 void ExampleControl::ShowNext() {
     if (!puzzleIsIncomplete) return;
     exampleResult = exampleMathManager->NextExample();
-    if (exampleTextField) exampleTextField->SetText(ui::ShownSigns(exampleResult.ToString(false)));
-    for (int i = 0; i < 4; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        if (anims[at]) anims[at]->SetBool(animatorStateName, exampleResult.CorrectAnswerIndex == i);
-        if (texts[at]) texts[at]->SetText(std::to_string(exampleResult.Option(i)));
-    }
+    panel.Show(exampleResult);
 }
 
 void ExampleControl::OnOptionPressed(int index, double seconds) {
     H::Event_BlockUI();
-    const bool correct = TEST_MODE ? (index == 0 || index == 1) : index == exampleResult.CorrectAnswerIndex;
+    const bool correct = AnswerPanel::IsRight(exampleResult, index, TEST_MODE);
     exampleMathManager->ProcessExample(correct);
     const bool scores = TEST_MODE ? (correct || index == exampleResult.CorrectAnswerIndex) : correct;
     if (scores) H::Event_OnScoreSchanged(exampleMathManager->Score());

@@ -8,9 +8,9 @@
 #include "arithmetic/example_result.h"
 #include "arithmetic/puzzle_math_object.h"
 #include "core/models/game_type.h"
-#include "platform/animation/animator.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/text.h"
+#include "play/widgets/answer_panel.h"
 
 namespace zk {
 
@@ -47,12 +47,10 @@ public:
 
 private:
     void ShowNext();
-    std::array<platform::Animator*, 4> anims{};
-    std::array<platform::Text*, 4> texts{};
+    AnswerPanel panel;
     std::unique_ptr<PuzzleMathObject> exampleMathManager;
     ExampleResult exampleResult;
     bool puzzleIsIncomplete = true;
-    std::string animatorStateName = "Correct";
 };
 
 } // namespace zk

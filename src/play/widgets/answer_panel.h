@@ -1,0 +1,34 @@
+#pragma once
+// The sum and its four answer buttons A to D, as the picture game, the lessons and the matches show them:
+// each button's animator and caption are found once, a new sum is written with its signs as drawn, and
+// the right option's animator is told which button it is.
+#include <array>
+
+#include "arithmetic/example_result.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
+
+namespace zk {
+
+class AnswerPanel {
+public:
+    // The animator flag that marks the right option, for the clips of the answer buttons.
+    static constexpr const char* CorrectFlag = "Correct";
+
+    // The sum field and the buttons (each with a child "Text" for its caption; a missing one is left
+    // out). The sum and the captions start empty.
+    void Bind(platform::Text* sumField, const std::array<platform::GameObject*, 4>& buttons);
+    // The sum without its answer, and its four options.
+    void Show(const ExampleResult& example) const;
+    // Whether option `index` (0 to 3) answers the example. In test mode A and B count as right and C and D
+    // as wrong, whatever the sum, so that screen tests need not read it.
+    static bool IsRight(const ExampleResult& example, int index, bool testMode);
+
+private:
+    platform::Text* sum = nullptr;
+    std::array<platform::Animator*, 4> anims{};
+    std::array<platform::Text*, 4> captions{};
+};
+
+} // namespace zk
