@@ -619,6 +619,9 @@ void BuildWait(GameObject& screens, MainMenu& menu) {
     auto& text = TextIn(card, "Wait Text", Say("Loading"), theme::HeadingText, theme::Ink, true);
     text.Object().Rect().Stretch(20, 110, 20, 20);
     menu.waitPanelText = &text;
+    // The animals wait too, under the card.
+    auto& animals = Animals(screen);
+    animals.Rect().SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 140});
     // The text is written by the menu for each wait.
     if (auto* localized = text.Object().GetComponent<LocalizedText>())
         text.Object().DestroyComponent(*localized);
