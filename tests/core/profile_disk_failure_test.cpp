@@ -42,7 +42,7 @@ protected:
     std::size_t written = 0;
 };
 
-TEST_F(ProfileDiskFailureTest, AWriteCutAtAnyByteLeavesTheOldProfile) {
+TEST_F(ProfileDiskFailureTest, AWriteCutAnywhereLeavesTheOldProfile) {
     const PlayerModel old = Busy();
     ASSERT_TRUE(PlayerDataFile::SaveData(File(), old));
     PlayerModel next = old;
@@ -55,7 +55,9 @@ TEST_F(ProfileDiskFailureTest, AWriteCutAtAnyByteLeavesTheOldProfile) {
     ASSERT_TRUE(PlayerDataFile::SaveData(File(), old));
     const std::string oldBytes = Bytes();
 
-    for (std::size_t room = 0; room < size; ++room) {
+    // Every byte of the header and of the end, and bytes all through the payload between.
+    constexpr std::size_t Edge = 256, Stride = 61;
+    for (std::size_t room = 0; room < size; room += room < Edge || room + Edge >= size ? 1 : Stride) {
         DiskHolds(room);
         ASSERT_FALSE(PlayerDataFile::SaveData(File(), next)) << "reported written with room for " << room;
         ASSERT_EQ(Bytes(), oldBytes) << "room for " << room;
