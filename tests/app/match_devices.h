@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -194,10 +195,13 @@ public:
         return found;
     }
     // Waits in steps until the control is there; false after `seconds` of game time.
+    // Game time runs far faster than the network on a slow machine, so each step also gives the other
+    // processes a little real time.
     bool WaitFor(const std::string& name, double seconds, double step = 0.25) {
         for (double t = 0; t <= seconds; t += step) {
             if (Has(name)) return true;
             Step(step);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return false;
     }
