@@ -23,6 +23,7 @@
 #include "play/single/play_single_player.h"
 #include "play/single/puzzle_control.h"
 #include "play/single/single_player_menu_helper.h"
+#include "play/widgets/answer_panel.h"
 #include "play/widgets/input_blockers.h"
 #include "play/widgets/panels.h"
 #include "play/widgets/timers.h"
@@ -77,46 +78,6 @@ Text& PlainText(GameObject& parent, std::string name, float size, Color colour, 
     text.SetBold(bold);
     text.SetBestFit(true, theme::MinShrinkText);
     return text;
-}
-
-// A mark over a button: a coloured face with a tick or a cross, hidden until its clip shows it.
-GameObject& Mark(GameObject& button, std::string name, Color face, const std::string& icon) {
-    // Under the number, which stays readable on the mark.
-    GameObject& content = *button.FindChild("Content");
-    auto& mark = content.AddChild(std::move(name));
-    mark.SetAsFirstSibling();
-    mark.Rect().Stretch();
-    auto& box = mark.AddComponent<RoundedBox>(theme::ButtonRadius);
-    box.SetColor(face);
-    box.SetRaycastTarget(false);
-    auto& glyph = ui::Icon(mark, "Icon", icon, false);
-    glyph.Object().Rect().Place({0, 0.5f}, {12, 0}, {34, 34});
-    glyph.Object().Rect().SetPivot({0, 0.5f});
-    mark.SetActive(false);
-    return mark;
-}
-
-std::shared_ptr<AnimatorController> AnswerController() {
-    auto right = std::make_shared<AnimationClip>("Right", 0.45);
-    right->AddTrack("Content/Right Mark", AnimatedProperty::Active, {{0, 1}, {0.45, 0}}, Easing::Step);
-    right->AddTrack("Content/Right Mark", AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}});
-    right->AddEvent(0, "PlayCorrect");
-    auto wrong = std::make_shared<AnimationClip>("Wrong", 0.45);
-    wrong->AddTrack("Content/Wrong Mark", AnimatedProperty::Active, {{0, 1}, {0.45, 0}}, Easing::Step);
-    wrong->AddTrack("Content/Wrong Mark", AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}});
-    wrong->AddEvent(0, "PlayIncorrect");
-    auto idle = std::make_shared<AnimationClip>("Idle", 0.01);
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle", idle);
-    controller->AddState("Right", right);
-    controller->AddState("Wrong", wrong);
-    controller->AddBool("Correct");
-    controller->AddTrigger("Press");
-    controller->AddTransition("Idle", "Right").When("Press").WhenTrue("Correct");
-    controller->AddTransition("Idle", "Wrong").When("Press").WhenFalse("Correct");
-    controller->AddTransition("Right", "Idle").AfterExitTime();
-    controller->AddTransition("Wrong", "Idle").AfterExitTime();
-    return controller;
 }
 
 // ----- the screen's animator: one state a screen mode
@@ -354,27 +315,8 @@ void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& exam
     answers.Rect().SetSizeDelta({0, 2 * AnswerHeight + theme::Gap});
     answers.AddComponent<CanvasGroup>();
     answers.AddComponent<CanvasHelper>();
-    const auto controller = AnswerController();
-    const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
-    for (int i = 0; i < 4; ++i) {
-        auto& button = ui::NumberButton(answers, "UI_OptionPressed " + std::to_string(i), "", {});
-        // Two by two, each half the width less half the gap.
-        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-        button.Object().Rect().SetAnchors({column * 0.5f, 0}, {column * 0.5f + 0.5f, 0}).SetPivot({0, 0});
-        button.Object().Rect().SetAnchoredPosition(
-            {column * theme::Gap / 2, row * (AnswerHeight + theme::Gap)});
-        button.Object().Rect().SetSizeDelta({-theme::Gap / 2, AnswerHeight});
-        Animator& anim = button.Object().AddComponent<Animator>(controller);
-        button.onClick.AddListener([&driver, &anim, i] {
-            anim.SetTrigger("Press");
-            driver.UI_OptionPressed(i);
-        });
-        button.Object().AddComponent<ButtonStateHelper>();
-        Mark(button.Object(), "Right Mark", theme::Right, "tick");
-        Mark(button.Object(), "Wrong Mark", theme::Wrong, "close");
-        OptionSoundControl::AddTo(button.Object(), sound);
-        example.buttons[static_cast<std::size_t>(i)] = &button.Object();
-    }
+    example.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::BesideNumber,
+                                         [&driver](int i) { driver.UI_OptionPressed(i); });
 }
 
 ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }

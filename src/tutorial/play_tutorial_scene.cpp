@@ -18,6 +18,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+#include "play/widgets/answer_panel.h"
 #include "play/widgets/input_blockers.h"
 #include "play/widgets/panels.h"
 #include "play/widgets/timers.h"
@@ -40,35 +41,8 @@ constexpr float AnswerHeight = 112;
 constexpr float AnswersHeight = 2 * AnswerHeight + theme::Gap;
 // The whole room the card has at the design height of 960, less a little.
 constexpr float RuleCardHeight = 420;
-constexpr double MarkSeconds = 0.34; // a tick or a cross on the pressed answer
 
 ui::Words Said(const LocalizedString& text) { return Show(text.GetValue()); }
-
-// Shows a tick or a cross on the button that was pressed, by the verdict the answer got. The next sum
-// is already on the buttons by the time the mark plays, so the mark cannot follow their "Correct" flag.
-class AnswerMarks final : public Behaviour {
-public:
-    std::array<Animator*, 4> anims{};
-
-    void OnEnable() override {
-        GameEventManager::OnOptionPressed.Subscribe(this, "Pressed",
-                                                    [this](int index, double) { pressed = index; });
-        GameEventManager::OnExampleSolving.Subscribe(
-            this, "Verdict", [this](AnswerResultType result, double) {
-                if (pressed < 0 || pressed >= static_cast<int>(anims.size())) return;
-                if (Animator* anim = anims[static_cast<std::size_t>(pressed)])
-                    anim->SetTrigger(result == AnswerResultType::Correct ? "Right" : "Wrong");
-                pressed = -1;
-            });
-    }
-    void OnDisable() override {
-        GameEventManager::OnOptionPressed.Unsubscribe(this, "Pressed");
-        GameEventManager::OnExampleSolving.Unsubscribe(this, "Verdict");
-    }
-
-private:
-    int pressed = -1;
-};
 
 // Keeps the camera's view at least the reference width across: a window narrower than 9 : 16 gets a
 // taller view rather than a squeezed one, so nothing of the screen runs off its sides.
@@ -100,39 +74,6 @@ platform::Text& PlainText(GameObject& parent, std::string name, float size, Colo
     text.SetBestFit(true, theme::MinShrinkText);
     text.SetWrap(false);
     return text;
-}
-
-GameObject& Mark(GameObject& button, std::string name, Color face, const std::string& icon) {
-    auto& mark = button.AddChild(std::move(name));
-    mark.Rect().Stretch(0, 0, 0, theme::PressDepth);
-    auto& box = mark.AddComponent<RoundedBox>(theme::ButtonRadius);
-    box.SetColor(face);
-    box.SetRaycastTarget(false);
-    auto& glyph = ui::Icon(mark, "Icon", icon, false);
-    glyph.Object().Rect().Place({0.5f, 0.5f}, {0, 0}, {56, 56});
-    mark.SetActive(false);
-    return mark;
-}
-
-std::shared_ptr<AnimatorController> AnswerController() {
-    auto mark = [](const char* state, const char* path, const char* sound) {
-        auto clip = std::make_shared<AnimationClip>(state, MarkSeconds);
-        clip->AddTrack(path, AnimatedProperty::Active, {{0, 1}, {MarkSeconds, 0}}, Easing::Step);
-        // Opaque while it plays: the next sum is already on the buttons beneath it.
-        clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.06, 1}, {0.26, 1}, {MarkSeconds, 0}});
-        clip->AddEvent(0, sound);
-        return clip;
-    };
-    auto controller = std::make_shared<AnimatorController>();
-    controller->AddState("Idle", std::make_shared<AnimationClip>("Idle", 0.01));
-    controller->AddState("Right", mark("Right", "Right Mark", "PlayCorrect"));
-    controller->AddState("Wrong", mark("Wrong", "Wrong Mark", "PlayIncorrect"));
-    controller->AddBool("Correct");
-    for (const char* state : {"Right", "Wrong"}) {
-        controller->AddTransition("Any", state).When(state);
-        controller->AddTransition(state, "Idle").AfterExitTime();
-    }
-    return controller;
 }
 
 // ----- the screen's animator: one state a screen, the ask dialog over whichever screen opened it
@@ -315,23 +256,8 @@ void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
     auto& answers = board.AddChild("Answers");
     answers.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
     answers.Rect().SetSizeDelta({0, AnswersHeight});
-    const float cellWidth = (theme::ReferenceWidth - 2 * theme::Margin - theme::Gap) / 2;
-    answers.AddComponent<ui::GridLayout>(2, Vec2{cellWidth, AnswerHeight}, Vec2{theme::Gap, theme::Gap});
-    const auto controller = AnswerController();
-    const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
-    // Subscribes before the example view does (it is built first), so its lock falls on the answer
-    // and is lifted by the next example.
-    auto& marks = answers.AddComponent<AnswerMarks>();
-    for (int i = 0; i < 4; ++i) {
-        auto& button = ui::NumberButton(answers, "UI_OptionPressed " + std::to_string(i), "",
-                                        [&driver, i] { driver.UI_OptionPressed(i); });
-        marks.anims[static_cast<std::size_t>(i)] = &button.Object().AddComponent<Animator>(controller);
-        button.Object().AddComponent<ButtonStateHelper>();
-        Mark(button.Object(), "Right Mark", theme::Right, "tick");
-        Mark(button.Object(), "Wrong Mark", theme::Wrong, "close");
-        OptionSoundControl::AddTo(button.Object(), sound);
-        view.buttons[static_cast<std::size_t>(i)] = &button.Object();
-    }
+    view.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::Covering,
+                                      [&driver](int i) { driver.UI_OptionPressed(i); });
 }
 
 ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }

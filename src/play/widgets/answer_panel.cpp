@@ -1,8 +1,14 @@
 #include "play/widgets/answer_panel.h"
 
+#include <memory>
 #include <string>
 
+#include "core/profile/player_data.h"
+#include "platform/ui/image.h"
+#include "play/widgets/input_blockers.h"
+#include "ui/kit.h"
 #include "ui/sign_glyphs.h"
+#include "ui/theme.h"
 
 namespace zk {
 
@@ -31,6 +37,97 @@ void AnswerPanel::Show(const ExampleResult& example) const {
 
 bool AnswerPanel::IsRight(const ExampleResult& example, int index, bool testMode) {
     return testMode ? (index == 0 || index == 1) : index == example.CorrectAnswerIndex;
+}
+
+namespace {
+namespace theme = ui::theme;
+using platform::AnimatedProperty;
+using platform::AnimationClip;
+using platform::AnimatorController;
+using platform::Easing;
+using platform::GameObject;
+
+// A tick or a cross over a button, hidden until its clip shows it.
+void AddMark(GameObject& button, std::string name, platform::Color face, const std::string& icon,
+             AnswerMarkStyle style) {
+    GameObject* mark = nullptr;
+    if (style == AnswerMarkStyle::BesideNumber) {
+        // Under the number, which stays readable on the mark; the tick stands at the left.
+        mark = &button.FindChild("Content")->AddChild(std::move(name));
+        mark->SetAsFirstSibling();
+        mark->Rect().Stretch();
+    } else {
+        // Over the whole face, hiding the next sum's number until the mark has gone.
+        mark = &button.AddChild(std::move(name));
+        mark->Rect().Stretch(0, 0, 0, theme::PressDepth);
+    }
+    auto& box = mark->AddComponent<platform::RoundedBox>(theme::ButtonRadius);
+    box.SetColor(face);
+    box.SetRaycastTarget(false);
+    auto& glyph = ui::Icon(*mark, "Icon", icon, false);
+    if (style == AnswerMarkStyle::BesideNumber) {
+        glyph.Object().Rect().Place({0, 0.5f}, {12, 0}, {34, 34});
+        glyph.Object().Rect().SetPivot({0, 0.5f});
+    } else {
+        glyph.Object().Rect().Place({0.5f, 0.5f}, {0, 0}, {56, 56});
+    }
+    mark->SetActive(false);
+}
+
+std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
+    const bool beside = style == AnswerMarkStyle::BesideNumber;
+    const double seconds = beside ? 0.45 : 0.34;
+    auto clip = [&](const char* state, const char* mark, const char* sound) {
+        const std::string path = beside ? std::string("Content/") + mark : std::string(mark);
+        auto made = std::make_shared<AnimationClip>(state, seconds);
+        made->AddTrack(path, AnimatedProperty::Active, {{0, 1}, {seconds, 0}}, Easing::Step);
+        if (beside)
+            made->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}});
+        else // opaque while it plays, then gone before the child reads the next sum
+            made->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.06, 1}, {0.26, 1}, {seconds, 0}});
+        made->AddEvent(0, sound);
+        return made;
+    };
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Idle", std::make_shared<AnimationClip>("Idle", 0.01));
+    controller->AddState("Right", clip("Right", "Right Mark", "PlayCorrect"));
+    controller->AddState("Wrong", clip("Wrong", "Wrong Mark", "PlayIncorrect"));
+    controller->AddBool(AnswerPanel::CorrectFlag);
+    for (const char* state : {"Right", "Wrong"}) {
+        controller->AddTransition("Any", state).When(state);
+        controller->AddTransition(state, "Idle").AfterExitTime();
+    }
+    return controller;
+}
+} // namespace
+
+std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUnits, AnswerMarkStyle style,
+                                              std::function<void(int)> onPress) {
+    const auto controller = AnswerClips(style);
+    const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
+    std::array<GameObject*, 4> buttons{};
+    for (int i = 0; i < 4; ++i) {
+        auto& button = ui::NumberButton(parent, "UI_OptionPressed " + std::to_string(i), "", {});
+        // Two by two, each half the width less half the gap; A and B on top.
+        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        auto& rect = button.Object().Rect();
+        rect.SetAnchors({column * 0.5f, 0}, {column * 0.5f + 0.5f, 0}).SetPivot({0, 0});
+        rect.SetAnchoredPosition({column * theme::Gap / 2, row * (heightUnits + theme::Gap)});
+        rect.SetSizeDelta({-theme::Gap / 2, heightUnits});
+        auto& anim = button.Object().AddComponent<platform::Animator>(controller);
+        // The verdict is read before the driver hears of the tap: in the lessons the next sum, with its
+        // own flag, is shown while the tap is still being handled.
+        button.onClick.AddListener([&anim, onPress, i] {
+            anim.SetTrigger(anim.GetBool(AnswerPanel::CorrectFlag) ? "Right" : "Wrong");
+            if (onPress) onPress(i);
+        });
+        button.Object().AddComponent<ButtonStateHelper>();
+        AddMark(button.Object(), "Right Mark", theme::Right, "tick", style);
+        AddMark(button.Object(), "Wrong Mark", theme::Wrong, "close", style);
+        OptionSoundControl::AddTo(button.Object(), sound);
+        buttons[static_cast<std::size_t>(i)] = &button.Object();
+    }
+    return buttons;
 }
 
 } // namespace zk

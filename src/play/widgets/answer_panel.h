@@ -3,10 +3,12 @@
 // each button's animator and caption are found once, a new sum is written with its signs as drawn, and
 // the right option's animator is told which button it is.
 #include <array>
+#include <functional>
 
 #include "arithmetic/example_result.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
 namespace zk {
@@ -30,5 +32,18 @@ private:
     std::array<platform::Animator*, 4> anims{};
     std::array<platform::Text*, 4> captions{};
 };
+
+// How a pressed button shows its verdict. Beside the number: the sum stays until the answer has been
+// booked (the picture game, matches). Covering the button: the next sum is on the buttons already while
+// the mark plays (the lessons).
+enum class AnswerMarkStyle { BesideNumber, Covering };
+
+// The four answer buttons, two by two over the width of `parent`, named "UI_OptionPressed 0" to "3", each
+// `heightUnits` high. Each has the clips of a right and a wrong answer with the tick or cross they show, the
+// lock of an answer being judged (ButtonStateHelper) and the answer sounds. A tap starts its verdict's clip,
+// by the "Correct" flag of the sum then shown, and then calls onPress with the option's index.
+std::array<platform::GameObject*, 4> BuildAnswerButtons(platform::GameObject& parent, float heightUnits,
+                                                        AnswerMarkStyle style,
+                                                        std::function<void(int)> onPress);
 
 } // namespace zk
