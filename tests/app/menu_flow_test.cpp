@@ -370,6 +370,20 @@ TEST(MenuFlow, SettingsSurviveARestart) {
     EXPECT_EQ(platform::Localization::Language(), "Russian");
     ASSERT_TRUE(Go(again, "Settings"));
     EXPECT_EQ(again.Text("Caption"), "15 секунд");
+    // The sound's switch shows it off, as the saved setting is, and the chosen language carries the mark.
+    auto* settings = platform::GameObject::Find("Menu Cameras/Main Camera/Menu/Screens/Settings");
+    ASSERT_NE(settings, nullptr);
+    auto* sound = GameObjectExtension::FindObjectInChilds(*settings, "Sound");
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->GetComponent<ToggleHelper>(), nullptr);
+    EXPECT_FALSE(sound->GetComponent<ToggleButtonNew>()->IsOn());
+    EXPECT_FALSE(sound->GetComponent<ToggleHelper>()->Toggle());
+    for (const auto& [name, on] :
+         {std::pair{"OnLocaleSelected 0", true}, std::pair{"OnLocaleSelected 1", false}}) {
+        auto* language = GameObjectExtension::FindObjectInChilds(*settings, name);
+        ASSERT_NE(language, nullptr);
+        EXPECT_EQ(language->GetComponent<ToggleButtonState>()->On(), on) << name;
+    }
     const auto saved = PlayerDataFile::LoadData(ProfileFile(data.Path()));
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->Name, "Sam{1}%d");
