@@ -172,15 +172,7 @@ void NetworkWinAchievementControl::Initialize(const std::string& headerText, int
 
 // ----- NetworkControl
 
-void NetworkControl::Awake() {
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        anims[i] = buttons[i]->Object().GetComponent<platform::Animator>();
-        texts[i] = ui::CaptionOf(*buttons[i]);
-        if (texts[i]) texts[i]->SetText("");
-    }
-    if (exampleTextField) exampleTextField->SetText("");
-}
+void NetworkControl::Awake() { panel.Bind(exampleTextField, buttons); }
 
 void NetworkControl::OnEnable() {
     GM::OnStartGame.Subscribe(this, &NetworkControl::OnFirst);
@@ -208,21 +200,14 @@ void NetworkControl::OnFirst() { GenerateNextExample(); }
 
 void NetworkControl::GenerateNextExample() {
     exampleResult = networkMathManager.GenerateNextExample();
-    if (exampleTextField) exampleTextField->SetText(exampleResult.ToString(false));
-    const std::array<int, 4> answers{exampleResult.AnswerA, exampleResult.AnswerB, exampleResult.AnswerC,
-                                     exampleResult.AnswerD};
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (anims[i]) anims[i]->SetBool("Correct", static_cast<int>(i) == exampleResult.CorrectAnswerIndex);
-        if (texts[i]) texts[i]->SetText(std::to_string(answers[i]));
-    }
+    panel.Show(exampleResult);
 }
 
 void NetworkControl::OnEvent_OptionPressed(int optionIndex, double seconds) {
     // A tap after the last answer, or after a stop, would count as one more.
     if (finished || answered >= goal) return;
     ++answered;
-    const bool right =
-        TEST_MODE ? (optionIndex == 0 || optionIndex == 1) : optionIndex == exampleResult.CorrectAnswerIndex;
+    const bool right = AnswerPanel::IsRight(exampleResult, optionIndex, TEST_MODE);
     const auto result = right ? AnswerResultType::Correct : AnswerResultType::Incorrect;
     GM::Event_ExampleSolving(result, seconds);
     networkMathManager.Event_ExampleSolving(result, seconds);

@@ -14,6 +14,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "play/widgets/answer_panel.h"
 
 namespace zk {
 
@@ -104,7 +105,7 @@ class NetworkControl : public platform::Behaviour {
 public:
     bool TEST_MODE = false;
     platform::Text* exampleTextField = nullptr;
-    std::array<platform::Button*, 4> buttons{};
+    std::array<platform::GameObject*, 4> buttons{}; // A, B, C, D
 
     void Awake() override;
     void OnEnable() override;
@@ -121,8 +122,7 @@ public:
 
 private:
     void GenerateNextExample();
-    std::array<platform::Animator*, 4> anims{};
-    std::array<platform::Text*, 4> texts{};
+    AnswerPanel panel;
     NetworkObject networkMathManager;
     ExampleResult exampleResult;
     int goal = 0, answered = 0;

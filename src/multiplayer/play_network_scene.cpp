@@ -19,6 +19,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas_group.h"
+#include "play/widgets/answer_panel.h"
 #include "play/widgets/input_blockers.h"
 #include "play/widgets/panels.h"
 #include "ui/kit.h"
@@ -481,20 +482,9 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& answers = board.AddChild("Answers");
     answers.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
     answers.Rect().SetSizeDelta({0, 2 * 112 + theme::Gap});
-    auto idle = std::make_shared<AnimationClip>("Idle", 0.01);
-    auto answerController = std::make_shared<AnimatorController>();
-    answerController->AddState("Idle", idle);
-    answerController->AddBool("Correct");
-    for (int i = 0; i < 4; ++i) {
-        auto& button = ui::NumberButton(answers, "UI_OptionPressed " + std::to_string(i), "",
-                                        [&driver, i] { driver.UI_OptionPressed(i); });
-        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
-        button.Object().Rect().SetAnchors({column * 0.5f, 0}, {column * 0.5f + 0.5f, 0}).SetPivot({0, 0});
-        button.Object().Rect().SetAnchoredPosition({column * theme::Gap / 2, row * (112 + theme::Gap)});
-        button.Object().Rect().SetSizeDelta({-theme::Gap / 2, 112});
-        button.Object().AddComponent<Animator>(answerController);
-        control.buttons[static_cast<std::size_t>(i)] = &button;
-    }
+    // Unlocked: the match's own control drops the taps that come after the player's last answer.
+    control.buttons = BuildAnswerButtons(answers, 112, AnswerMarkStyle::BesideNumber, false,
+                                         [&driver](int i) { driver.UI_OptionPressed(i); });
     driver.networkControl = &control;
     driver.currentPlayerStatsControl = &stats;
 

@@ -315,7 +315,7 @@ void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& exam
     answers.Rect().SetSizeDelta({0, 2 * AnswerHeight + theme::Gap});
     answers.AddComponent<CanvasGroup>();
     answers.AddComponent<CanvasHelper>();
-    example.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::BesideNumber,
+    example.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::BesideNumber, true,
                                          [&driver](int i) { driver.UI_OptionPressed(i); });
 }
 

@@ -256,7 +256,7 @@ void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
     auto& answers = board.AddChild("Answers");
     answers.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
     answers.Rect().SetSizeDelta({0, AnswersHeight});
-    view.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::Covering,
+    view.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::Covering, true,
                                       [&driver](int i) { driver.UI_OptionPressed(i); });
 }
 

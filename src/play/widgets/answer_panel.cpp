@@ -102,7 +102,7 @@ std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
 } // namespace
 
 std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUnits, AnswerMarkStyle style,
-                                              std::function<void(int)> onPress) {
+                                              bool lockWhileJudged, std::function<void(int)> onPress) {
     const auto controller = AnswerClips(style);
     const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
     std::array<GameObject*, 4> buttons{};
@@ -121,7 +121,7 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
             anim.SetTrigger(anim.GetBool(AnswerPanel::CorrectFlag) ? "Right" : "Wrong");
             if (onPress) onPress(i);
         });
-        button.Object().AddComponent<ButtonStateHelper>();
+        if (lockWhileJudged) button.Object().AddComponent<ButtonStateHelper>();
         AddMark(button.Object(), "Right Mark", theme::Right, "tick", style);
         AddMark(button.Object(), "Wrong Mark", theme::Wrong, "close", style);
         OptionSoundControl::AddTo(button.Object(), sound);

@@ -39,11 +39,13 @@ private:
 enum class AnswerMarkStyle { BesideNumber, Covering };
 
 // The four answer buttons, two by two over the width of `parent`, named "UI_OptionPressed 0" to "3", each
-// `heightUnits` high. Each has the clips of a right and a wrong answer with the tick or cross they show, the
-// lock of an answer being judged (ButtonStateHelper) and the answer sounds. A tap starts its verdict's clip,
-// by the "Correct" flag of the sum then shown, and then calls onPress with the option's index.
+// `heightUnits` high. Each has the clips of a right and a wrong answer with the tick or cross they show and
+// the answer sounds; with `lockWhileJudged`, also the lock that holds it from an answer until the next sum
+// (ButtonStateHelper: it must hear of the answer before whatever shows the next sum, so build the buttons
+// first). A tap starts its verdict's clip, by the "Correct" flag of the sum then shown, and then calls
+// onPress with the option's index.
 std::array<platform::GameObject*, 4> BuildAnswerButtons(platform::GameObject& parent, float heightUnits,
-                                                        AnswerMarkStyle style,
+                                                        AnswerMarkStyle style, bool lockWhileJudged,
                                                         std::function<void(int)> onPress);
 
 } // namespace zk
