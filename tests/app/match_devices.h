@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -151,7 +152,13 @@ public:
         return nlohmann::json::parse(*answer, nullptr, false);
     }
     nlohmann::json Look() { return Command("look"); }
-    void Step(double seconds) { Command("step " + std::to_string(seconds)); }
+    // Game time runs far faster than the network, so each step also gives the sockets and the other
+    // processes some real time: 10 ms a second of game time, at most 30 ms.
+    void Step(double seconds) {
+        Command("step " + std::to_string(seconds));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(static_cast<long>(std::min(seconds, 3.0) * 10000)));
+    }
     std::string Scene() { return Look().value("scene", ""); }
 
     std::optional<nlohmann::json> Control(const std::string& name) {
@@ -195,13 +202,11 @@ public:
         return found;
     }
     // Waits in steps until the control is there; false after `seconds` of game time.
-    // Game time runs far faster than the network on a slow machine, so each step also gives the other
-    // processes a little real time.
     bool WaitFor(const std::string& name, double seconds, double step = 0.25) {
         for (double t = 0; t <= seconds; t += step) {
             if (Has(name)) return true;
             Step(step);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // more real time while waiting
         }
         return false;
     }
