@@ -1,10 +1,17 @@
 #include "monkey.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <sstream>
+#include <thread>
 #include <utility>
 
 #include "app/app.h"
@@ -22,6 +29,8 @@ namespace {
 constexpr std::size_t HistoryLength = 40;
 constexpr long long LongestWaitFrames = 3600; // a minute
 constexpr int WayOutWaitSlices = 24;          // of 15 frames: six seconds for a control to appear
+// Slept after each slice: what comes from the network (a refused connection too) comes in real time.
+constexpr auto WayOutSliceRealTime = std::chrono::milliseconds(25);
 constexpr double PointsTolerance = 1e-6;
 constexpr platform::LocalTicks TicksPerHour = 3600 * platform::TicksPerSecond;
 
@@ -86,9 +95,20 @@ std::string MonkeyReport::Describe() const {
 
 Monkey::Monkey(MonkeyOptions monkeyOptions) : options(std::move(monkeyOptions)), random(options.seed) {
     wallClock = pilot::ParseLocalTime(options.startTime).value_or(platform::Clock::LocalNow());
+    closedPort = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (closedPort >= 0 && bind(closedPort, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        getsockname(closedPort, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        closedPortNumber = ntohs(address.sin_port);
 }
 
-Monkey::~Monkey() = default;
+Monkey::~Monkey() {
+    game.reset();
+    if (closedPort >= 0) close(closedPort);
+}
 
 MonkeyReport Monkey::Run(long long maxSteps, long long maxFrames) {
     if (!game) {
@@ -116,6 +136,7 @@ void Monkey::Start() {
     start.now = wallClock;
     start.size = {options.widthPixels, options.heightPixels};
     start.randomSeed = static_cast<std::int32_t>(Below(0x7fffffff));
+    if (closedPortNumber > 0) start.server = ServerAddress{"127.0.0.1", closedPortNumber};
     try {
         game = std::make_unique<pilot::Driver>(start);
     } catch (const std::exception& e) {
@@ -316,6 +337,7 @@ bool Monkey::FindWayOut() {
     if (!game->Screen().controls.empty()) return true;
     for (int i = 0; i < WayOutWaitSlices; ++i) {
         Frames(15);
+        std::this_thread::sleep_for(WayOutSliceRealTime);
         if (!game->Screen().controls.empty()) return true;
     }
     const std::string before = Signature();

@@ -99,6 +99,9 @@ private:
     static std::optional<Progress> LiveProgress();
 
     MonkeyOptions options;
+    // A port bound and never listened on: every attempt to reach a room server is refused at once, the
+    // same on every run, whatever else runs on this machine.
+    int closedPort = -1, closedPortNumber = 0;
     std::mt19937_64 random;
     std::unique_ptr<pilot::Driver> game;
     platform::LocalTicks wallClock = 0; // carried from one start to the next

@@ -141,7 +141,7 @@ constexpr long long LongestWaitFrames = 3600; // a minute
 // Of a quarter second: twelve seconds for a control to appear, as the start countdown shows none.
 constexpr int WaySlices = 48;
 // Slept after each slice of a wait for a way out, for the server's answers, which come in real time.
-constexpr auto SliceRealTime = std::chrono::milliseconds(15);
+constexpr auto SliceRealTime = std::chrono::milliseconds(25);
 constexpr auto AnswerLimit = std::chrono::seconds(180); // a minute of frames under the sanitizers
 constexpr long long SecondsPerHour = 3600, SecondsPerDay = 86400;
 
@@ -580,7 +580,10 @@ void RoomMonkey::Fault(Member& m, std::string kind, std::string detail) {
     fault.detail = m.name + ": " + detail;
     fault.screen = ScreenText(m.look);
     fault.lastSteps.assign(history.begin(), history.end());
-    if (options.trace) *options.trace << "FAULT " << fault.kind << ": " << fault.detail << "\n" << std::flush;
+    if (options.trace)
+        *options.trace << "FAULT " << fault.kind << ": " << fault.detail << "\n   screen: " << fault.screen
+                       << "\n"
+                       << std::flush;
     report.faults.push_back(std::move(fault));
 }
 
