@@ -504,6 +504,9 @@ void PlayMultiPlayer::UI_AskLeaveMultiplayer() {
 }
 
 void PlayMultiPlayer::UI_LeaveMultiplayer() {
+    // A second way out while leaving (a tap and the back key in one frame) changes nothing.
+    if (leaving) return;
+    leaving = true;
     menuMode = M::Unknown;
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();

@@ -188,6 +188,7 @@ private:
 
     MultiplayerMenuHelper* menuAnimatorHelper = nullptr;
     MultiplayerMenuModeType menuMode = MultiplayerMenuModeType::Unknown;
+    bool leaving = false; // the scene is on its way to the menu
     std::unique_ptr<SpriteManager> spriteManager;
     SpriteSheetControl* networkPrizeIconCollection = nullptr;
     int rejoiningMode = 0;

@@ -203,6 +203,8 @@ void PlayTutorial::UpdateEndGameStats() {
 }
 
 void PlayTutorial::Leave(bool toPlayFlow) {
+    // A second way out while leaving (a tap and the back key in one frame) changes nothing.
+    if (menuMode == M::Waiting) return;
     menuMode = M::Waiting;
     if (MenuData::Data) {
         MenuData::Data->ResetAnimation();

@@ -319,3 +319,12 @@ TEST_F(TutorialScene, TheBackKeyOnTheWelcomeLeavesAndSavesNothing) {
     EXPECT_GE(engine->TimeSeconds() - started, 1.5);
     EXPECT_FALSE(Saved().has_value());
 }
+
+TEST_F(TutorialScene, ASecondWayOutWhileLeavingChangesNothing) {
+    Driver().UI_ExitMenu();
+    Driver().UI_StartNewGame(); // would send the child to the play choices instead
+    Step(2);
+    EXPECT_EQ(Scenes::ActiveName(), "Menu");
+    ASSERT_NE(MenuData::Data, nullptr);
+    EXPECT_EQ(MenuData::Data->StartType, SceneStartType::FromMenu);
+}
