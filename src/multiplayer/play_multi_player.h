@@ -178,6 +178,8 @@ private:
     void CountdownLost();
     void ShowQueueHead(bool fromNext);
     int MedalPoints(int award) const;
+    // Books the points of the award at the queue's head, once however often its card is shown or closed.
+    void PayHead();
     platform::Routine OnMatchCreateResult(CreateMatchResult result);
     platform::Routine OnMatchJoinResult(JoinMatchResult result);
     platform::Routine OnMatchReJoinResult(ReJoinMatchResult result);
@@ -188,7 +190,8 @@ private:
 
     MultiplayerMenuHelper* menuAnimatorHelper = nullptr;
     MultiplayerMenuModeType menuMode = MultiplayerMenuModeType::Unknown;
-    bool leaving = false; // the scene is on its way to the menu
+    bool leaving = false;  // the scene is on its way to the menu
+    bool headPaid = false; // the points of the award card at the queue's head have been booked
     std::unique_ptr<SpriteManager> spriteManager;
     SpriteSheetControl* networkPrizeIconCollection = nullptr;
     int rejoiningMode = 0;

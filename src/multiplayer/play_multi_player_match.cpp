@@ -297,13 +297,13 @@ void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
                 networkPrizeIconCollection ? networkPrizeIconCollection->Get(place - 1) : platform::Sprite{});
         if (achievePanel) achievePanel->ShowPanel(MatchAchievementPanelType::Score);
         placeScoreIsOpened = true;
-        if (points > 0) GM::Event_OnScoreSchanged(points);
+        PayHead();
     } else if (head >= 0 && head < 1000) {
         if (achievePanel) achievePanel->ShowPanel(MatchAchievementPanelType::Medal);
         placeScoreIsOpened = false;
         const int points = MedalPoints(head);
         if (achievementControl && spriteManager) achievementControl->Show(head, *spriteManager, -1, points);
-        GM::Event_OnScoreSchanged(points);
+        PayHead();
     } else if (head >= 1000) {
         if (achievePanel) achievePanel->ShowPanel(MatchAchievementPanelType::Level);
         placeScoreIsOpened = false;
@@ -314,10 +314,23 @@ void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
     }
 }
 
+void PlayMultiPlayer::PayHead() {
+    if (headPaid || achievementQueue.empty()) return;
+    headPaid = true;
+    const int head = achievementQueue.front();
+    int points = 0;
+    if (head < 0 && achievementQueue.size() >= 2)
+        points = MultiplayerScoreData::GetScore(-head, -achievementQueue[1]);
+    else if (head >= 0 && head < 1000)
+        points = MedalPoints(head);
+    if (points > 0) GM::Event_OnScoreSchanged(points);
+}
+
 void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries) {
     if (networkRoom && !matchIsComplete) return; // not this device's match end
     matchBooked = true;
     achievementQueue = entries;
+    headPaid = false;
     if (achievementQueue.empty()) {
         OnEvent_NoAchievementsReached();
         return;
@@ -335,8 +348,11 @@ void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries
 void PlayMultiPlayer::UI_CloseAchievement() {
     if (menuMode != M::Achievement) return;
     if (!achievementQueue.empty()) {
+        // A close quicker than the clip that fills the next card: that card's points come now.
+        PayHead();
         if (achievementQueue.front() < 0) achievementQueue.erase(achievementQueue.begin());
         if (!achievementQueue.empty()) achievementQueue.erase(achievementQueue.begin());
+        headPaid = false;
     }
     if (!achievementQueue.empty()) {
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Next();

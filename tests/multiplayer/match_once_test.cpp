@@ -2,9 +2,13 @@
 // player still playing, and a match end is booked once.
 #include <gtest/gtest.h>
 
+#include "arithmetic/rules/rule_data.h"
+#include "awards/achievement_data.h"
+#include "awards/score_data.h"
 #include "core/events/game_event_manager.h"
 #include "multiplayer/match_widgets.h"
 #include "multiplayer/network_player.h"
+#include "multiplayer/play_multi_player.h"
 #include "platform/scene/game_object.h"
 
 namespace zk {
@@ -71,6 +75,28 @@ TEST(MatchOnce, AMatchEndIsBookedOnceAndOnlyAfterAStart) {
     player.RpcMatchEnd(); // a second end, as from a new master
     EXPECT_EQ(counts.networkEnds, 1);
     EXPECT_EQ(player.Place(), 1);
+}
+
+// The match's award cards, closed quicker than the clip that fills the next one, or filled twice by it.
+TEST(MatchOnce, EachAwardOfAMatchEndPaysOnceHoweverQuickTheTaps) {
+    platform::GameObject root("Root");
+    auto& driver = root.AddComponent<PlayMultiPlayer>();
+    double paid = 0;
+    GM::OnScoreChanged.Subscribe(&paid, "count", [&paid](double points) { paid += points; });
+    const auto medal = [](int award) {
+        return MedalScore::GetMedalScore(AchievementData::Data()[static_cast<std::size_t>(award)].Level,
+                                         RuleData::Data().at(0).Difficulty());
+    };
+    const std::vector<int> awards{3, 5, 8};
+    driver.OnEvent_AchievementReached(awards); // the first card is shown
+    driver.UI_CloseAchievement();
+    driver.UI_NextAchievement(); // the second card, filled by its clip ...
+    driver.UI_NextAchievement(); // ... and once more
+    driver.UI_CloseAchievement();
+    driver.UI_CloseAchievement(); // the third, closed before its clip filled it
+    driver.UI_NextAchievement();  // a late clip finds nothing left
+    GM::OnScoreChanged.Unsubscribe(&paid, "count");
+    EXPECT_EQ(paid, medal(3) + medal(5) + medal(8));
 }
 
 } // namespace
