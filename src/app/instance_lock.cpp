@@ -25,11 +25,12 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int reason = errno;
         ::close(fd);
-        if (reason == EWOULDBLOCK)
+        if (reason == EWOULDBLOCK) {
             error = "another game is already running on the data folder " + dataFolder.string() +
                     "; start this one with --data-dir and a folder of its own";
-        else
+        } else {
             error = "cannot lock the data folder " + dataFolder.string() + ": " + std::strerror(reason);
+        }
         return std::nullopt;
     }
     return InstanceLock(fd);

@@ -95,7 +95,7 @@ void LobbyPlayerInfoControl::Status(NetworkRoomPlayerStatusType status) {
     StatusIcon(lobbyStatus ? lobbyStatus->Get(static_cast<int>(status)) : platform::Sprite{});
 }
 
-void LobbyPlayerInfoControl::StatusIcon(platform::Sprite sprite) {
+void LobbyPlayerInfoControl::StatusIcon(const platform::Sprite& sprite) {
     for (auto* image : statusIcon)
         ImageExtension::CenterSprite(*image, sprite, true);
 }
@@ -150,9 +150,10 @@ std::vector<GameObject*> LivePlaceList::Rows() const {
 
 bool LivePlaceList::Sort() {
     const std::vector<GameObject*> current = Rows();
-    for (GameObject* row : current)
+    for (GameObject* row : current) {
         if (auto* info = row->GetComponent<MatchPlayerInfoControl>(); info->ListOrder() < 0)
             info->ListOrder(nextOrder++);
+    }
     std::vector<GameObject*> sorted = current;
     std::stable_sort(sorted.begin(), sorted.end(), [](GameObject* a, GameObject* b) {
         const auto* x = a->GetComponent<MatchPlayerInfoControl>();
@@ -163,6 +164,7 @@ bool LivePlaceList::Sort() {
     });
     if (sorted == current) return false;
     std::vector<float> before;
+    before.reserve(sorted.size());
     for (GameObject* row : sorted)
         before.push_back(row->Rect().AnchoredPosition().y);
     for (std::size_t i = 0; i < sorted.size(); ++i)

@@ -28,7 +28,7 @@ public:
     // A user level 0..14: the level icon and the rank name.
     void Level(int level);
     void Status(NetworkRoomPlayerStatusType status);
-    void StatusIcon(platform::Sprite sprite);
+    void StatusIcon(const platform::Sprite& sprite);
     void Kickable(bool kickable);
     int PlayerId() const { return netId; }
     void PlayerId(int id) { netId = id; }

@@ -164,9 +164,10 @@ void ScoreFieldControl::Initialize(int totalPlayers) {
 void NetworkWinAchievementControl::Initialize(const std::string& headerText, int points,
                                               platform::Sprite iconScore) {
     if (header) header->SetText(headerText);
-    if (score)
+    if (score) {
         score->SetText("+ " + Formatter::ToString(points) + " " +
                        platform::Localization::Get("Points").value_or("points"));
+    }
     if (icon) ImageExtension::CenterSprite(*icon, std::move(iconScore), true);
 }
 

@@ -176,10 +176,11 @@ void NetworkPlayer::UpdateLobbyRecord() {
 
 void NetworkPlayer::UpdateLobbyRecordType(bool forceSwap) {
     if (!localLobbyRecordObject) return;
-    if (auto* type = localLobbyRecordObject->GetComponent<NetworkAndLobbyRecordPlayerTypeControl>())
+    if (auto* type = localLobbyRecordObject->GetComponent<NetworkAndLobbyRecordPlayerTypeControl>()) {
         type->SetRecordPlayerType(networkRoom && networkRoom->IsHosted() ? LobbyRecordPlayerType::Host
                                                                          : LobbyRecordPlayerType::Client,
                                   isLocal, forceSwap);
+    }
 }
 
 void NetworkPlayer::OnMasterClientSwitched(int newMaster) {
@@ -221,9 +222,10 @@ void NetworkPlayer::RefreshResultsRow() {
 
 void NetworkPlayer::Send(const std::string& method, bool toAll, std::vector<Json> args) {
     auto* client = networkRoom ? networkRoom->Client() : nullptr;
-    if (client && client->InRoom())
+    if (client && client->InRoom()) {
         client->Rpc(objectId, method, toAll ? platform::RoomTarget::All : platform::RoomTarget::Owner,
                     std::move(args));
+    }
 }
 
 void NetworkPlayer::CallRpcMatchCountdown(int seconds, int players) {
@@ -292,12 +294,13 @@ bool NetworkPlayer::ReceiveRpc(const std::string& method, int sender, const std:
         RpcMatchStart(*difficulty, *players, seed);
     } else if (method == "RpcMatchStop" || method == "RpcMatchEnd" || method == "RpcRemoveFromRoom") {
         if (!args.empty()) return drop();
-        if (method == "RpcMatchStop")
+        if (method == "RpcMatchStop") {
             RpcMatchStop();
-        else if (method == "RpcMatchEnd")
+        } else if (method == "RpcMatchEnd") {
             RpcMatchEnd();
-        else
+        } else {
             RpcRemoveFromRoom();
+        }
     } else {
         return drop();
     }

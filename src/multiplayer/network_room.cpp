@@ -106,10 +106,11 @@ void NetworkRoom::OnConnectionFail(int cause) {
     roomIsPlaying = false;
     networkError = true;
     serverIsFull = cause == platform::RoomCode::TooManyUsers;
-    if (rejoinMode == RoomRejoinType::None)
+    if (rejoinMode == RoomRejoinType::None) {
         GM::Event_NetworkError(false, -1);
-    else
+    } else {
         rejoinState = ReJoinStateType::NetworkError;
+    }
 }
 
 // ----- requests
@@ -145,10 +146,11 @@ platform::Routine NetworkRoom::CreateRoutine() {
     while (!serverIsReady && !networkError && SinceStart() < RequestWaitSeconds)
         co_await platform::Wait(platform::Seconds(1));
     if (networkError) co_return;
-    if (serverIsReady && client->CreateRoom(roomSerialNumber, maxPlayersCount, RoomOptions()))
+    if (serverIsReady && client->CreateRoom(roomSerialNumber, maxPlayersCount, RoomOptions())) {
         roomIsHosted = true;
-    else
+    } else {
         GM::Event_OnMatchCreate(CreateMatchResult::NetworkError);
+    }
 }
 
 void NetworkRoom::JoinRoom(const std::string& roomName) {
@@ -188,9 +190,10 @@ void NetworkRoom::ReJoinRoom(const SaveTicketModel& ticket) {
     InvalidateResultsRecords(false);
     networkError = false;
     if (!client || !client->IsConnected()) ConnectToServer();
-    if (!networkError)
+    if (!networkError) {
         StartRoutine(RejoinRoutine(roomSerialNumber, true, ticket.RoomPlayersCount,
                                    ticket.RoomDifficultyLevel, ticket.RoomExamplesCount));
+    }
 }
 
 void NetworkRoom::ReJoinRoom(const std::string& roomName) {
@@ -261,10 +264,11 @@ platform::Routine NetworkRoom::RejoinRoutine(std::string roomName, bool create, 
     }
     co_await platform::Until([this] { return networkError || rejoinState != ReJoinStateType::Connect; });
     if (!networkError &&
-        (rejoinState == ReJoinStateType::RoomCreated || rejoinState == ReJoinStateType::RoomJoined))
+        (rejoinState == ReJoinStateType::RoomCreated || rejoinState == ReJoinStateType::RoomJoined)) {
         GM::Event_OnMatchReJoin(ReJoinMatchResult::Created);
-    else
+    } else {
         GM::Event_OnMatchReJoin(ReJoinMatchResult::NetworkError);
+    }
 }
 
 void NetworkRoom::RejoinReset(bool leaveRoom) {
@@ -289,27 +293,30 @@ std::optional<std::string> NetworkRoom::GetPlayerName(int actorId) const {
 }
 
 void NetworkRoom::SetPlayerState(NetworkRoomPlayerStatusType state) {
-    if (client && client->InRoom())
+    if (client && client->InRoom()) {
         client->SetPlayerProperties(
             NetworkPlayer::SetPlayerProperties("", -1, -1, -1, static_cast<int>(state), false));
+    }
 }
 
 void NetworkRoom::RemovePlayerFromRoom(int actorId) {
-    for (NetworkPlayer* p : players)
+    for (NetworkPlayer* p : players) {
         if (p->PlayerId() == actorId) {
             p->CallRpcKickOff();
             return;
         }
+    }
 }
 
 // ----- answers to requests
 
 void NetworkRoom::OnCreatedRoom() {
     roomIsHosted = true;
-    if (rejoinMode != RoomRejoinType::None)
+    if (rejoinMode != RoomRejoinType::None) {
         rejoinState = ReJoinStateType::RoomCreated;
-    else
+    } else {
         GM::Event_OnMatchCreate(CreateMatchResult::Success);
+    }
 }
 
 void NetworkRoom::OnCreateRoomFailed(int code, const std::string&) {
@@ -319,12 +326,13 @@ void NetworkRoom::OnCreateRoomFailed(int code, const std::string&) {
                                                                       : ReJoinStateType::CreateNetworkError;
         return;
     }
-    if (code == platform::RoomCode::ServerFull)
+    if (code == platform::RoomCode::ServerFull) {
         GM::Event_OnMatchCreate(CreateMatchResult::ServerFull);
-    else if (code == RoomExists)
+    } else if (code == RoomExists) {
         GM::Event_OnMatchCreate(CreateMatchResult::AlreadyExists);
-    else
+    } else {
         GM::Event_OnMatchCreate(CreateMatchResult::NetworkError);
+    }
 }
 
 void NetworkRoom::OnJoinRoomFailed(int code, const std::string&) {
@@ -334,14 +342,15 @@ void NetworkRoom::OnJoinRoomFailed(int code, const std::string&) {
                                                                  : ReJoinStateType::JoinNetworkError;
         return;
     }
-    if (roomIsHosted)
+    if (roomIsHosted) {
         GM::Event_OnMatchCreate(CreateMatchResult::NetworkError);
-    else if (code == RoomNotFound || code == RoomClosed)
+    } else if (code == RoomNotFound || code == RoomClosed) {
         GM::Event_OnMatchJoin(JoinMatchResult::RoomNotFound);
-    else if (code == RoomFull)
+    } else if (code == RoomFull) {
         GM::Event_OnMatchJoin(JoinMatchResult::RoomIsFull);
-    else
+    } else {
         GM::Event_OnMatchJoin(JoinMatchResult::NetworkError);
+    }
 }
 
 void NetworkRoom::UpdateGameNumber() {
@@ -366,10 +375,11 @@ void NetworkRoom::OnJoinedRoom() {
         if (!lengthOk || !modeOk || size < 2 || size > NetworkPlayer::MaxMatchPlayers) {
             platform::DebugLog::Line("Left a room whose settings are not a match's");
             client->LeaveRoom();
-            if (rejoinMode != RoomRejoinType::None)
+            if (rejoinMode != RoomRejoinType::None) {
                 rejoinState = ReJoinStateType::RoomNotFound;
-            else
+            } else {
                 GM::Event_OnMatchJoin(JoinMatchResult::RoomNotFound);
+            }
             return;
         }
     }
@@ -456,9 +466,10 @@ void NetworkRoom::OnObjectRemoved(const platform::RoomObject& object) {
 
 void NetworkRoom::OnTransformChildrenChanged() {
     std::vector<NetworkPlayer*> present;
-    for (std::size_t i = 0; i < Object().ChildCount(); ++i)
+    for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
         if (auto* p = Object().Child(i).GetComponent<NetworkPlayer>(); p && !Object().Child(i).IsDestroyed())
             present.push_back(p);
+    }
     for (LobbyMatchSettings* s : {lobbyMatchSettings, startMatchSettings})
         if (s) s->CurrentPlayersCount(static_cast<int>(present.size()));
     const auto before = players.size();
@@ -547,10 +558,11 @@ void NetworkRoom::Rank(std::vector<NetworkPlayer*>& ranking) {
 
 std::vector<NetworkPlayer*> NetworkRoom::Participants() const {
     std::vector<NetworkPlayer*> in;
-    for (NetworkPlayer* p : players)
+    for (NetworkPlayer* p : players) {
         if (p->Status() == NetworkRoomPlayerStatusType::Playing ||
             p->Status() == NetworkRoomPlayerStatusType::Done)
             in.push_back(p);
+    }
     return in;
 }
 
@@ -564,10 +576,11 @@ bool NetworkRoom::MatchStart() {
     });
     if (ready != maxPlayersCount) return false;
     countdownPlayerIds.clear();
-    for (const NetworkPlayer* p : players)
+    for (const NetworkPlayer* p : players) {
         if (p->Status() == NetworkRoomPlayerStatusType::LobbyMaster ||
             p->Status() == NetworkRoomPlayerStatusType::Ready)
             countdownPlayerIds.push_back(p->PlayerId());
+    }
     countdownRunning = true;
     StartRoutine(CountdownRoutine(NETWORK_MATCH_COUNTDOWN));
     return true;
@@ -600,11 +613,12 @@ platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
     // and one who took readiness back too late to be spared the countdown is started with the others.
     std::vector<NetworkPlayer*> starters;
     std::vector<int> levels;
-    for (NetworkPlayer* p : players)
+    for (NetworkPlayer* p : players) {
         if (InCountdown(p)) {
             starters.push_back(p);
             levels.push_back(p->PlayerDifficultyLevel);
         }
+    }
     if (starters.empty()) co_return;
     const int difficulty = MatchDifficulty(difficultyLevel, levels);
     const auto seed = SeedFromTicks(platform::Clock::LocalNow());
@@ -634,21 +648,23 @@ void NetworkRoom::MatchStop() {
 void NetworkRoom::MatchTryEnd() {
     if (!IsMaster() || networkError || !matchActive || endRunning) return;
     std::vector<NetworkPlayer*> ranking = Participants();
-    for (NetworkPlayer* p : ranking)
+    for (NetworkPlayer* p : ranking) {
         // Done arrives before the results: rank only on this match's numbers of everyone.
         if (p->Status() != NetworkRoomPlayerStatusType::Done || !p->HasResults()) return;
+    }
     matchActive = false;
     if (ranking.empty()) return;
     // A master that left after the places went out leaves only the ends to send: the places stand, so
     // that nobody who has booked one sees it given again.
     const bool placed =
         std::all_of(ranking.begin(), ranking.end(), [](const NetworkPlayer* p) { return p->HasPlace(); });
-    if (placed)
+    if (placed) {
         std::stable_sort(ranking.begin(), ranking.end(), [](const NetworkPlayer* a, const NetworkPlayer* b) {
             return a->Place() < b->Place();
         });
-    else
+    } else {
         Rank(ranking);
+    }
     endRunning = true;
     StartRoutine(EndRoutine(std::move(ranking), placed));
 }
@@ -681,9 +697,10 @@ void NetworkRoom::InvalidateResultsRecords(bool sortRecords) {
     if (!list) list = Object().Root().FindChild("Players final place list");
     if (!list) return;
     std::vector<int> present;
-    if (client && client->InRoom())
+    if (client && client->InRoom()) {
         for (const auto& p : client->Players())
             present.push_back(p.number);
+    }
     for (std::size_t i = list->ChildCount(); i-- > 0;) {
         platform::GameObject& row = list->Child(i);
         auto* info = row.GetComponent<MatchPlayerInfoControl>();

@@ -220,9 +220,10 @@ void PlayMultiPlayer::CreateMatch(bool retry) {
     endOfMatchNetworkError = false;
     if (createUIPanel) createUIPanel->SetInteractable(false);
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Updating);
-    if (networkRoom)
+    if (networkRoom) {
         networkRoom->CreateRoom(matchSerialNumber, matchDifficultyType, matchExamplesCount,
                                 matchPlayersCount);
+    }
 }
 
 void PlayMultiPlayer::OnEvent_MatchCreate(CreateMatchResult result) {
@@ -256,10 +257,11 @@ platform::Routine PlayMultiPlayer::OnMatchCreateResult(CreateMatchResult result)
         if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::ServerFull);
         break;
     default:
-        if (createPanelControl)
+        if (createPanelControl) {
             createPanelControl->ShowPanel(networkRoom && networkRoom->IsServerFull()
                                               ? CreatePanelType::ServerFull
                                               : CreatePanelType::Error);
+        }
     }
 }
 
@@ -315,13 +317,14 @@ platform::Routine PlayMultiPlayer::OnMatchJoinResult(JoinMatchResult result) {
     }
     menuMode = M::JoinError;
     if (!joinPanelControl) co_return;
-    if (result == JoinMatchResult::RoomNotFound)
+    if (result == JoinMatchResult::RoomNotFound) {
         joinPanelControl->ShowPanel(JoinPanelType::RoomError);
-    else if (result == JoinMatchResult::RoomIsFull)
+    } else if (result == JoinMatchResult::RoomIsFull) {
         joinPanelControl->ShowPanel(JoinPanelType::RoomFull);
-    else
+    } else {
         joinPanelControl->ShowPanel(networkRoom && networkRoom->IsServerFull() ? JoinPanelType::ServerFull
                                                                                : JoinPanelType::Error);
+    }
 }
 
 void PlayMultiPlayer::UI_CloseJoinError() {
@@ -390,9 +393,10 @@ platform::Routine PlayMultiPlayer::OnMatchReJoinResult(ReJoinMatchResult result)
         matchIsHosted = false;
         menuMode = M::JoinError;
         if (menuAnimatorHelper) menuAnimatorHelper->SetDefaultState(1);
-        if (joinPanelControl)
+        if (joinPanelControl) {
             joinPanelControl->ShowPanel(result == ReJoinMatchResult::RoomFull ? JoinPanelType::RoomFull
                                                                               : JoinPanelType::RoomError);
+        }
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Default();
         co_return;
     default:

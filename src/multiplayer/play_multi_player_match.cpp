@@ -31,9 +31,10 @@ void PlayMultiPlayer::OnEvent_MatchPlayerIntroduced() {
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
         return;
     }
-    if (msgGameNumber)
+    if (msgGameNumber) {
         msgGameNumber->SetText(platform::Localization::Format("Net_LobbyHelpText", {matchSerialNumber})
                                    .value_or(matchSerialNumber));
+    }
     if (menuMode == M::Lobby) menuMode = M::LobbyHelp;
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Help);
 }
@@ -204,10 +205,11 @@ void PlayMultiPlayer::OnEvent_MatchStart(int, int difficulty, const std::vector<
     menuMode = M::Playing;
     if (playPanelControl) playPanelControl->ShowPanel(PlayPanelType::Default);
     if (menuAnimatorHelper) {
-        if (fromCountdown && menuAnimatorHelper->CurrentState() == "Countdown")
+        if (fromCountdown && menuAnimatorHelper->CurrentState() == "Countdown") {
             menuAnimatorHelper->Play_Next();
-        else
+        } else {
             menuAnimatorHelper->Play_Screen("Play");
+        }
     }
     matchIsComplete = false;
     matchBooked = false;
@@ -268,10 +270,11 @@ void PlayMultiPlayer::OnEvent_MatchIsHosted() {
         menuMode == M::LobbyReady ||
         ((menuMode == M::LobbyInfo || menuMode == M::LobbyAsked) && previousMenuMode == M::LobbyReady);
     if (ready) {
-        if (menuMode == M::LobbyReady)
+        if (menuMode == M::LobbyReady) {
             menuMode = M::Lobby;
-        else
+        } else {
             previousMenuMode = M::Lobby;
+        }
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
     }
 }
@@ -291,10 +294,11 @@ void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
     if (head < 0 && !fromNext && achievementQueue.size() >= 2) {
         const int players = -head, place = -achievementQueue[1];
         const int points = MultiplayerScoreData::GetScore(players, place);
-        if (matchAchievementControl)
+        if (matchAchievementControl) {
             matchAchievementControl->Initialize(
                 std::to_string(place) + msgNetworkPlace.GetValue(), points < 0 ? 0 : points,
                 networkPrizeIconCollection ? networkPrizeIconCollection->Get(place - 1) : platform::Sprite{});
+        }
         if (achievePanel) achievePanel->ShowPanel(MatchAchievementPanelType::Score);
         placeScoreIsOpened = true;
         PayHead();
@@ -308,9 +312,10 @@ void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
         if (achievePanel) achievePanel->ShowPanel(MatchAchievementPanelType::Level);
         placeScoreIsOpened = false;
         const int level = PlayerData::Data ? PlayerData::Data->UserLevel() : 0;
-        if (userStatusControl && spriteManager)
+        if (userStatusControl && spriteManager) {
             userStatusControl->Initialize(spriteManager->GetStatus(level),
                                           spriteManager->GetStatus(level + 1));
+        }
     }
 }
 
@@ -319,10 +324,11 @@ void PlayMultiPlayer::PayHead() {
     headPaid = true;
     const int head = achievementQueue.front();
     int points = 0;
-    if (head < 0 && achievementQueue.size() >= 2)
+    if (head < 0 && achievementQueue.size() >= 2) {
         points = MultiplayerScoreData::GetScore(-head, -achievementQueue[1]);
-    else if (head >= 0 && head < 1000)
+    } else if (head >= 0 && head < 1000) {
         points = MedalPoints(head);
+    }
     if (points > 0) GM::Event_OnScoreSchanged(points);
 }
 
@@ -337,10 +343,11 @@ void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries
     }
     ShowQueueHead(false);
     if (menuAnimatorHelper) {
-        if (menuMode == M::PlayingAsked || menuMode == M::Pause)
+        if (menuMode == M::PlayingAsked || menuMode == M::Pause) {
             menuAnimatorHelper->Play_LazyAchieve();
-        else
+        } else {
             menuAnimatorHelper->Play_Achieve();
+        }
     }
     menuMode = M::Achievement;
 }
@@ -394,10 +401,11 @@ void PlayMultiPlayer::OnEvent_NoAchievementsReached() {
     const bool lazy = menuMode == M::PlayingAsked || menuMode == M::Pause || menuMode == M::PauseAsked;
     ShowResults();
     if (menuAnimatorHelper) {
-        if (lazy)
+        if (lazy) {
             menuAnimatorHelper->Play_LazyEnd();
-        else
+        } else {
             menuAnimatorHelper->Play_Stop();
+        }
     }
 }
 

@@ -77,6 +77,7 @@ GameObject& Layer(GameObject& panelCard) { return *panelCard.Parent(); }
 
 std::vector<Sprite> Sprites(const std::vector<std::string>& names) {
     std::vector<Sprite> sprites;
+    sprites.reserve(names.size());
     for (const auto& n : names)
         sprites.push_back(Resources::LoadSprite(n, Resources::Missing::Quiet));
     return sprites;
@@ -176,7 +177,7 @@ GameObject& List(GameObject& parent, const std::string& name, float top, float b
 // A row of choice buttons; the chosen one is blue.
 void Choices(GameObject& parent, const std::string& name,
              const std::vector<std::pair<int, std::string>>& values, int chosen,
-             std::function<void(int)> choose, const std::string& op) {
+             const std::function<void(int)>& choose, const std::string& op) {
     auto& row = ui::Row(parent, name, 84, 8);
     auto buttons = std::make_shared<std::vector<Button*>>();
     for (const auto& [value, text] : values) {
@@ -187,10 +188,10 @@ void Choices(GameObject& parent, const std::string& name,
                  static_cast<float>(values.size()),
              84});
         buttons->push_back(&b);
-        b.onClick.AddListener([buttons, &b, choose, value] {
+        b.onClick.AddListener([buttons, &b, choose, choice = value] {
             for (Button* other : *buttons)
                 ui::SetTone(*other, other == &b ? ui::Tone::Action : ui::Tone::Quiet);
-            choose(value);
+            choose(choice);
         });
     }
 }
@@ -648,9 +649,10 @@ std::shared_ptr<AnimationClip> ShowClip(const std::string& name, const std::stri
     auto clip = std::make_shared<AnimationClip>(name, t);
     for (const char* s : ScreenNames)
         clip->AddTrack(s, AnimatedProperty::Active, {{0, s == screen ? 1.0f : 0.0f}}, Easing::Step);
-    for (const char* o : OverlayNames)
+    for (const char* o : OverlayNames) {
         clip->AddTrack(std::string("Overlays/") + o, AnimatedProperty::Active,
                        {{0, o == overlay ? 1.0f : 0.0f}}, Easing::Step);
+    }
     if (!screen.empty())
         clip->AddTrack(screen, AnimatedProperty::Alpha, {{0, overlay.empty() ? 0.0f : 1.0f}, {t, 1}});
     if (!overlay.empty()) {

@@ -93,11 +93,12 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
         clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
     clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {theme::ScreenTransitionSeconds, 1}});
     const std::string card = path + "/" + path.substr(path.find('/') + 1) + " Card";
-    if (bounce)
+    if (bounce) {
         clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.6f}, {0.25, 1.08f}, {0.35, 0.97f}, {t, 1}},
                        Easing::EaseInOut);
-    else
+    } else {
         clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.94f}, {t, 1}}, Easing::EaseInOut);
+    }
     if (!stateEvent.empty()) clip->AddEvent(t, std::move(stateEvent));
     return clip;
 }

@@ -102,9 +102,10 @@ void RoomRules::Handle(Client& client, const json& message) {
             nick->get_ref<const std::string&>().size() > RoomLimit::NameBytes)
             return Reject(client, "bad nickname");
         client.nickname = nick->get<std::string>();
-        if (client.room != nullptr)
+        if (client.room != nullptr) {
             SendOthers(*client.room, client,
                        {{"op", "nick"}, {"n", client.number}, {"nick", client.nickname}});
+        }
         return;
     }
     if (op == "create") return Create(client, message);
@@ -227,9 +228,10 @@ void RoomRules::Create(Client& client, const json& message) {
     const json* properties = Field(message, "props");
     if (client.room != nullptr) return Reject(client, "create inside a room");
     if (!IsName(name) || !IsInt(max) || max->get<int>() < 1 || max->get<int>() > RoomLimit::PlayersPerRoom ||
-        (properties != nullptr && !FitsProperties(*properties)))
+        (properties != nullptr && !FitsProperties(*properties))) {
         return Send(client,
                     Refusal("create_failed", RoomCode::InvalidRequest, "room name, size or properties"));
+    }
     std::string key = RoomKey(client.version, name->get_ref<const std::string&>());
     if (rooms.contains(key))
         return Send(client, Refusal("create_failed", RoomCode::RoomExists, "a room of that name exists"));
@@ -277,11 +279,12 @@ void RoomRules::Enter(Client& client, Room& room, bool created) {
     for (const Client* member : room.members)
         players.push_back({{"n", member->number}, {"nick", member->nickname}, {"props", member->properties}});
     json objects = json::array();
-    for (const Object& object : room.objects)
+    for (const Object& object : room.objects) {
         objects.push_back({{"id", object.id},
                            {"owner", object.owner},
                            {"res", object.resource},
                            {"stream", object.stream}});
+    }
     Send(client, {{"op", "joined"},
                   {"created", created},
                   {"room", room.name},

@@ -147,12 +147,13 @@ struct Connection : std::enable_shared_from_this<Connection> {
 
     // The peer went, broke the connection, fell silent or sent too much at once.
     void Lost(const beast::error_code& error) {
-        if (error == beast::error::timeout)
+        if (error == beast::error::timeout) {
             server.rules->Drop(id, "silent");
-        else if (error == websocket::error::message_too_big)
+        } else if (error == websocket::error::message_too_big) {
             server.rules->Drop(id, "message too long");
-        else
+        } else {
             server.rules->Disconnected(id);
+        }
         End();
     }
 

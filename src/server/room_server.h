@@ -14,9 +14,9 @@ struct RoomServerOptions {
     std::string address = "127.0.0.1";
     std::uint16_t port = 47110; // 0 takes a free port
     RoomServerLimits limits;
-    std::size_t maxQueuedMessages = 512;       // per client; past it the client counts as not reading
-    std::size_t maxQueuedBytes = 256 * 1024;   // the same, in bytes
-    double handshakeSeconds = 5.0;             // from the TCP connection to the hello
+    std::size_t maxQueuedMessages = 512; // per client; past it the client counts as not reading
+    std::size_t maxQueuedBytes = std::size_t{256} * 1024; // the same, in bytes
+    double handshakeSeconds = 5.0;                        // from the TCP connection to the hello
     double idleSeconds = 10.0;                 // silence after which a peer is gone; pinged halfway
     std::function<void(std::string_view)> log; // one line an event; standard error when empty
 };

@@ -125,9 +125,10 @@ void PlayTutorial::AskUser(TutorialAskActionType action, const LocalizedString& 
     if (pauseGame) H::Event_PauseGame();
     actionType = action;
     shouldContinue = pauseGame;
-    if (helpPopupControl)
+    if (helpPopupControl) {
         helpPopupControl->Initialize(header.GetValue(), message.GetValue(), continueText.GetValue(),
                                      cancelText.GetValue());
+    }
     menuMode = M::Asked;
     if (menuAnimator) menuAnimator->Play_Ask();
 }

@@ -27,9 +27,10 @@ void TutorialControl::OnDisable() {
 void TutorialControl::ShowNext() {
     exampleResult = tutorialMathManager.GenerateNextExample();
     panel.Show(exampleResult);
-    if (ruleDescriptionControl)
+    if (ruleDescriptionControl) {
         // The card turns the sign code points into glyphs itself; turned twice, a cross would become a dot.
         ruleDescriptionControl->Initialize(exampleResult.Level, exampleResult.ToString(true));
+    }
 }
 
 void TutorialControl::OnOptionPressed(int index, double seconds) {

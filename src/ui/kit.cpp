@@ -18,7 +18,7 @@ namespace {
 
 struct ToneColours {
     Color face, rim, text;
-    bool inkIcon;
+    bool inkIcon = false;
 };
 
 ToneColours ColoursOf(Tone tone) {
@@ -55,7 +55,7 @@ GameObject& Screen(GameObject& parent, std::string name) {
     return screen;
 }
 
-GameObject& Backdrop(GameObject& parent, std::string spriteName) {
+GameObject& Backdrop(GameObject& parent, const std::string& spriteName) {
     GameObject& back = parent.AddChild("Backdrop");
     Fill(back);
     auto& image = back.AddComponent<Image>(platform::Resources::LoadSprite(spriteName));
@@ -71,7 +71,7 @@ GameObject& Card(GameObject& parent, std::string name, float heightUnits) {
     return card;
 }
 
-GameObject& Popup(GameObject& parent, std::string name, float cardHeightUnits) {
+GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightUnits) {
     GameObject& layer = parent.AddChild(name);
     Fill(layer);
     layer.AddComponent<platform::CanvasGroup>();
@@ -125,7 +125,7 @@ Text& Title(GameObject& parent, std::string name, Words words) {
     return Label(parent, std::move(name), std::move(words), {theme::TitleText, theme::Ink, true}, 56);
 }
 
-Image& Picture(GameObject& parent, std::string name, std::string spriteName, bool keepAspect) {
+Image& Picture(GameObject& parent, std::string name, const std::string& spriteName, bool keepAspect) {
     GameObject& object = Sized(parent, std::move(name), {200, 200});
     auto& image = object.AddComponent<Image>(platform::Resources::LoadSprite(spriteName));
     image.SetPreserveAspect(keepAspect);

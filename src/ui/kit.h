@@ -47,12 +47,12 @@ struct TextLook {
 // the animator fade it and block it.
 GameObject& Screen(GameObject& parent, std::string name);
 // The scene's soft landscape behind everything, covering the camera's view.
-GameObject& Backdrop(GameObject& parent, std::string spriteName = "Backgrounds/play");
+GameObject& Backdrop(GameObject& parent, const std::string& spriteName = "Backgrounds/play");
 // A rounded card with a soft shadow; height in units (the width follows the parent).
 GameObject& Card(GameObject& parent, std::string name, float heightUnits);
 // A dimmed full-screen layer that blocks taps, holding a centred card; the card is returned, its parent
 // (named `name`) is what an animator shows and hides.
-GameObject& Popup(GameObject& parent, std::string name, float cardHeightUnits = 560);
+GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightUnits = 560);
 // A blocker: a transparent full-screen layer that catches every tap while active.
 GameObject& Blocker(GameObject& parent, std::string name);
 
@@ -64,7 +64,7 @@ platform::Text& Title(GameObject& parent, std::string name, Words words);
 void SetWords(platform::Text& text, Words words);
 
 // ----- images
-platform::Image& Picture(GameObject& parent, std::string name, std::string spriteName,
+platform::Image& Picture(GameObject& parent, std::string name, const std::string& spriteName,
                          bool keepAspect = true);
 // An icon from UI/Icons (white, for coloured buttons) or UI/Icons/Ink (for light surfaces).
 platform::Image& Icon(GameObject& parent, std::string name, const std::string& icon, bool ink);

@@ -37,19 +37,17 @@ std::string ChangeCase(std::string_view text, bool upper) {
         }
         char32_t c = Next(text, i);
         if (upper) {
-            if (c >= 'a' && c <= 'z')
-                c -= 32;
-            else if (c >= 0x430 && c <= 0x44F)
+            if ((c >= 'a' && c <= 'z') || (c >= 0x430 && c <= 0x44F)) { // Latin, and а to я
                 c -= 0x20;
-            else if (c >= 0x450 && c <= 0x45F)
+            } else if (c >= 0x450 && c <= 0x45F) {
                 c -= 0x50;
+            }
         } else {
-            if (c >= 'A' && c <= 'Z')
-                c += 32;
-            else if (c >= 0x410 && c <= 0x42F)
+            if ((c >= 'A' && c <= 'Z') || (c >= 0x410 && c <= 0x42F)) { // Latin, and А to Я
                 c += 0x20;
-            else if (c >= 0x400 && c <= 0x40F)
+            } else if (c >= 0x400 && c <= 0x40F) {
                 c += 0x50;
+            }
         }
         Append(out, c);
     }

@@ -217,10 +217,17 @@ std::string Tail(const std::filesystem::path& log, std::size_t lines) {
 
 std::string Signature(const json& look) {
     std::string out = look.value("scene", "");
-    for (const auto& c : look.value("controls", json::array()))
-        out += "|" + c.value("path", "");
-    for (const auto& t : look.value("texts", json::array()))
-        out += "|" + t.value("path", "") + "=" + t.value("text", "");
+    // Appended piece by piece: "|" + a temporary string trips a false overlap warning of the compiler.
+    for (const auto& c : look.value("controls", json::array())) {
+        out += '|';
+        out += c.value("path", "");
+    }
+    for (const auto& t : look.value("texts", json::array())) {
+        out += '|';
+        out += t.value("path", "");
+        out += '=';
+        out += t.value("text", "");
+    }
     return out;
 }
 

@@ -94,9 +94,10 @@ void UserStarLevelControl::Initialize(int userLevel) {
 
 void StatsFrameControl::Awake() {
     items.clear();
-    for (int k = 1; k <= TotalItemsCount; ++k)
+    for (int k = 1; k <= TotalItemsCount; ++k) {
         items.push_back(ChildText(
             GameObjectExtension::FindObjectInChilds(Object(), "Item " + std::to_string(k)), "Stat"));
+    }
     more = GameObjectExtension::FindObjectInChilds(Object(), "More");
 }
 

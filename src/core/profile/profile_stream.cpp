@@ -315,9 +315,10 @@ void WriteStats(nrbf::Writer& w, std::int32_t id, const std::vector<StatisticsMo
     w.Reference(w.Defer([&stats](nrbf::Writer& wa, std::int32_t arrayId) {
         const std::int32_t capacity = ListCapacity(stats.size());
         wa.ClassArray(arrayId, capacity, BinaryType::Class, StatisticsName, false);
-        for (const auto& row : stats)
+        for (const auto& row : stats) {
             wa.Reference(
                 wa.Defer([&row](nrbf::Writer& ws, std::int32_t rowId) { WriteStatistics(ws, rowId, row); }));
+        }
         wa.NullRun(capacity - static_cast<std::int32_t>(stats.size()));
     }));
     w.Int32(static_cast<std::int32_t>(stats.size()));
@@ -329,9 +330,10 @@ void WriteArray(nrbf::Writer& w, const std::vector<T>& items, std::string_view e
     w.Reference(w.Defer([&items, elementClass, each](nrbf::Writer& wa, std::int32_t arrayId) {
         wa.ClassArray(arrayId, static_cast<std::int32_t>(items.size()), BinaryType::Class, elementClass,
                       false);
-        for (const T& item : items)
+        for (const T& item : items) {
             wa.Reference(
                 wa.Defer([&item, each](nrbf::Writer& we, std::int32_t itemId) { each(we, itemId, item); }));
+        }
     }));
 }
 
@@ -387,9 +389,10 @@ public:
     }
     void Date(const nrbf::Object& o, std::string_view name, platform::LocalTicks& out) const {
         const auto* v = Member(o, name);
-        if (v && v->kind == nrbf::Value::Kind::DateTime)
+        if (v && v->kind == nrbf::Value::Kind::DateTime) {
             out = static_cast<platform::LocalTicks>(static_cast<std::uint64_t>(v->bits) &
                                                     nrbf::DateTimeTicksMask);
+        }
     }
     std::optional<std::string> Text(const nrbf::Object& o, std::string_view name) const {
         const auto* v = Member(o, name);
@@ -649,9 +652,9 @@ std::optional<PlayerModel> ProfileStream::Read(std::span<const std::uint8_t> str
     if (const nrbf::Object* array = b.Array(b.Member(o, "Images"))) {
         for (const nrbf::Object* e : b.Elements(*array, MaxPictures)) {
             if (e && b.graph.ClassName(*e) == ImageName) {
-                images.push_back(ReadImage(b, *e));
+                images.emplace_back(ReadImage(b, *e));
             } else {
-                images.push_back(std::nullopt);
+                images.emplace_back(std::nullopt);
             }
         }
     }
@@ -774,10 +777,11 @@ void ProfileStream::BringIntoRange(PlayerModel& m) {
     if (t.Achievements) KeepOnly(*t.Achievements, 0, AwardCount - 1);
     if (t.IsValid && t.IsSinglePlayer && (t.PuzzleIndex < 0 || t.PuzzleIndex >= ImageCount)) t.Expire();
     if (t.IsValid && !t.IsSinglePlayer) {
-        if (!t.RoomNumber)
+        if (!t.RoomNumber) {
             t.Expire();
-        else
+        } else {
             t.RoomDifficultyLevel = Clamp(t.RoomDifficultyLevel, 0, RuleRowCount - 1);
+        }
     }
 }
 

@@ -15,9 +15,14 @@ AnalyticsState& State() {
 } // namespace
 
 void AnalyticsService::CustomEvent(const std::string& name, const std::map<std::string, std::string>& data) {
-    std::string line = "analytics: " + name;
-    for (const auto& [key, value] : data)
-        line += " " + key + "=" + value;
+    std::string line = "analytics: ";
+    line += name;
+    for (const auto& [key, value] : data) {
+        line += ' ';
+        line += key;
+        line += '=';
+        line += value;
+    }
     DebugLog::Line(line);
 }
 

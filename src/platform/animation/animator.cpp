@@ -127,7 +127,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     if (!controller) return;
     for (const auto& [name, p] : controller->Parameters())
         if (p.first == AnimatorController::ParameterKind::Bool) bools[name] = p.second;
-    for (const auto& t : controller->Transitions())
+    for (const auto& t : controller->Transitions()) {
         for (const auto& c : t->conditions) {
             if (c.kind == AnimatorCondition::Kind::Trigger) {
                 if (!bools.contains(c.parameter)) triggers.try_emplace(c.parameter, false);
@@ -135,6 +135,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
                 bools.try_emplace(c.parameter, false);
             }
         }
+    }
     for (const auto& [name, p] : controller->Parameters())
         if (p.first == AnimatorController::ParameterKind::Trigger) triggers.try_emplace(name, false);
     current = controller->DefaultState();
@@ -149,10 +150,11 @@ void Animator::Rebind() {
 bool Animator::CheckParameter(std::string_view name, AnimatorController::ParameterKind kind) const {
     const bool known =
         kind == AnimatorController::ParameterKind::Bool ? bools.contains(name) : triggers.contains(name);
-    if (!known)
+    if (!known) {
         DebugLog::Failure("animator of " + (HasObject() ? Object().Path() : std::string("?")) + " has no " +
                           (kind == AnimatorController::ParameterKind::Bool ? "flag" : "trigger") + " \"" +
                           std::string(name) + "\"");
+    }
     return known;
 }
 
@@ -235,7 +237,7 @@ bool Animator::TryTransitions(bool exitTimeOnly) {
     const auto* s = controller->FindState(current);
     const double length = s && s->clip ? s->clip->Length() : 0;
     // "Any" transitions first, then the current state's, each in the order added.
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 2; ++pass) {
         for (const auto& t : controller->Transitions()) {
             const bool any = t->from == AnimatorController::AnyState;
             if ((pass == 0) != any) continue;
@@ -252,19 +254,21 @@ bool Animator::TryTransitions(bool exitTimeOnly) {
             Enter(t->to, t->durationSeconds);
             return true;
         }
+    }
     return false;
 }
 
 bool Animator::FireEvents(const AnimationClip& clip, double from, double to) {
     // Events in (from, to]; an entry (from < 0) includes those at time 0. A copy, since a handler may add
     // events to the clip.
-    const auto events = clip.Events();
+    const auto& events = clip.Events();
     for (const auto& e : events) {
         if (!(e.timeSeconds > from || (from < 0 && e.timeSeconds >= 0)) || e.timeSeconds > to) continue;
         if (!HasObject() || Object().IsDestroyed()) return false;
-        if (!Object().SendMessage(e.function))
+        if (!Object().SendMessage(e.function)) {
             DebugLog::Failure("animation event \"" + e.function + "\" of " + Object().Path() +
                               " has no receiver");
+        }
         if (Object().IsDestroyed() || !IsActiveAndEnabled()) return false;
     }
     return true;
@@ -285,12 +289,13 @@ void Animator::Advance(double delta) {
         double to = stateTime + step;
         // An exit-time transition within this step ends it there; the rest goes to the next state.
         double exitAt = -1;
-        for (const auto& t : controller->Transitions())
+        for (const auto& t : controller->Transitions()) {
             if (t->hasExitTime && (t->from == current || t->from == AnimatorController::AnyState) &&
                 transitionLeft <= 0 && ConditionsHold(*t)) {
                 const double at = t->exitTime * length;
                 if (at <= to && (exitAt < 0 || at < exitAt)) exitAt = std::max(at, stateTime);
             }
+        }
         if (exitAt >= 0) to = exitAt;
         const double used = s->speed > 0 ? (to - stateTime) / s->speed : left;
         if (clip) {
@@ -360,10 +365,11 @@ void Animator::Apply() {
             rect.SetScale({v, v});
             break;
         case AnimatedProperty::Alpha:
-            if (auto* group = target->GetComponent<CanvasGroup>())
+            if (auto* group = target->GetComponent<CanvasGroup>()) {
                 group->SetAlpha(v);
-            else
+            } else {
                 setChannel(3);
+            }
             break;
         case AnimatedProperty::ColorR:
             setChannel(0);

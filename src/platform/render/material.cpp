@@ -114,9 +114,10 @@ void ComposeArea(const Texture& source, RectF region, const Material* material, 
                 const int mx = s.maskX[c], mr = s.maskRow[r];
                 if (mx < 0 || mr < 0) continue;
                 const std::uint8_t* m = maskPixels + (static_cast<std::size_t>(mr) * maskWidth + mx) * 4;
-                if (MaskOpen({m[0], m[1], m[2], m[3]}))
+                if (MaskOpen({m[0], m[1], m[2], m[3]})) {
                     std::copy_n(altPixels + (static_cast<std::size_t>(s.altY[r]) * altWidth + s.altX[c]) * 4,
                                 4, q);
+                }
             } else if (grey) {
                 const auto l =
                     static_cast<std::uint8_t>(std::lround(0.299 * q[0] + 0.587 * q[1] + 0.114 * q[2]));
@@ -150,11 +151,12 @@ PixelArea ChangedArea(const std::vector<std::uint8_t>& before, const std::vector
     int left = maskWidth, right = -1, top = maskHeight, bottom = -1;
     for (int row = 0; row < maskHeight; ++row) {
         const std::size_t at = static_cast<std::size_t>(row) * maskWidth;
-        for (int col = 0; col < maskWidth; ++col)
+        for (int col = 0; col < maskWidth; ++col) {
             if (before[at + col] != after[at + col]) {
                 left = std::min(left, col), right = std::max(right, col);
                 top = std::min(top, row), bottom = std::max(bottom, row);
             }
+        }
     }
     if (right < 0) return {};
     // The composition's columns and rows that sample that block, by the same sums as the composing.

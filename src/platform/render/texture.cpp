@@ -66,9 +66,10 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixels(int x, int y, int blockWidth, int blockHeight, Color32 c) {
     const int x0 = std::max(0, x), y0 = std::max(0, y);
     const int x1 = std::min(width, x + blockWidth), y1 = std::min(height, y + blockHeight);
-    for (int row = y0; row < y1; ++row)
+    for (int row = y0; row < y1; ++row) {
         for (int col = x0; col < x1; ++col)
             SetPixel(col, row, c);
+    }
 }
 
 void Texture::Apply() {

@@ -139,10 +139,11 @@ void RoomClient::State::Handle(const json& message) {
         phase = Phase::Lobby;
         const int code = IntOr(message, "code", RoomCode::InvalidRequest);
         const std::string text = TextOr(message, "msg");
-        if (op == "create_failed")
+        if (op == "create_failed") {
             Each([&](RoomListener& l) { l.OnCreateRoomFailed(code, text); });
-        else
+        } else {
             Each([&](RoomListener& l) { l.OnJoinRoomFailed(code, text); });
+        }
     } else if (op == "left") {
         if (phase != Phase::Leaving) return;
         phase = Phase::Lobby;
@@ -198,15 +199,19 @@ void RoomClient::State::OnJoined(const json& message) {
     master = IntOr(message, "master", 0);
     maxPlayers = IntOr(message, "max", 0);
     roomProps = ObjectOr(message, "props");
-    if (const auto list = message.find("players"); list != message.end() && list->is_array())
+    if (const auto list = message.find("players"); list != message.end() && list->is_array()) {
         for (const json& entry : *list)
             if (entry.is_object()) LoadPlayer(entry);
+    }
     std::vector<std::pair<RoomObject, std::vector<RoomValue>>> present;
-    if (const auto list = message.find("objects"); list != message.end() && list->is_array())
-        for (const json& entry : *list)
-            if (entry.is_object())
+    if (const auto list = message.find("objects"); list != message.end() && list->is_array()) {
+        for (const json& entry : *list) {
+            if (entry.is_object()) {
                 present.push_back({{IntOr(entry, "id", 0), IntOr(entry, "owner", 0), TextOr(entry, "res")},
                                    ArrayOr(entry, "stream")});
+            }
+        }
+    }
     if (message.value("created", false)) Each([](RoomListener& l) { l.OnCreatedRoom(); });
     Each([](RoomListener& l) { l.OnJoinedRoom(); });
     // The objects that were there before this device came, each with its owner's last stream.
@@ -264,11 +269,12 @@ void RoomClient::AddListener(RoomListener* listener) {
 
 void RoomClient::RemoveListener(RoomListener* listener) {
     // Emptied rather than erased, so that a delivery in progress keeps its place in the list.
-    for (auto& l : state->listeners)
+    for (auto& l : state->listeners) {
         if (l == listener) {
             l = nullptr;
             state->listenersRemoved = true;
         }
+    }
 }
 
 bool RoomClient::Connect(std::string gameVersion) {
@@ -306,10 +312,11 @@ void RoomClient::Poll() {
                 state->Fail(event.cause);
             } else if (event.kind == RoomLink::Event::Kind::Text) {
                 const auto message = ParseRoomMessage(event.text, RoomLimit::ServerNestingDepth);
-                if (!message)
+                if (!message) {
                     state->Fail(RoomCode::ProtocolError);
-                else
+                } else {
                     state->Handle(*message);
+                }
             }
         }
     }
@@ -403,12 +410,13 @@ bool RoomClient::Rpc(int objectId, const std::string& method, RoomTarget target,
     const RoomObject* object = InRoom() ? FindObject(objectId) : nullptr;
     if (object == nullptr || method.empty() || method.size() > RoomLimit::NameBytes) return false;
     const bool toSelfOnly = target == RoomTarget::Owner && object->owner == state->me;
-    if (!toSelfOnly)
+    if (!toSelfOnly) {
         state->Send({{"op", "rpc"},
                      {"id", objectId},
                      {"method", method},
                      {"to", target == RoomTarget::All ? "all" : "owner"},
                      {"args", args}});
+    }
     if (target == RoomTarget::All || toSelfOnly) {
         const int me = state->me;
         state->Each([&](RoomListener& l) { l.OnRpc(objectId, method, me, args); });
@@ -423,10 +431,11 @@ bool RoomClient::WriteStream(int objectId, std::vector<RoomValue> values) {
                              [&](auto& entry) { return entry.first == objectId; });
     if (last != state->lastStreams.end() && last->second == values) return true;
     state->Send({{"op", "stream"}, {"id", objectId}, {"values", values}});
-    if (last == state->lastStreams.end())
+    if (last == state->lastStreams.end()) {
         state->lastStreams.emplace_back(objectId, std::move(values));
-    else
+    } else {
         last->second = std::move(values);
+    }
     return true;
 }
 

@@ -66,11 +66,12 @@ struct RoomLink::Impl {
 
     void Start() {
         beast::get_lowest_layer(ws).expires_after(Span(HandshakeSeconds));
-        resolver.async_resolve(host, std::to_string(port),
-                               [self = this](beast::error_code error, tcp::resolver::results_type found) {
-                                   if (error) return self->Fail(RoomCode::CannotConnect);
-                                   self->OnResolved(found);
-                               });
+        resolver.async_resolve(
+            host, std::to_string(port),
+            [self = this](beast::error_code error, const tcp::resolver::results_type& found) {
+                if (error) return self->Fail(RoomCode::CannotConnect);
+                self->OnResolved(found);
+            });
     }
 
     void OnResolved(const tcp::resolver::results_type& found) {

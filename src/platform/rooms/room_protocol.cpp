@@ -31,10 +31,11 @@ std::optional<RoomServerAddress> ParseRoomServerAddress(std::string_view text) {
     if (colon == std::string_view::npos) return std::nullopt;
     std::string_view host = text.substr(0, colon);
     const std::string_view port = text.substr(colon + 1);
-    if (host.size() >= 2 && host.front() == '[' && host.back() == ']')
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
         host = host.substr(1, host.size() - 2);
-    else if (host.find(':') != std::string_view::npos)
+    } else if (host.find(':') != std::string_view::npos) {
         return std::nullopt; // an IPv6 host needs its brackets
+    }
     unsigned value = 0;
     const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
     if (host.empty() || port.empty() || error != std::errc() || end != port.data() + port.size() ||

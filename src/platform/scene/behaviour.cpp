@@ -11,10 +11,11 @@ void Behaviour::SetEnabled(bool value) {
     Engine::MarkChanged();
     if (!object || !object->IsLive() || !awoken || destroyed || !Engine::Exists()) return;
     auto& impl = Engine::Current().Internals();
-    if (IsActiveAndEnabled())
+    if (IsActiveAndEnabled()) {
         impl.Enable(*this);
-    else
+    } else {
         impl.Disable(*this);
+    }
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

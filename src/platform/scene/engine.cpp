@@ -104,10 +104,11 @@ void Engine::Impl::MakeLive(GameObject& root) {
 
 void Engine::Impl::WakeTree(GameObject& root) {
     for (auto* b : BehavioursOf(root)) {
-        if (wakeDeferral > 0)
+        if (wakeDeferral > 0) {
             wakeQueue.push_back(b);
-        else
+        } else {
             Wake(*b);
+        }
     }
 }
 
@@ -121,9 +122,10 @@ void Engine::Impl::ChildrenChanged(GameObject* parent) {
     std::vector<Behaviour*> list;
     for (auto& b : parent->behaviours)
         list.push_back(b.get());
-    for (auto* b : list)
+    for (auto* b : list) {
         if (!b->destroyed && b->awoken)
             Guard("OnTransformChildrenChanged", *b, [&] { b->OnTransformChildrenChanged(); });
+    }
 }
 
 void Engine::Impl::DestroyTree(GameObject& object) {
@@ -139,13 +141,15 @@ void Engine::Impl::DestroyTree(GameObject& object) {
     std::unique_ptr<GameObject> owned;
     GameObject* parent = object.parent;
     auto* list = parent ? &parent->children : (object.scene ? &object.scene->roots : nullptr);
-    if (list)
-        for (auto it = list->begin(); it != list->end(); ++it)
+    if (list) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
             if (it->get() == &object) {
                 owned = std::move(*it);
                 list->erase(it);
                 break;
             }
+        }
+    }
     if (wasLive) {
         auto all = BehavioursOf(object);
         for (auto* b : all)
@@ -176,9 +180,10 @@ void Engine::Impl::DestroyTree(GameObject& object) {
 
 void Engine::Impl::ForEachLiveRoot(const std::function<void(GameObject&)>& visit) {
     std::vector<GameObject*> roots;
-    if (active)
+    if (active) {
         for (auto& r : active->roots)
             roots.push_back(r.get());
+    }
     for (auto& r : kept->roots)
         roots.push_back(r.get());
     for (auto* r : roots)
@@ -218,11 +223,12 @@ void Engine::Impl::ActivatePending() {
     for (auto& r : active->roots)
         roots.push_back(r.get());
     // Roots the scene's builder marked to keep join the kept ones now.
-    for (auto& r : kept->roots)
+    for (auto& r : kept->roots) {
         if (!r->live) {
             MakeLive(*r);
             roots.push_back(r.get());
         }
+    }
     for (auto* r : roots)
         if (!r->destroyed) WakeTree(*r);
     state->done = true;
@@ -306,9 +312,10 @@ GameObject* Engine::Impl::Hit(Vec2 position) {
 }
 
 GameObject* Engine::Impl::PointerTarget(GameObject* hit) const {
-    for (GameObject* o = hit; o; o = o->Parent())
+    for (GameObject* o = hit; o; o = o->Parent()) {
         for (auto& b : o->behaviours)
             if (!b->destroyed && b->IsActiveAndEnabled() && IsPointerHandler(*b)) return o;
+    }
     return nullptr;
 }
 
@@ -326,9 +333,10 @@ void Engine::Impl::PointerDownAt(int id, Vec2 position) {
     std::vector<Behaviour*> list;
     for (auto& b : target->behaviours)
         list.push_back(b.get());
-    for (auto* b : list)
+    for (auto* b : list) {
         if (auto* h = dynamic_cast<PointerDownHandler*>(b); h && !b->destroyed && b->IsActiveAndEnabled())
             Guard("OnPointerDown", *b, [&] { h->OnPointerDown(event); });
+    }
 }
 
 void Engine::Impl::PointerUpAt(int id, Vec2 position) {
@@ -346,13 +354,15 @@ void Engine::Impl::PointerUpAt(int id, Vec2 position) {
     std::vector<Behaviour*> list;
     for (auto& b : target->behaviours)
         list.push_back(b.get());
-    for (auto* b : list)
+    for (auto* b : list) {
         if (auto* h = dynamic_cast<PointerUpHandler*>(b); h && !b->destroyed && b->IsActiveAndEnabled())
             Guard("OnPointerUp", *b, [&] { h->OnPointerUp(event); });
+    }
     if (releasedOn != target || target->destroyed) return;
-    for (auto* b : list)
+    for (auto* b : list) {
         if (auto* h = dynamic_cast<PointerClickHandler*>(b); h && !b->destroyed && b->IsActiveAndEnabled())
             Guard("OnPointerClick", *b, [&] { h->OnPointerClick(event); });
+    }
 }
 
 void Engine::Impl::DeliverInput() {
@@ -384,10 +394,12 @@ void Engine::Impl::DeliverInput() {
             if (focused) focused->Erase();
             break;
         case InputEvent::Kind::FocusLost:
-            for (auto& [id, press] : presses)
-                if (press.target && !press.target->destroyed)
+            for (auto& [id, press] : presses) {
+                if (press.target && !press.target->destroyed) {
                     for (auto& b : press.target->behaviours)
                         if (auto* s = dynamic_cast<Selectable*>(b.get())) s->CancelPress();
+                }
+            }
             presses.clear();
             firstFinger = -1;
             backHeld = false;
@@ -432,12 +444,13 @@ void Engine::Impl::Layout() {
                 clip = clip ? Intersect(*clip, o.screenRect) : o.screenRect;
             o.pixelsPerUnit = std::min(std::abs(t.scale.x), std::abs(t.scale.y));
             placed.push_back(&o);
-            for (auto& b : o.behaviours)
+            for (auto& b : o.behaviours) {
                 if (auto* group = dynamic_cast<CanvasGroup*>(b.get()); group && group->Enabled()) {
                     alpha *= group->Alpha();
                     blocks = blocks && group->BlocksRaycasts();
                 }
-            for (auto& b : o.behaviours)
+            }
+            for (auto& b : o.behaviours) {
                 if (auto* sel = dynamic_cast<Selectable*>(b.get()); sel && sel->Pressed()) {
                     // A pressed control sinks about its centre, whatever its pivot.
                     constexpr float k = 0.95f;
@@ -445,9 +458,11 @@ void Engine::Impl::Layout() {
                     sink = {sink.offset * k + centre * (1 - k), sink.scale * k};
                     break;
                 }
-            for (auto& b : o.behaviours)
+            }
+            for (auto& b : o.behaviours) {
                 if (auto* g = dynamic_cast<Graphic*>(b.get()))
                     drawList.push_back({g, &o, alpha, blocks, clip, sink.offset, sink.scale});
+            }
             for (auto& child : o.children) {
                 if (!child->activeSelf || child->GetComponent<Camera>()) continue;
                 const RectF childLocal = child->rect.LocalRect(local);
@@ -516,9 +531,10 @@ Engine::~Engine() {
     current = this;
     // End the scenes in order: hooks run while everything is still in place.
     if (impl->pending) impl->pending.reset();
-    if (impl->active)
+    if (impl->active) {
         while (!impl->active->roots.empty())
             impl->DestroyTree(*impl->active->roots.back());
+    }
     while (!impl->kept->roots.empty())
         impl->DestroyTree(*impl->kept->roots.back());
     for (auto& r : impl->routines)
@@ -552,17 +568,19 @@ bool Engine::Frame(double deltaSeconds) {
 
     s.CollectHooks();
     s.frameList = s.hookList;
-    for (auto* b : s.frameList)
+    for (auto* b : s.frameList) {
         if (!b->destroyed && b->awoken && !b->started && b->IsActiveAndEnabled()) {
             b->started = true;
             s.HooksChanged();
             s.Guard("Start", *b, [&] { b->Start(); });
         }
-    for (auto* b : s.frameList)
+    }
+    for (auto* b : s.frameList) {
         if (!b->destroyed && b->started && b->updates && b->IsActiveAndEnabled()) {
             s.Guard("Update", *b, [&] { b->Update(); });
             if (!b->updates) s.HooksChanged(); // it has no Update of its own
         }
+    }
 
     s.RunRoutines();
     const bool moving = s.Animate(s.deltaSeconds);
@@ -661,11 +679,12 @@ ScreenLook Engine::Look() {
     }
     for (GameObject* o : s.placed) {
         Behaviour* handler = nullptr;
-        for (auto& b : o->behaviours)
+        for (auto& b : o->behaviours) {
             if (!b->destroyed && b->IsActiveAndEnabled() && IsPointerHandler(*b)) {
                 handler = b.get();
                 break;
             }
+        }
         if (!handler) continue;
         std::string shown;
         if (auto* sel = o->GetComponent<Selectable>()) {
@@ -673,11 +692,12 @@ ScreenLook Engine::Look() {
             shown = sel->ShownText();
         } else {
             if (!CanvasGroup::InteractableAt(*o)) continue;
-            for (auto* t : o->GetComponentsInChildren<Text>())
+            for (auto* t : o->GetComponentsInChildren<Text>()) {
                 if (t->IsActiveAndEnabled() && !t->GetText().empty()) {
                     shown = t->GetText();
                     break;
                 }
+            }
         }
         const RectF r = o->ScreenRect();
         if (s.PointerTarget(s.Hit(r.Center())) != o) continue;

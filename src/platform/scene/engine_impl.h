@@ -90,10 +90,10 @@ struct Engine::Impl {
 
     // The draw order of the last layout: graphics with their inherited alpha and raycast blocking.
     struct Drawn {
-        Behaviour* graphic;
-        GameObject* object;
-        float alpha;
-        bool blocksRaycasts;
+        Behaviour* graphic = nullptr;
+        GameObject* object = nullptr;
+        float alpha = 1;
+        bool blocksRaycasts = true;
         std::optional<RectF> clip; // window pixels
         // A pressed control and its subtree are drawn sunk: p -> sinkOffset + p * sinkScale. Taps still
         // use the rest rects, so a press never slips off the control's edge.
@@ -103,7 +103,7 @@ struct Engine::Impl {
     std::vector<Drawn> drawList;
     std::vector<GameObject*> placed; // every laid-out object, in draw order
     struct CameraView {
-        Camera* camera;
+        Camera* camera = nullptr;
         Camera::View view;
     };
     std::vector<CameraView> cameras;

@@ -146,12 +146,13 @@ void GameObject::SetParent(GameObject& newParent, int siblingIndex) {
     std::unique_ptr<GameObject> self;
     auto* list = parent ? &parent->children : (scene ? &scene->roots : nullptr);
     if (!list) return;
-    for (auto it = list->begin(); it != list->end(); ++it)
+    for (auto it = list->begin(); it != list->end(); ++it) {
         if (it->get() == this) {
             self = std::move(*it);
             list->erase(it);
             break;
         }
+    }
     if (!self) return;
     GameObject* oldParent = parent;
     scene = nullptr;
@@ -199,11 +200,12 @@ GameObject* GameObject::FindPath(std::string_view path) const {
         const auto slash = path.find('/');
         const auto step = path.substr(0, slash);
         const GameObject* next = nullptr;
-        for (const auto& c : at->children)
+        for (const auto& c : at->children) {
             if (c->name == step) {
                 next = c.get();
                 break;
             }
+        }
         if (!next) return nullptr;
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -238,10 +240,11 @@ void GameObject::AttachBehaviour(std::unique_ptr<Behaviour> behaviour) {
     Engine::MarkChanged();
     if (!live) return;
     if (auto* impl = Impl()) {
-        if (impl->wakeDeferral > 0)
+        if (impl->wakeDeferral > 0) {
             impl->wakeQueue.push_back(&added);
-        else
+        } else {
             impl->Wake(added);
+        }
     }
 }
 
@@ -254,15 +257,17 @@ void GameObject::DestroyComponent(Behaviour& behaviour) {
         impl->EndRoutinesOf(behaviour);
     }
     behaviour.destroyed = true;
-    for (auto it = behaviours.begin(); it != behaviours.end(); ++it)
+    for (auto it = behaviours.begin(); it != behaviours.end(); ++it) {
         if (it->get() == &behaviour) {
-            if (impl)
+            if (impl) {
                 impl->deadBehaviours.push_back(std::move(*it));
-            else
+            } else {
                 it->reset();
+            }
             behaviours.erase(it);
             break;
         }
+    }
     Engine::MarkChanged();
 }
 
@@ -295,7 +300,7 @@ void GameObject::DontDestroyOnLoad(GameObject& object) {
     GameObject& root = object.Root();
     if (!root.scene || root.scene == impl->kept.get()) return;
     auto& list = root.scene->roots;
-    for (auto it = list.begin(); it != list.end(); ++it)
+    for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == &root) {
             auto moving = std::move(*it);
             list.erase(it);
@@ -304,6 +309,7 @@ void GameObject::DontDestroyOnLoad(GameObject& object) {
             impl->HooksChanged();
             return;
         }
+    }
 }
 
 GameObject* GameObject::Find(std::string_view path) {

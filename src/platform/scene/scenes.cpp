@@ -26,11 +26,12 @@ GameObject& Scene::AddRoot(std::string rootName) {
 GameObject* Scene::Find(std::string_view path) const {
     const auto slash = path.find('/');
     const auto first = path.substr(0, slash);
-    for (const auto& r : roots)
+    for (const auto& r : roots) {
         if (r->Name() == first && !r->IsDestroyed()) {
             if (slash == std::string_view::npos) return r.get();
             if (auto* found = r->FindPath(path.substr(slash + 1))) return found;
         }
+    }
     return nullptr;
 }
 
@@ -51,7 +52,7 @@ void Scenes::Register(std::string name, SceneFactory factory) {
 
 bool Scenes::IsRegistered(std::string_view name) { return SceneRegistry().contains(name); }
 
-SceneLoad Scenes::LoadHeld(std::string name) {
+SceneLoad Scenes::LoadHeld(const std::string& name) {
     auto state = std::make_shared<SceneLoad::State>();
     state->name = name;
     if (!Engine::Exists()) {
@@ -72,8 +73,8 @@ SceneLoad Scenes::LoadHeld(std::string name) {
     return SceneLoad(state);
 }
 
-SceneLoad Scenes::Load(std::string name) {
-    auto load = LoadHeld(std::move(name));
+SceneLoad Scenes::Load(const std::string& name) {
+    auto load = LoadHeld(name);
     load.Activate();
     return load;
 }

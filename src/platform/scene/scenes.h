@@ -69,9 +69,9 @@ class Scenes {
 public:
     static void Register(std::string name, SceneFactory factory);
     static bool IsRegistered(std::string_view name);
-    static SceneLoad LoadHeld(std::string name);
+    static SceneLoad LoadHeld(const std::string& name);
     // Load and activate as soon as built.
-    static SceneLoad Load(std::string name);
+    static SceneLoad Load(const std::string& name);
     // The name of the scene shown ("" before the first).
     static const std::string& ActiveName();
     static Scene* Active();
@@ -84,12 +84,14 @@ public:
     template <class T>
     static std::vector<T*> FindAll() {
         std::vector<T*> found;
-        for (Scene* scene : {Active(), Kept()})
-            if (scene)
+        for (Scene* scene : {Active(), Kept()}) {
+            if (scene) {
                 for (std::size_t i = 0; i < scene->RootCount(); ++i) {
                     auto some = scene->RootAt(i).GetComponentsInChildren<T>();
                     found.insert(found.end(), some.begin(), some.end());
                 }
+            }
+        }
         return found;
     }
 };

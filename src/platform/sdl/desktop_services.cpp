@@ -60,10 +60,11 @@ std::filesystem::path DesktopDataFolder() {
 bool OpenUrlOnDesktop(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 void AllowScreenSleep(bool allowed) {
-    if (allowed)
+    if (allowed) {
         SDL_EnableScreenSaver();
-    else
+    } else {
         SDL_DisableScreenSaver();
+    }
 }
 
 } // namespace zk::platform

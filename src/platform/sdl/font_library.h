@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-struct _TTF_Font;
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier): the font library's own name for its faces
 struct SDL_Surface;
 
 namespace zk::platform {

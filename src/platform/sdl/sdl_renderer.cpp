@@ -28,7 +28,9 @@ constexpr std::size_t MaxTexts = 1024;
 // Textures drawn scaled onto at least this many pixels are scaled once into a copy of that size.
 constexpr int MinScaledPixels = 160 * 160;
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+Uint8 Byte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
     SDL_Texture* texture =
@@ -56,11 +58,12 @@ bool RoundedBoxRing(const Mesh& mesh) {
     const auto& idx = mesh.indices;
     if (v.size() < 7 || v.size() % 2 == 0) return false;
     const int n = static_cast<int>(v.size() - 1) / 2;
-    if (idx.size() != static_cast<std::size_t>(9 * n)) return false;
+    if (idx.size() != 9 * static_cast<std::size_t>(n)) return false;
     for (int i = 0; i < n; ++i) {
         const int a = 1 + 2 * i, b = 1 + 2 * ((i + 1) % n);
         const int expected[9] = {0, a, b, a, a + 1, b + 1, a, b + 1, b};
-        if (!std::equal(expected, expected + 9, idx.begin() + 9 * i)) return false;
+        if (!std::equal(expected, expected + 9, idx.begin() + 9 * static_cast<std::ptrdiff_t>(i)))
+            return false;
         if (!(v[static_cast<std::size_t>(a)].colour == v[0].colour)) return false;
     }
     return true;
@@ -505,11 +508,12 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
         SDL_RenderClear(renderer);
         std::vector<SDL_Vertex> local;
         local.reserve(mesh.vertices.size());
-        for (const Vertex& v : mesh.vertices)
+        for (const Vertex& v : mesh.vertices) {
             local.push_back(
                 SDL_Vertex{SDL_FPoint{v.position.x - x0, v.position.y - y0},
                            SDL_Color{Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), Byte(v.colour.a)},
                            SDL_FPoint{0, 0}});
+        }
         // Written, not blended: the shape's triangles only meet at their edges, and its colours must
         // arrive in the texture as they are (blending into the clear texture would darken the edges).
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
@@ -585,9 +589,10 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
         SDL_Rect covered;
         if (!SDL_IntersectRect(&area, &block, &covered)) continue;
         if (static_cast<long>(covered.w) * covered.h >
-            static_cast<long>(below.coverWidth) * below.coverHeight)
+            static_cast<long>(below.coverWidth) * below.coverHeight) {
             below.coverX = covered.x, below.coverY = covered.y, below.coverWidth = covered.w,
             below.coverHeight = covered.h;
+        }
     }
     pendingShapes.push_back(shape);
     return true;

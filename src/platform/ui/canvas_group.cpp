@@ -27,9 +27,10 @@ void CanvasGroup::SetBlocksRaycasts(bool value) {
 namespace {
 template <class F>
 void ForEachGroup(const GameObject& object, F&& visit) {
-    for (const GameObject* o = &object; o; o = o->Parent())
+    for (const GameObject* o = &object; o; o = o->Parent()) {
         for (std::size_t i = 0; i < o->BehaviourCount(); ++i)
             if (auto* g = dynamic_cast<const CanvasGroup*>(&o->BehaviourAt(i)); g && g->Enabled()) visit(*g);
+    }
 }
 } // namespace
 

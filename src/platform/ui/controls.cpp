@@ -153,10 +153,11 @@ std::string Dropdown::ShownText() const {
 }
 
 void Dropdown::Clicked() {
-    if (IsExpanded())
+    if (IsExpanded()) {
         Hide();
-    else
+    } else {
         Show();
+    }
 }
 
 void Dropdown::Hide() {
@@ -318,12 +319,13 @@ void InputField::Refresh() {
         const RectF box = shown->Object().ScreenRect();
         const RectF own = Object().ScreenRect();
         float x = (box.x - own.x) / ppu;
-        if (shown->Horizontal() == HorizontalAlign::Center)
+        if (shown->Horizontal() == HorizontalAlign::Center) {
             x += (box.width / ppu + m.widthPixels / ppu) / 2;
-        else if (shown->Horizontal() == HorizontalAlign::Right)
+        } else if (shown->Horizontal() == HorizontalAlign::Right) {
             x += box.width / ppu;
-        else
+        } else {
             x += m.widthPixels / ppu;
+        }
         caret->Rect().Place({0, 0.5f}, {x + 2, 0}, {3, shown->FontSize()});
         caret->Rect().SetPivot({0, 0.5f});
     }

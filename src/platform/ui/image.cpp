@@ -105,12 +105,13 @@ Mesh Image::BuildMesh(RectF r, float pixelsPerUnit, float alpha) const {
         const float ys[4] = {r.y, r.y + t, r.Bottom() - bt, r.Bottom()};
         const float us[4] = {uv.x, uv.x + b.left / tw, uv.Right() - b.right / tw, uv.Right()};
         const float vs[4] = {uv.y, uv.y + b.top / th, uv.Bottom() - b.bottom / th, uv.Bottom()};
-        for (int row = 0; row < 3; ++row)
+        for (int row = 0; row < 3; ++row) {
             for (int col = 0; col < 3; ++col) {
                 if (row == 1 && col == 1 && !fillCenter) continue;
                 AddQuad(mesh, {xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]},
                         {us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]}, c);
             }
+        }
         return mesh;
     }
     if (preserveAspect && sprite.texture && sprite.source.width > 0 && sprite.source.height > 0 &&
@@ -174,7 +175,7 @@ Mesh Image::BuildMesh(RectF r, float pixelsPerUnit, float alpha) const {
     const double cornerAngles[4] = {std::atan2(hw, hh), std::numbers::pi - std::atan2(hw, hh),
                                     std::numbers::pi + std::atan2(hw, hh),
                                     2 * std::numbers::pi - std::atan2(hw, hh)};
-    for (int turn = 0; turn < 2; ++turn)
+    for (int turn = 0; turn < 2; ++turn) {
         for (double corner : cornerAngles) {
             const double a = corner + turn * 2 * std::numbers::pi;
             for (double candidate : {a, a - 2 * std::numbers::pi}) {
@@ -184,6 +185,7 @@ Mesh Image::BuildMesh(RectF r, float pixelsPerUnit, float alpha) const {
                     angles.push_back(candidate);
             }
         }
+    }
     angles.push_back(start + sweep);
     std::sort(angles.begin(), angles.end());
     if (!clockwise) std::reverse(angles.begin(), angles.end());
@@ -229,13 +231,14 @@ Mesh RoundedBox::BuildMesh(RectF r, float radiusPixels, Color c, float softnessP
                              {r.Right() - rad, r.y + rad},
                              {r.Right() - rad, r.Bottom() - rad},
                              {r.x + rad, r.Bottom() - rad}};
-    for (int corner = 0; corner < 4; ++corner)
+    for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= steps; ++i) {
             const double a = std::numbers::pi * (1 + corner * 0.5 + 0.5 * i / steps);
             const Vec2 n{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a))};
             outline.push_back(centres[corner] + n * rad);
             normals.push_back(n);
         }
+    }
     const Color edge = c.WithAlpha(0);
     const int centre = 0;
     mesh.vertices.push_back({r.Center(), {0, 0}, c});

@@ -90,9 +90,10 @@ void PuzzleControl::Start() {
     }
     puzzleMaskTexture = MaskTextureObject::Create();
     if (continued) {
-        for (const int cell : image.ViewData)
+        for (const int cell : image.ViewData) {
             if (const auto pos = PuzzleMaskObject::GetPosition(cell))
                 MaskTextureObject::Set(pos->X, pos->Y, true, *puzzleMaskTexture);
+        }
     }
     if (closedImage) {
         ImageExtension::CenterSprite(*closedImage, spriteManager.GetImage(image, false), false);

@@ -81,10 +81,11 @@ std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
         const std::string path = beside ? std::string("Content/") + mark : std::string(mark);
         auto made = std::make_shared<AnimationClip>(state, seconds);
         made->AddTrack(path, AnimatedProperty::Active, {{0, 1}, {seconds, 0}}, Easing::Step);
-        if (beside)
+        if (beside) {
             made->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.08, 1}});
-        else // opaque while it plays, then gone before the child reads the next sum
+        } else { // opaque while it plays, then gone before the child reads the next sum
             made->AddTrack(path, AnimatedProperty::Alpha, {{0, 0.4f}, {0.06, 1}, {0.26, 1}, {seconds, 0}});
+        }
         made->AddEvent(0, sound);
         return made;
     };
@@ -102,14 +103,14 @@ std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
 } // namespace
 
 std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUnits, AnswerMarkStyle style,
-                                              bool lockWhileJudged, std::function<void(int)> onPress) {
+                                              bool lockWhileJudged, const std::function<void(int)>& onPress) {
     const auto controller = AnswerClips(style);
     const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
     std::array<GameObject*, 4> buttons{};
     for (int i = 0; i < 4; ++i) {
         auto& button = ui::NumberButton(parent, "UI_OptionPressed " + std::to_string(i), "", {});
         // Two by two, each half the width less half the gap; A and B on top.
-        const float column = static_cast<float>(i % 2), row = static_cast<float>(i / 2);
+        const float column = i % 2 == 0 ? 0.0f : 1.0f, row = i < 2 ? 0.0f : 1.0f;
         auto& rect = button.Object().Rect();
         rect.SetAnchors({column * 0.5f, 0}, {column * 0.5f + 0.5f, 0}).SetPivot({0, 0});
         rect.SetAnchoredPosition({column * theme::Gap / 2, row * (heightUnits + theme::Gap)});

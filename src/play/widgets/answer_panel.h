@@ -46,6 +46,6 @@ enum class AnswerMarkStyle { BesideNumber, Covering };
 // onPress with the option's index.
 std::array<platform::GameObject*, 4> BuildAnswerButtons(platform::GameObject& parent, float heightUnits,
                                                         AnswerMarkStyle style, bool lockWhileJudged,
-                                                        std::function<void(int)> onPress);
+                                                        const std::function<void(int)>& onPress);
 
 } // namespace zk

@@ -130,12 +130,13 @@ void ToggleButtonsGroup::Toggle(ToggleButtonState& member) {
 
 void ToggleHelper::Start() {
     button = Object().GetComponent<platform::Button>();
-    if (button)
+    if (button) {
         button->onClick.AddListener([this] {
             state = !state;
             if (animator) animator->SetBool("On", state);
             Show();
         });
+    }
     buttonText = FirstTextBelow(Object());
     animator = Object().GetComponent<platform::Animator>();
     if (animator) animator->SetBool("On", state);

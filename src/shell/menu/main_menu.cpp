@@ -95,11 +95,12 @@ void MainMenu::Update() {
         transitionBlocker->SetActive(false);
     if (!platform::Input::BackKeyDown()) return;
     // An open list of options closes first, as a tap beside it would; the screen stays.
-    for (auto* dropdown : {settingsTimer, settingsDateFormat, settingsSignFormat})
+    for (auto* dropdown : {settingsTimer, settingsDateFormat, settingsSignFormat}) {
         if (dropdown && dropdown->IsExpanded()) {
             dropdown->Hide();
             return;
         }
+    }
     BackKey();
 }
 

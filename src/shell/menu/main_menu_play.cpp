@@ -209,10 +209,12 @@ void MainMenu::ShowContinuePreview(int imageIndex, bool fromList) {
     // A fresh mask for every preview: only this picture's open cells show.
     previewTexture = MaskTextureObject::Create();
     if (p.TotalCount > 0 && (!fromList || !p.ViewData.empty())) {
-        for (int cell : p.ViewData)
-            if (auto position = PuzzleMaskObject::GetPosition(cell))
+        for (int cell : p.ViewData) {
+            if (auto position = PuzzleMaskObject::GetPosition(cell)) {
                 MaskTextureObject::Set(position->X, position->Y, true, *previewTexture,
                                        MaskTextureObject::CellSize);
+            }
+        }
     }
     previewMaterial->SetMaskRegion(MaskTextureObject::Region());
     previewMaterial->SetTexture("_SeeTex", previewTexture);
@@ -287,14 +289,16 @@ void MainMenu::CancelPlayNet() {
 
 void MainMenu::Results() {
     PlayerData& player = Player();
-    if (AchievFrame3)
+    if (AchievFrame3) {
         AchievFrame3->Initialize(
             std::vector<int>(player.AchievmentsCount.begin(), player.AchievmentsCount.end()),
             std::vector<int>(player.AchievementsMaxCount.begin(), player.AchievementsMaxCount.end()),
             sprites->GetStatus(player.UserLevel()));
-    if (userStatusLevelControl)
+    }
+    if (userStatusLevelControl) {
         userStatusLevelControl->Initialize(sprites->GetStatus(player.UserLevel()),
                                            sprites->GetStatus(player.UserLevel() + 1));
+    }
     if (userStarLevelControl) userStarLevelControl->Initialize(-1);
     Enter(Mode::Results, "Results");
 }
@@ -364,9 +368,10 @@ void MainMenu::AchievPreview(int index) {
     const PlayerData& player = Player();
     const int position = AchievPaginator ? AchievPaginator->GetIndexAt(index) : index;
     if (position < 0 || position >= static_cast<int>(player.AchievementsResults.size())) return;
-    if (achievementViewControl)
+    if (achievementViewControl) {
         achievementViewControl->Show(player.AchievementsResults[static_cast<std::size_t>(position)],
                                      *sprites);
+    }
     Enter(Mode::ResultsAchievementsPreview,
           Paged(AchievPaginator, "AchievPage12ToPreview", "AchievPage21ToPreview"));
 }

@@ -57,6 +57,7 @@ std::vector<std::string> MainMenu::DateFormatOptions() {
     // The last day of the year, whose day can never be taken for a month.
     const auto sample = platform::TicksFromCivil({2027, 12, 31});
     std::vector<std::string> options;
+    options.reserve(DateFormatTypeCount);
     for (int f = 0; f < DateFormatTypeCount; ++f)
         options.push_back(LocalSeparator::GetDate(sample, static_cast<DateFormatType>(f)));
     return options;
@@ -102,9 +103,10 @@ void MainMenu::InitializeSettingsFromData() {
     if (settingsSignFormat) settingsSignFormat->SetValueWithoutNotify(static_cast<int>(player.SignFormat()));
     if (settingsTutorial) settingsTutorial->Initialize(!player.IsTutorialComplete());
     // A toggle's switch knob is set with it; afterwards both turn on the same taps.
-    for (auto* toggle : {settingsSound, settingsTutorial})
+    for (auto* toggle : {settingsSound, settingsTutorial}) {
         if (toggle)
             if (auto* knob = toggle->Object().GetComponent<ToggleHelper>()) knob->SetToggle(toggle->IsOn());
+    }
     // The name is shown as it is: never looked up, never a format.
     if (playerNameText) playerNameText->SetText(player.PlayerName());
 }

@@ -297,7 +297,7 @@ InputField& NameField(GameObject& parent, MainMenu* menu) {
 }
 
 // A caption over a control in the settings.
-void Caption(GameObject& parent, std::string phrase) {
+void Caption(GameObject& parent, const std::string& phrase) {
     auto& label = ui::Label(parent, "Caption " + phrase, Say(phrase),
                             {theme::BodyText, theme::InkSoft, true, HorizontalAlign::Left}, 34);
     (void)label;
@@ -477,9 +477,10 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
     grid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
     grid.Rect().SetSizeDelta({3 * 120 + 2 * 24, 0});
     grid.AddComponent<ui::GridLayout>(3, Vec2{120, 144}, Vec2{24, 0});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         PictureItem(grid, "Preview " + std::to_string(i + 1), false,
                     [&menu, i] { menu.PlayShortcutContinue(i); });
+    }
     MoreButton(frame, "PlayContinue", "list", "Menu_AllInProgress", [&menu] { menu.PlayContinue(); });
     // Shown by the frame once more pictures are started than it holds.
     frame.FindChild("More")->SetActive(false);
@@ -563,7 +564,7 @@ void BuildCategory(GameObject& screens, MainMenu& menu) {
 
 void BuildPictureList(GameObject& screens, MainMenu& menu, Animator& animator, const char* name,
                       const char* prefix, const char* back, std::function<void()> backCall, const char* title,
-                      bool checks, std::function<void(int)> preview, void (MainMenu::*previous)(),
+                      bool checks, const std::function<void(int)>& preview, void (MainMenu::*previous)(),
                       void (MainMenu::*next)(), ui::PaginatorControl*& field) {
     auto& screen = MakeScreen(screens, name);
     Header(screen, back, std::move(backCall), title);
@@ -638,7 +639,7 @@ GameObject& SettingsCard(GameObject& parent, std::string name, float heightUnits
 }
 
 // A choice of the settings: what it is on the left, the dropdown with its value on the right.
-Dropdown& ChoiceRow(GameObject& parent, std::string phrase, std::string name) {
+Dropdown& ChoiceRow(GameObject& parent, const std::string& phrase, std::string name) {
     auto& row = parent.AddChild("Row " + name);
     row.Rect().SetSizeDelta({0, 72});
     auto& label = TextIn(row, "Caption " + phrase, Say(phrase), theme::BodyText, theme::InkSoft, true);
@@ -788,9 +789,10 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     // Three pictures as tall as the row between the numbers and the button, so none is cut.
     solvedGrid.Rect().SetSizeDelta({3 * 106 + 2 * 30, 0});
     solvedGrid.AddComponent<ui::GridLayout>(3, Vec2{106, 128}, Vec2{30, 0});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         PictureItem(solvedGrid, "Solved " + std::to_string(i + 1), false,
                     [&menu, i] { menu.ImageShortcutPreview(i); });
+    }
     auto& solvedFrame = solved.AddComponent<ui::Frame3Control>();
     solvedFrame.ItemName = "Solved";
     menu.SolvedFrame3 = &solvedFrame;

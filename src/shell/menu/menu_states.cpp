@@ -165,13 +165,14 @@ const MenuState* FindState(std::string_view name) {
         if (s.name == name) return &s;
     for (const auto& s : popupStates)
         if (s.name == name) return &s;
-    for (const auto& p : pagers)
+    for (const auto& p : pagers) {
         if (name.size() > p.prefix.size() && name.substr(0, p.prefix.size()) == p.prefix &&
             (name.find("Left") == p.prefix.size() || name.find("Right") == p.prefix.size())) {
             static thread_local MenuState flip;
             flip = {name, p.screen, 0, false, false};
             return &flip;
         }
+    }
     return nullptr;
 }
 
@@ -188,12 +189,14 @@ std::shared_ptr<platform::AnimatorController> BuildController() {
         controller->AddState(std::string(state.name), ScreenClip(state));
     for (const auto& state : popupStates)
         controller->AddState(std::string(state.name), ScreenClip(state));
-    for (const auto& pager : pagers)
-        for (const bool next : {true, false})
+    for (const auto& pager : pagers) {
+        for (const bool next : {true, false}) {
             for (const bool mainPage : {true, false}) {
                 auto clip = FlipClip(pager, next, mainPage);
                 controller->AddState(clip->Name(), clip);
             }
+        }
+    }
     return controller;
 }
 

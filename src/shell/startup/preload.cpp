@@ -24,11 +24,12 @@ void ChoosePictureWithoutMenu(PlayerData& player) {
         return;
     }
     player.CurrentPuzzleIndex = 0;
-    for (const auto& image : player.Images())
+    for (const auto& image : player.Images()) {
         if (!image.Solved) {
             player.CurrentPuzzleIndex = image.Index;
             return;
         }
+    }
 }
 } // namespace
 

@@ -349,7 +349,7 @@ private:
         spans.emplace_back(graph.pool.size(), scratch.size() - object.start);
         graph.pool.insert(graph.pool.end(), first, scratch.end());
         scratch.erase(first, scratch.end());
-        graph.objects.push_back(std::move(done));
+        graph.objects.push_back(done);
         return ref;
     }
 
@@ -430,9 +430,10 @@ private:
                 graph.objectIndex.Find(static_cast<std::int32_t>(v.bits)) < 0)
                 throw Malformed{};
         }
-        for (std::size_t i = 0; i < graph.objects.size(); ++i)
+        for (std::size_t i = 0; i < graph.objects.size(); ++i) {
             graph.objects[i].values =
                 std::span<const Value>(graph.pool).subspan(spans[i].first, spans[i].second);
+        }
         graph.memberHints.assign(graph.metas.size(), 0);
     }
 
