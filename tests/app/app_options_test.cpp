@@ -131,7 +131,12 @@ TEST(ShareFolder, FoundBesideTheProgramOrWhereTheVariableSays) {
     const auto beside = FindShareFolder();
     EXPECT_EQ(beside, (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" /
                        "zelkorant"));
-    EXPECT_EQ(CheckShareFolder(beside), "");
+    // A build that shares another build's resources has none beside its programs.
+    if (saved.empty() ||
+        std::filesystem::weakly_canonical(saved) == std::filesystem::weakly_canonical(beside))
+        EXPECT_EQ(CheckShareFolder(beside), "");
+    else
+        EXPECT_EQ(CheckShareFolder(saved), "");
     setenv("ZK_SHARE_DIR", "/elsewhere/zelkorant", 1);
     EXPECT_EQ(FindShareFolder(), "/elsewhere/zelkorant");
     if (saved.empty())
