@@ -1,12 +1,7 @@
 #pragma once
 // Devices of a match for tests: each a pilot process driven line by line, and a room server process, all
 // on loopback. Every read waits a bounded time, so a hung peer fails the test instead of holding it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,87 +14,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "child_process.h"
 #include "core/models/player_model.h"
 #include "core/profile/player_data_file.h"
 #include "run_program.h"
 #include "sum_reader.h"
 
 namespace zk::testing {
-
-// A child process with its standard input and output on pipes.
-class Child {
-public:
-    Child(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-          bool quietErrors = true) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-        pid = fork();
-        if (pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            if (quietErrors) {
-                const int null = open("/dev/null", O_WRONLY);
-                dup2(null, 2);
-            }
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const auto& a : arguments)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        toChild = in[1];
-        fromChild = out[0];
-    }
-    ~Child() { Kill(); }
-    Child(const Child&) = delete;
-    Child& operator=(const Child&) = delete;
-
-    // One line, or nothing after the limit or at the end of output.
-    std::optional<std::string> ReadLine(std::chrono::milliseconds limit = std::chrono::seconds(30)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (true) {
-            if (auto end = buffer.find('\n'); end != std::string::npos) {
-                std::string line = buffer.substr(0, end);
-                buffer.erase(0, end + 1);
-                return line;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || fromChild < 0) return std::nullopt;
-            pollfd p{fromChild, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-            char chunk[65536];
-            const auto n = read(fromChild, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffer.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    bool WriteLine(const std::string& line) {
-        const std::string text = line + "\n";
-        return toChild >= 0 && write(toChild, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    }
-    // As a power cut would: no goodbye.
-    void Kill() {
-        if (pid <= 0) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        pid = -1;
-        if (toChild >= 0) close(toChild);
-        if (fromChild >= 0) close(fromChild);
-        toChild = fromChild = -1;
-    }
-    bool Alive() const { return pid > 0; }
-
-private:
-    pid_t pid = -1;
-    int toChild = -1, fromChild = -1;
-    std::string buffer;
-};
 
 class RoomServer {
 public:
@@ -142,7 +63,8 @@ public:
                                      "--server", server, "--random-seed", std::to_string(seed), "--now",
                                      "2027-03-05T10:00:00"},
             // ZK_MATCH_LOGS shows every device's debug log, for a person looking into a failure.
-            std::getenv("ZK_MATCH_LOGS") == nullptr);
+            std::getenv("ZK_MATCH_LOGS") == nullptr ? std::filesystem::path("/dev/null")
+                                                    : std::filesystem::path());
     }
 
     nlohmann::json Command(const std::string& line) {

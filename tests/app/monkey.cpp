@@ -170,18 +170,7 @@ void Monkey::Restart(bool orderly) {
 }
 
 void Monkey::OneStep() {
-    int total = 0;
-    for (const auto& a : Actions)
-        total += a.weight;
-    int pick = static_cast<int>(Below(static_cast<std::uint64_t>(total)));
-    Action action = Actions.back().action;
-    for (const auto& a : Actions) {
-        if (pick < a.weight) {
-            action = a.action;
-            break;
-        }
-        pick -= a.weight;
-    }
+    const Action action = PickByWeight(Actions, [this](std::uint64_t bound) { return Below(bound); });
     switch (action) {
     case Action::TapControl:
         TapControl();

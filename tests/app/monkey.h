@@ -39,6 +39,21 @@ struct MonkeyOptions {
     std::size_t maxFaults = 20;         // the run stops after this many
 };
 
+// An entry of a table of {action, weight} rows, drawn in proportion to the weights with one call of
+// `below(n)`, which draws a whole number from 0 to n - 1.
+template <typename Rows, typename Draw>
+auto PickByWeight(const Rows& rows, Draw below) {
+    int total = 0;
+    for (const auto& row : rows)
+        total += row.weight;
+    int pick = static_cast<int>(below(static_cast<std::uint64_t>(total)));
+    for (const auto& row : rows) {
+        if (pick < row.weight) return row.action;
+        pick -= row.weight;
+    }
+    return rows.back().action;
+}
+
 // The progress that a restart must keep: sums over the days of the statistics, and the solved pictures.
 struct Progress {
     long long answers = 0, right = 0;

@@ -1,11 +1,5 @@
 #include "monkey_room.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,102 +12,13 @@
 #include <thread>
 #include <utility>
 
+#include "child_process.h"
 #include "core/profile/player_data_file.h"
 #include "driver.h"
 #include "platform/system/clock.h"
 #include "run_program.h"
 
 namespace zk::testing {
-
-// A program on pipes, its standard error kept in a file: a sanitizer's report or the game's log.
-class MonkeyProcess {
-public:
-    MonkeyProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                  const std::filesystem::path& log) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("pipe failed");
-        pid = fork();
-        if (pid == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            const int errors = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            if (errors >= 0) dup2(errors, 2);
-            close(in[1]);
-            close(out[0]);
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const auto& a : arguments)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        toChild = in[1];
-        fromChild = out[0];
-    }
-    ~MonkeyProcess() { Kill(); }
-    MonkeyProcess(const MonkeyProcess&) = delete;
-    MonkeyProcess& operator=(const MonkeyProcess&) = delete;
-
-    // One line, or nothing after the limit or at the end of output.
-    std::optional<std::string> ReadLine(std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (true) {
-            if (const auto end = buffer.find('\n'); end != std::string::npos) {
-                std::string line = buffer.substr(0, end);
-                buffer.erase(0, end + 1);
-                return line;
-            }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0 || fromChild < 0) return std::nullopt;
-            pollfd p{fromChild, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
-            char chunk[65536];
-            const auto n = read(fromChild, chunk, sizeof chunk);
-            if (n <= 0) return std::nullopt;
-            buffer.append(chunk, static_cast<std::size_t>(n));
-        }
-    }
-    bool WriteLine(const std::string& line) {
-        const std::string text = line + "\n";
-        return toChild >= 0 && write(toChild, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    }
-    // Still running; false once it has ended, however.
-    bool Running() {
-        if (pid <= 0) return false;
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) != pid) return true;
-        pid = -1;
-        exitStatus = status;
-        return false;
-    }
-    // Waits a bounded time for the end; true when it ended with 0.
-    bool Ends(std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (Running() && std::chrono::steady_clock::now() < deadline)
-            usleep(2000);
-        if (Running()) return false;
-        return WIFEXITED(exitStatus) && WEXITSTATUS(exitStatus) == 0;
-    }
-    void Kill() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = -1;
-        }
-        if (toChild >= 0) close(toChild);
-        if (fromChild >= 0) close(fromChild);
-        toChild = fromChild = -1;
-    }
-
-private:
-    pid_t pid = -1;
-    int toChild = -1, fromChild = -1;
-    int exitStatus = 0;
-    std::string buffer;
-};
 
 // The room server, on a free port.
 class MonkeyServer {
@@ -129,7 +34,7 @@ public:
     std::string address;
 
 private:
-    MonkeyProcess process;
+    Child process;
 };
 
 namespace {
@@ -322,7 +227,7 @@ RoomMonkeyReport RoomMonkey::Run(long long maxSteps, long long maxFrames) {
 
 void RoomMonkey::Start(Member& m) {
     const std::string seed = std::to_string(Below(0x7fffffff));
-    m.process = std::make_unique<MonkeyProcess>(
+    m.process = std::make_unique<Child>(
         pilot::BinProgram("pilot"),
         std::vector<std::string>{"--data-dir", m.data.string(), "--device-language", m.language, "--server",
                                  server->address, "--random-seed", seed, "--now",
@@ -366,18 +271,7 @@ void RoomMonkey::Restart(Member& m, bool orderly) {
 
 void RoomMonkey::OneStep() {
     Member& m = members[Below(members.size())];
-    int total = 0;
-    for (const auto& a : Actions)
-        total += a.weight;
-    int pick = static_cast<int>(Below(static_cast<std::uint64_t>(total)));
-    Action action = Actions.back().action;
-    for (const auto& a : Actions) {
-        if (pick < a.weight) {
-            action = a.action;
-            break;
-        }
-        pick -= a.weight;
-    }
+    const Action action = PickByWeight(Actions, [this](std::uint64_t bound) { return Below(bound); });
     switch (action) {
     case Action::TapControl:
         TapControl(m);

@@ -27,7 +27,7 @@
 namespace zk::testing {
 
 class MonkeyServer;
-class MonkeyProcess;
+class Child;
 
 struct RoomMonkeyOptions {
     std::filesystem::path folder; // one data folder a device under it, and their logs
@@ -59,7 +59,7 @@ private:
     struct Member {
         std::string name, language;
         std::filesystem::path data, log;
-        std::unique_ptr<MonkeyProcess> process;
+        std::unique_ptr<Child> process;
         long long localSeconds = 0; // the device's local clock, as seconds past the start time
         std::size_t failuresSeen = 0;
         bool shutdownAsked = false;
