@@ -11,27 +11,7 @@ struct Shape {
     int width, height;
 };
 
-// Screenshots for looking at, when ZK_MENU_SHOTS names a folder.
-void MaybeShoot(TestGame& game, const std::string& name) {
-    const char* folder = std::getenv("ZK_MENU_SHOTS");
-    if (folder == nullptr || *folder == '\0') return;
-    std::filesystem::create_directories(folder);
-    (void)game.Shot(std::filesystem::path(folder) / (name + ".png"));
-}
-
-void ExpectFits(TestGame& game, const std::string& where) {
-    const auto look = game.Screen();
-    const float w = static_cast<float>(game.GetEngine().WindowWidth());
-    const float h = static_cast<float>(game.GetEngine().WindowHeight());
-    for (const auto& text : look.texts)
-        EXPECT_TRUE(text.fits) << where << ": \"" << text.text << "\" at " << text.path;
-    for (const auto& control : look.controls) {
-        const auto& r = control.rect;
-        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.Right() <= w + 0.5f && r.Bottom() <= h + 0.5f)
-            << where << ": control " << control.path << " leaves the window";
-    }
-    EXPECT_FALSE(look.controls.empty()) << where;
-}
+constexpr const char* Shots = "ZK_MENU_SHOTS"; // names a folder for screenshots to look at
 
 TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
     for (const Shape shape : {Shape{768, 1024}, Shape{540, 960}, Shape{1080, 2340}, Shape{1280, 720}})
@@ -51,14 +31,14 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                 if (!played) {
                     // The first run, then on as a child who puts the lessons aside.
                     ExpectFits(game, tag + " first run");
-                    MaybeShoot(game, tag + "-00-SettingsShort");
+                    MaybeShoot(game, Shots, tag + "-00-SettingsShort");
                     ASSERT_TRUE(Go(game, "SaveShortSettings"));
                     ASSERT_TRUE(Go(game, "Settings"));
                     ASSERT_TRUE(Go(game, "Tutorial"));
                     ASSERT_TRUE(Go(game, "SaveSettings"));
                 }
                 ExpectFits(game, tag + " main");
-                MaybeShoot(game, tag + "-01-Main");
+                MaybeShoot(game, Shots, tag + "-01-Main");
                 int n = 2;
                 for (const Route& route : Routes()) {
                     if (route.needsPlay && !played) continue;
@@ -67,17 +47,17 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                     ExpectFits(game, tag + " " + route.screen);
                     const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
                     ++n;
-                    MaybeShoot(game, tag + "-" + number + "-" + route.screen);
+                    MaybeShoot(game, Shots, tag + "-" + number + "-" + route.screen);
                     for (int i = 0; i < 4 && ModeOf() != MainMenuModeType::Main; ++i)
                         Back(game);
                 }
                 if (played) {
                     ASSERT_TRUE(Go(game, "UI_RateUs"));
                     ExpectFits(game, tag + " rating prompt");
-                    MaybeShoot(game, tag + "-30-RateUs");
+                    MaybeShoot(game, Shots, tag + "-30-RateUs");
                     ASSERT_TRUE(Go(game, "UI_GiveUs5"));
                     ExpectFits(game, tag + " rating thanks");
-                    MaybeShoot(game, tag + "-31-RateUsThanks");
+                    MaybeShoot(game, Shots, tag + "-31-RateUsThanks");
                     Back(game);
                 }
                 EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});

@@ -3,6 +3,7 @@
 // can show with the taps that reach each of them from the main screen.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -160,6 +161,29 @@ inline std::vector<Route> Routes() {
         {{"Exit"}, M::Exit, "Exit", "ExitBack", M::Main},
     };
     // clang-format on
+}
+
+// A screenshot for looking at, when the environment variable `folderVariable` names a folder.
+inline void MaybeShoot(TestGame& game, const char* folderVariable, const std::string& name) {
+    const char* folder = std::getenv(folderVariable);
+    if (folder == nullptr || *folder == '\0') return;
+    std::filesystem::create_directories(folder);
+    (void)game.Shot(std::filesystem::path(folder) / (name + ".png"));
+}
+
+// Every text on screen fits, every control lies inside the window, and there is a control to go on by.
+inline void ExpectFits(TestGame& game, const std::string& where) {
+    const auto look = game.Screen();
+    const float w = static_cast<float>(game.GetEngine().WindowWidth());
+    const float h = static_cast<float>(game.GetEngine().WindowHeight());
+    for (const auto& text : look.texts)
+        EXPECT_TRUE(text.fits) << where << ": \"" << text.text << "\" at " << text.path;
+    for (const auto& control : look.controls) {
+        const auto& r = control.rect;
+        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.Right() <= w + 0.5f && r.Bottom() <= h + 0.5f)
+            << where << ": control " << control.path << " leaves the window";
+    }
+    EXPECT_FALSE(look.controls.empty()) << where;
 }
 
 } // namespace zk::menutest

@@ -11,27 +11,7 @@
 namespace zk::menutest {
 namespace {
 
-// Screenshots for looking at, when ZK_TUTORIAL_SHOTS names a folder.
-void MaybeShoot(TestGame& game, const std::string& name) {
-    const char* folder = std::getenv("ZK_TUTORIAL_SHOTS");
-    if (folder == nullptr || *folder == '\0') return;
-    std::filesystem::create_directories(folder);
-    (void)game.Shot(std::filesystem::path(folder) / (name + ".png"));
-}
-
-void ExpectFits(TestGame& game, const std::string& where) {
-    const auto look = game.Screen();
-    const float w = static_cast<float>(game.GetEngine().WindowWidth());
-    const float h = static_cast<float>(game.GetEngine().WindowHeight());
-    for (const auto& text : look.texts)
-        EXPECT_TRUE(text.fits) << where << ": \"" << text.text << "\" at " << text.path;
-    for (const auto& control : look.controls) {
-        const auto& r = control.rect;
-        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.Right() <= w + 0.5f && r.Bottom() <= h + 0.5f)
-            << where << ": control " << control.path << " leaves the window";
-    }
-    EXPECT_FALSE(look.controls.empty()) << where;
-}
+constexpr const char* Shots = "ZK_TUTORIAL_SHOTS"; // names a folder for screenshots to look at
 
 // The signs and brackets of a sum, without its numbers, letters and question mark.
 std::vector<std::string> Signs(const std::string& sum) {
@@ -71,7 +51,7 @@ TEST(TutorialScreens, EveryScreenFitsAtEveryShapeInBothLanguages) {
             ASSERT_EQ(game.Screen().scene, "PlayTutorial");
             const auto screen = [&](const std::string& name) {
                 ExpectFits(game, tag + " " + name);
-                MaybeShoot(game, tag + "-" + name);
+                MaybeShoot(game, Shots, tag + "-" + name);
             };
             screen("01-Welcome");
             ASSERT_TRUE(Go(game, "UI_StartTutorial"));
@@ -94,7 +74,7 @@ TEST(TutorialScreens, EveryScreenFitsAtEveryShapeInBothLanguages) {
                 ExpectFits(game, tag + " step " + std::to_string(i));
                 // The rule card writes its signs as the sum does, in the chosen sign style.
                 EXPECT_EQ(Signs(game.Text("Generic")), Signs(game.Text("Example"))) << tag << " step " << i;
-                if (i == 40 || i == 99) MaybeShoot(game, tag + "-06-Sum-" + std::to_string(i));
+                if (i == 40 || i == 99) MaybeShoot(game, Shots, tag + "-06-Sum-" + std::to_string(i));
                 Answer(game, true);
             }
             screen("07-Results");
