@@ -180,6 +180,8 @@ private:
     int MedalPoints(int award) const;
     // Books the points of the award at the queue's head, once however often its card is shown or closed.
     void PayHead();
+    // The points of the award at the queue's head (0 for none).
+    int HeadPoints() const;
     platform::Routine OnMatchCreateResult(CreateMatchResult result);
     platform::Routine OnMatchJoinResult(JoinMatchResult result);
     platform::Routine OnMatchReJoinResult(ReJoinMatchResult result);

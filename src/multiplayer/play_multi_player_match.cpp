@@ -292,8 +292,8 @@ int PlayMultiPlayer::MedalPoints(int award) const {
 void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
     const int head = achievementQueue.front();
     if (head < 0 && !fromNext && achievementQueue.size() >= 2) {
-        const int players = -head, place = -achievementQueue[1];
-        const int points = MultiplayerScoreData::GetScore(players, place);
+        const int place = -achievementQueue[1];
+        const int points = HeadPoints();
         if (matchAchievementControl) {
             matchAchievementControl->Initialize(
                 std::to_string(place) + msgNetworkPlace.GetValue(), points < 0 ? 0 : points,
@@ -305,7 +305,7 @@ void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
     } else if (head >= 0 && head < 1000) {
         if (achievePanel) achievePanel->ShowPanel(MatchAchievementPanelType::Medal);
         placeScoreIsOpened = false;
-        const int points = MedalPoints(head);
+        const int points = HeadPoints();
         if (achievementControl && spriteManager) achievementControl->Show(head, *spriteManager, -1, points);
         PayHead();
     } else if (head >= 1000) {
@@ -319,16 +319,19 @@ void PlayMultiPlayer::ShowQueueHead(bool fromNext) {
     }
 }
 
+int PlayMultiPlayer::HeadPoints() const {
+    if (achievementQueue.empty()) return 0;
+    const int head = achievementQueue.front();
+    // A place: minus the players, then minus the place. A medal: its award. A new rank pays nothing.
+    if (head < 0)
+        return achievementQueue.size() >= 2 ? MultiplayerScoreData::GetScore(-head, -achievementQueue[1]) : 0;
+    return head < 1000 ? MedalPoints(head) : 0;
+}
+
 void PlayMultiPlayer::PayHead() {
     if (headPaid || achievementQueue.empty()) return;
     headPaid = true;
-    const int head = achievementQueue.front();
-    int points = 0;
-    if (head < 0 && achievementQueue.size() >= 2) {
-        points = MultiplayerScoreData::GetScore(-head, -achievementQueue[1]);
-    } else if (head >= 0 && head < 1000) {
-        points = MedalPoints(head);
-    }
+    const int points = HeadPoints();
     if (points > 0) GM::Event_OnScoreSchanged(points);
 }
 
