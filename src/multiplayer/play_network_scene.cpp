@@ -657,9 +657,7 @@ std::shared_ptr<AnimationClip> ShowClip(const std::string& name, const std::stri
         clip->AddTrack(screen, AnimatedProperty::Alpha, {{0, overlay.empty() ? 0.0f : 1.0f}, {t, 1}});
     if (!overlay.empty()) {
         const std::string path = "Overlays/" + overlay;
-        clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {t, 1}});
-        clip->AddTrack(path + "/" + overlay + " Card", AnimatedProperty::Scale, {{0, 0.9f}, {t, 1}},
-                       Easing::EaseInOut);
+        ui::AddPopupEntrance(*clip, path, ui::Entrance::Gentle);
     }
     for (auto& e : events)
         clip->AddEvent(t, std::move(e));
@@ -686,7 +684,7 @@ std::shared_ptr<AnimatorController> SceneController() {
     c->AddState("Award",
                 ShowClip("Award", "Play", "Award", {"Event_AchieveState", "Event_LazyAchieveHandled"}));
     auto next = std::make_shared<AnimationClip>("AwardNext", 0.15);
-    next->AddTrack("Overlays/Award/Award Card", AnimatedProperty::Scale, {{0, 1}, {0.15, 0.2f}});
+    ui::AddPopupExit(*next, "Overlays/Award");
     next->AddEvent(0.15, "UI_NextAchievement");
     c->AddState("AwardNext", next);
     c->AddState("Results", ShowClip("Results", "Results", "", {"Event_LazyEndHandled"}));

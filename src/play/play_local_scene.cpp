@@ -91,14 +91,7 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
     auto clip = std::make_shared<AnimationClip>(std::move(name), t);
     for (const auto& other : PopupPaths)
         clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
-    clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {theme::ScreenTransitionSeconds, 1}});
-    const std::string card = path + "/" + path.substr(path.find('/') + 1) + " Card";
-    if (bounce) {
-        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.6f}, {0.25, 1.08f}, {0.35, 0.97f}, {t, 1}},
-                       Easing::EaseInOut);
-    } else {
-        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.94f}, {t, 1}}, Easing::EaseInOut);
-    }
+    ui::AddPopupEntrance(*clip, path, bounce ? ui::Entrance::Bounce : ui::Entrance::Gentle);
     if (!stateEvent.empty()) clip->AddEvent(t, std::move(stateEvent));
     return clip;
 }
@@ -111,12 +104,12 @@ std::shared_ptr<AnimatorController> ScreenController() {
     game->AddEvent(0.05, "Event_GameState");
 
     auto unsolvedClose = std::make_shared<AnimationClip>("UnsolvedClose", 0.2);
-    unsolvedClose->AddTrack("Popups/Unsolved", AnimatedProperty::Alpha, {{0, 1}, {0.2, 0}});
+    ui::AddPopupExit(*unsolvedClose, "Popups/Unsolved");
     unsolvedClose->AddEvent(0.2, "EndUnsolvedExample");
 
     // The award card hides while the next one is filled.
     auto achieveNext = std::make_shared<AnimationClip>("AchieveNext", 0.15);
-    achieveNext->AddTrack("Popups/Award/Award Card", AnimatedProperty::Scale, {{0, 1}, {0.15, 0.2f}});
+    ui::AddPopupExit(*achieveNext, "Popups/Award");
     achieveNext->AddEvent(0.15, "PrepareNextAchievementPopup");
 
     auto closing = std::make_shared<AnimationClip>("Closing", 0.3);

@@ -90,14 +90,7 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
     for (const auto& other : PopupPaths)
         clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
     clip->AddTrack(TopBarPath, AnimatedProperty::Active, {{0, topBar ? 1.0f : 0.0f}}, Easing::Step);
-    clip->AddTrack(path, AnimatedProperty::Alpha, {{0, 0}, {theme::ScreenTransitionSeconds, 1}});
-    const std::string card = path + "/" + path.substr(path.find('/') + 1) + " Card";
-    if (bounce) {
-        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.6f}, {0.25, 1.08f}, {0.35, 0.97f}, {t, 1}},
-                       Easing::EaseInOut);
-    } else {
-        clip->AddTrack(card, AnimatedProperty::Scale, {{0, 0.94f}, {t, 1}}, Easing::EaseInOut);
-    }
+    ui::AddPopupEntrance(*clip, path, bounce ? ui::Entrance::Bounce : ui::Entrance::Gentle);
     return clip;
 }
 

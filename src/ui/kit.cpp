@@ -1,5 +1,7 @@
 #include "ui/kit.h"
 
+#include <algorithm>
+
 #include "platform/localization/localization.h"
 #include "platform/localization/localized_text.h"
 #include "platform/render/resources.h"
@@ -84,6 +86,41 @@ GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightU
         card.AddComponent<StackLayout>(StackLayout::Axis::Column, theme::Gap, StackLayout::Align::Center);
     stack.SetPadding(theme::CardPadding, theme::CardPadding, theme::CardPadding, theme::CardPadding);
     return card;
+}
+
+namespace {
+std::string PopupCardPath(const std::string& layerPath) {
+    const auto slash = layerPath.rfind('/');
+    return layerPath + "/" + (slash == std::string::npos ? layerPath : layerPath.substr(slash + 1)) + " Card";
+}
+} // namespace
+
+void AddPopupEntrance(platform::AnimationClip& clip, const std::string& layerPath, Entrance entrance) {
+    using platform::AnimatedProperty;
+    using platform::Easing;
+    const double t = clip.Length();
+    const double fade = std::min(t, theme::ScreenTransitionSeconds);
+    // The layer's group is shown whole (a clip that hid the popup may have faded it).
+    clip.AddTrack(layerPath, AnimatedProperty::Alpha, {{0, 1}}, Easing::Step);
+    clip.AddTrack(layerPath, AnimatedProperty::ColorA, {{0, 0}, {fade, theme::Dim.a}});
+    const std::string card = PopupCardPath(layerPath);
+    // Layout units grow downwards: a card below its place has a positive offset.
+    const float rise = theme::PopupRise;
+    if (entrance == Entrance::Bounce) {
+        clip.AddTrack(card, AnimatedProperty::PositionY,
+                      {{0, rise * 4}, {t * 0.55, -rise / 3}, {t * 0.8, rise / 12}, {t, 0}},
+                      Easing::EaseInOut);
+    } else {
+        clip.AddTrack(card, AnimatedProperty::PositionY, {{0, rise}, {t, 0}}, Easing::EaseInOut);
+    }
+}
+
+void AddPopupExit(platform::AnimationClip& clip, const std::string& layerPath) {
+    using platform::AnimatedProperty;
+    const double t = clip.Length();
+    clip.AddTrack(layerPath, AnimatedProperty::ColorA, {{0, theme::Dim.a}, {t, 0}});
+    clip.AddTrack(PopupCardPath(layerPath), AnimatedProperty::PositionY, {{0, 0}, {t, -theme::PopupDrop}},
+                  platform::Easing::EaseInOut);
 }
 
 GameObject& Blocker(GameObject& parent, std::string name) {

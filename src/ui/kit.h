@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/animation/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/image.h"
@@ -53,6 +54,13 @@ GameObject& Card(GameObject& parent, std::string name, float heightUnits);
 // A dimmed full-screen layer that blocks taps, holding a centred card; the card is returned, its parent
 // (named `name`) is what an animator shows and hides.
 GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightUnits = 560);
+// How a popup (made by Popup; `layerPath` from the animator's object) comes in and goes, added to the
+// clip that shows or hides it: its dim fades while its card rises into place (with a little overshoot
+// when it should catch the eye: an award, a timeout) or drops away. The card keeps its size and stays
+// opaque, so that its shapes and texts are drawn once and not blended again every frame.
+enum class Entrance { Gentle, Bounce };
+void AddPopupEntrance(platform::AnimationClip& clip, const std::string& layerPath, Entrance entrance);
+void AddPopupExit(platform::AnimationClip& clip, const std::string& layerPath);
 // A blocker: a transparent full-screen layer that catches every tap while active.
 GameObject& Blocker(GameObject& parent, std::string name);
 

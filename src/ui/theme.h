@@ -58,6 +58,8 @@ inline constexpr float MinShrinkText = 14; // text shrinks to fit, never below t
 // ----- time (seconds)
 inline constexpr double ScreenTransitionSeconds = 0.25;
 inline constexpr double PopupBounceSeconds = 0.45;
+inline constexpr float PopupRise = 36;  // units a popup's card rises as it comes in
+inline constexpr float PopupDrop = 900; // and falls as it goes: out of sight
 inline constexpr double PressSeconds = 0.08;
 inline constexpr double CellSparkleSeconds = 0.45;
 inline constexpr double AnswerFeedbackSeconds = 0.35; // with the sparkle, tap to next sum is about 0.6 s

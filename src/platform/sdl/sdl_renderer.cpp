@@ -32,13 +32,28 @@ Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+// Textures are held in the layout of the software renderer's surfaces (and one that every hardware
+// renderer takes): a copy between two alike is a plain copy or the fast blend, while a copy between two
+// layouts goes pixel by pixel through a general converter several times slower.
+constexpr Uint32 DeviceFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Writes RGBA pixels (rows of `width`) into a texture's rect (null: all of it), in the device's layout.
+void UpdateFromRgba(SDL_Texture* texture, const SDL_Rect* rect, int width, int height,
+                    const std::uint8_t* rgba, std::vector<std::uint8_t>& scratch) {
+    scratch.resize(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat,
+                          scratch.data(), width * 4) != 0)
+        return;
+    SDL_UpdateTexture(texture, rect, scratch.data(), width * 4);
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba,
+                         std::vector<std::uint8_t>& scratch) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+    UpdateFromRgba(texture, nullptr, width, height, rgba, scratch);
     return texture;
 }
 
@@ -69,35 +84,64 @@ bool RoundedBoxRing(const Mesh& mesh) {
     return true;
 }
 
-// A block well inside the convex outline of the inner vertices (1, 3, 5, ...) of a rounded box, in
-// whole pixels: the rows where the outline spans its whole width, a pixel in from every side. Every
-// pixel of it lies inside the one-colour fan. Empty when there is no such block.
-SDL_Rect InnerBlock(const std::vector<SDL_Vertex>& v, int height) {
-    const std::size_t n = (v.size() - 1) / 2;
-    float minX = v[1].position.x, maxX = minX;
-    for (std::size_t i = 0; i < n; ++i)
-        minX = std::min(minX, v[1 + 2 * i].position.x), maxX = std::max(maxX, v[1 + 2 * i].position.x);
-    const int left = static_cast<int>(std::ceil(minX)) + 2, right = static_cast<int>(std::floor(maxX)) - 2;
-    // Whether the outline covers the whole of [left, right] all along a horizontal line.
-    const auto full = [&](float y) {
-        float from = maxX, to = minX;
-        for (std::size_t i = 0; i < n; ++i) {
-            const SDL_FPoint p = v[1 + 2 * i].position, q = v[1 + 2 * ((i + 1) % n)].position;
-            if ((p.y < y && q.y >= y) || (q.y < y && p.y >= y)) {
-                const float x = p.x + (y - p.y) / (q.y - p.y) * (q.x - p.x);
-                from = std::min(from, x), to = std::max(to, x);
-            }
-        }
-        return from <= static_cast<float>(left) - 1 && to >= static_cast<float>(right) + 2;
+// A rounded box as RoundedBoxRing knows it, measured from its vertices: the rect of its corners'
+// centres (relative to an origin), and how far from that rect its inner ring (inside it, the box is
+// of one colour) and its outer ring (outside it, clear) lie.
+struct RingBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float innerRadius = 0, outerRadius = 0;
+};
+
+RingBox MeasureRing(const std::vector<Vertex>& v, float originX, float originY) {
+    const std::size_t perCorner = (v.size() - 1) / 2 / 4; // outline points of each corner's arc
+    const auto inner = [&](std::size_t corner, std::size_t step) {
+        return v[1 + 2 * (corner * perCorner + step)].position;
     };
-    int top = -1, bottom = -1;
-    for (int row = 1; row + 1 < height; ++row) {
-        if (!full(static_cast<float>(row) - 1) || !full(static_cast<float>(row) + 2)) continue;
-        if (top < 0) top = row;
-        bottom = row;
+    const auto outer = [&](std::size_t corner, std::size_t step) {
+        return v[2 + 2 * (corner * perCorner + step)].position;
+    };
+    RingBox box;
+    box.left = inner(0, perCorner - 1).x - originX, box.top = inner(0, 0).y - originY;
+    box.right = inner(2, perCorner - 1).x - originX, box.bottom = inner(2, 0).y - originY;
+    box.innerRadius = inner(0, perCorner - 1).x - inner(0, 0).x;
+    box.outerRadius = inner(0, perCorner - 1).x - outer(0, 0).x;
+    return box;
+}
+
+// The pixels of a rounded box (`width` by `height`, the box measured from their corner) in the device's
+// layout: of colour `c` inside the inner ring and fading to nothing at the outer one, as its triangles
+// are shaded, without rasterising triangles (the software renderer fills large ones slowly).
+void FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, std::vector<std::uint8_t>& out) {
+    const float innerRadius = box.innerRadius, outerRadius = box.outerRadius;
+    const float ramp = std::max(1e-3f, outerRadius - innerRadius);
+    const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
+    const float halfWidth = (box.right - box.left) / 2, halfHeight = (box.bottom - box.top) / 2;
+    const std::uint32_t rgb =
+        static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b;
+    const auto pixel = [&](float dx, float dy) {
+        // Signed distance from the rect of centres.
+        const float outside = dx > 0 && dy > 0 ? std::hypot(dx, dy) : std::max(dx, dy);
+        const float coverage = std::clamp((outerRadius - outside) / ramp, 0.0f, 1.0f);
+        const auto alpha = static_cast<std::uint32_t>(std::lround(coverage * static_cast<float>(c.a)));
+        return alpha == 0 ? std::uint32_t{0} : alpha << 24 | rgb;
+    };
+    out.resize(static_cast<std::size_t>(width) * height * 4);
+    auto* rows = reinterpret_cast<std::uint32_t*>(out.data());
+    const auto row = [&](int y) { return rows + static_cast<std::ptrdiff_t>(y) * width; };
+    // Rows level with the rect of centres are alike when the inner ring is a proper ring: one is worked
+    // out and copied to the others.
+    int middle = -1;
+    for (int y = 0; y < height; ++y) {
+        const float dy = std::abs(static_cast<float>(y) + 0.5f - cy) - halfHeight;
+        if (dy <= 0 && innerRadius >= 0 && middle >= 0) {
+            std::copy(row(middle), row(middle) + width, row(y));
+            continue;
+        }
+        if (dy <= 0) middle = y;
+        std::uint32_t* to = row(y);
+        for (int x = 0; x < width; ++x)
+            to[x] = pixel(std::abs(static_cast<float>(x) + 0.5f - cx) - halfWidth, dy);
     }
-    if (top < 0 || right <= left) return {0, 0, 0, 0};
-    return {left, top, right - left, bottom - top + 1};
 }
 
 // The block of fully opaque pixels grown from the centre of RGBA pixels: the widest opaque run through
@@ -177,11 +221,13 @@ SdlRenderer::Sampled SdlRenderer::Upload(const Texture& texture) {
         return result;
     }
     if (!entry.texture || entry.width != texture.Width() || entry.height != texture.Height()) {
-        entry.texture.reset(MakeTexture(renderer, texture.Width(), texture.Height(), texture.Data().data()));
+        entry.texture.reset(
+            MakeTexture(renderer, texture.Width(), texture.Height(), texture.Data().data(), converting));
         entry.width = texture.Width();
         entry.height = texture.Height();
     } else {
-        SDL_UpdateTexture(entry.texture.get(), nullptr, texture.Data().data(), texture.Width() * 4);
+        UpdateFromRgba(entry.texture.get(), nullptr, texture.Width(), texture.Height(), texture.Data().data(),
+                       converting);
     }
     entry.version = texture.Version();
     entry.opaque = AllOpaque(texture.Data());
@@ -224,14 +270,15 @@ SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int wid
             source = uploaded->second.texture.get();
             sourceOpaque = uploaded->second.opaque;
         } else if (pixels) {
-            temporary.reset(MakeTexture(renderer, pixels->Width(), pixels->Height(), pixels->Data().data()));
+            temporary.reset(
+                MakeTexture(renderer, pixels->Width(), pixels->Height(), pixels->Data().data(), converting));
             source = temporary.get();
             sourceOpaque = AllOpaque(pixels->Data());
             pixels->ReleasePixels();
         }
         if (source == nullptr) return nullptr;
         copy.texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_TARGET, width, height));
         if (!copy.texture) return nullptr;
         copy.opaque = sourceOpaque;
         copy.width = width;
@@ -283,7 +330,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
         if (!area.Empty()) {
             ComposeArea(source, region, &material, area, composing);
             const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            SDL_UpdateTexture(entry.texture.get(), &rect, composing.data(), area.width * 4);
+            UpdateFromRgba(entry.texture.get(), &rect, area.width, area.height, composing.data(), converting);
             entry.opaque = entry.opaque && AllOpaque(composing);
             entry.generation = ++lastGeneration;
         }
@@ -291,7 +338,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
     }
     const PixelArea size = ComposedSize(region);
     ComposeArea(source, region, &material, size, composing);
-    entry.texture.reset(MakeTexture(renderer, size.width, size.height, composing.data()));
+    entry.texture.reset(MakeTexture(renderer, size.width, size.height, composing.data(), converting));
     entry.width = size.width;
     entry.height = size.height;
     entry.inputs = inputs;
@@ -468,100 +515,108 @@ void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>&
 bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
     float left = mesh.vertices[0].position.x, right = left;
     float top = mesh.vertices[0].position.y, bottom = top;
+    int opacity = 0; // the most opaque vertex's alpha
     for (const Vertex& v : mesh.vertices) {
         left = std::min(left, v.position.x), right = std::max(right, v.position.x);
         top = std::min(top, v.position.y), bottom = std::max(bottom, v.position.y);
+        opacity = std::max<int>(opacity, Byte(v.colour.a));
     }
-    const float x0 = std::floor(left), y0 = std::floor(top);
-    const int width = static_cast<int>(std::ceil(right) - x0),
-              height = static_cast<int>(std::ceil(bottom) - y0);
+    if (opacity == 0) return true;
+    // Drawn at whole pixels, so that a shape moving by fractions of a pixel (a card sliding in) is the
+    // same shape every frame; and at full opacity, the fade applied when it is copied, so that a shape
+    // fading is too.
+    const float x0 = std::round(left), y0 = std::round(top);
+    // A shape moved by a fraction of a pixel measures a hair larger or smaller in floats.
+    constexpr float Hair = 1.0f / 64;
+    const int width = static_cast<int>(std::ceil(right - left - Hair)),
+              height = static_cast<int>(std::ceil(bottom - top - Hair));
     if (width <= 0 || height <= 0 || width > MaxShapeSide || height > MaxShapeSide) return false;
     if (Intersect({x0, y0, static_cast<float>(width), static_cast<float>(height)}, bounds).Empty())
         return true;
+    const auto alphaAtFull = [opacity](float alpha) {
+        return static_cast<Uint8>(std::min(255, (Byte(alpha) * 255 + opacity / 2) / opacity));
+    };
 
-    // The key: every vertex relative to the corner (in 1/64 pixel), its colour, and the triangles.
+    // The key: a rounded box by its measures (in 1/16 pixel) and colour; any other shape by every vertex
+    // relative to the corner (in 1/64 pixel), its colour, and the triangles.
     std::string key;
     key.reserve(mesh.vertices.size() * 12 + mesh.indices.size() * 4 + 8);
     const auto put = [&key](std::int32_t value) {
         key.append(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    put(width), put(height);
-    for (const Vertex& v : mesh.vertices) {
-        put(static_cast<std::int32_t>(std::lround((v.position.x - x0) * 64)));
-        put(static_cast<std::int32_t>(std::lround((v.position.y - y0) * 64)));
-        put(static_cast<std::int32_t>(Byte(v.colour.r) | Byte(v.colour.g) << 8 | Byte(v.colour.b) << 16 |
-                                      static_cast<std::uint32_t>(Byte(v.colour.a)) << 24));
+    const auto colour = [&](const Color& c) {
+        return static_cast<std::int32_t>(Byte(c.r) | Byte(c.g) << 8 | Byte(c.b) << 16 |
+                                         static_cast<std::uint32_t>(alphaAtFull(c.a)) << 24);
+    };
+    const bool ring = RoundedBoxRing(mesh);
+    const RingBox box = ring ? MeasureRing(mesh.vertices, left, top) : RingBox{};
+    put(ring ? 1 : 0), put(width), put(height);
+    if (ring) {
+        for (const float measure :
+             {box.left, box.top, box.right, box.bottom, box.innerRadius, box.outerRadius})
+            put(static_cast<std::int32_t>(std::lround(measure * 16)));
+        put(colour(mesh.vertices[0].colour));
+    } else {
+        for (const Vertex& v : mesh.vertices) {
+            put(static_cast<std::int32_t>(std::lround((v.position.x - left) * 64)));
+            put(static_cast<std::int32_t>(std::lround((v.position.y - top) * 64)));
+            put(colour(v.colour));
+        }
+        for (int index : mesh.indices)
+            put(index);
     }
-    for (int index : mesh.indices)
-        put(index);
     CachedShape& entry = shapes[std::hash<std::string>{}(key)];
     entry.lastFrame = frame;
     if (!entry.texture || entry.key != key) {
         FlushShapes(); // a waiting draw may use the texture about to be replaced
         entry.key = std::move(key);
         entry.texture.reset(
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+            SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_TARGET, width, height));
         if (!entry.texture) return false;
-        SDL_SetRenderTarget(renderer, entry.texture.get());
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
         std::vector<SDL_Vertex> local;
         local.reserve(mesh.vertices.size());
         for (const Vertex& v : mesh.vertices) {
-            local.push_back(
-                SDL_Vertex{SDL_FPoint{v.position.x - x0, v.position.y - y0},
-                           SDL_Color{Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), Byte(v.colour.a)},
-                           SDL_FPoint{0, 0}});
+            local.push_back(SDL_Vertex{
+                SDL_FPoint{v.position.x - left, v.position.y - top},
+                SDL_Color{Byte(v.colour.r), Byte(v.colour.g), Byte(v.colour.b), alphaAtFull(v.colour.a)},
+                SDL_FPoint{0, 0}});
         }
-        // Written, not blended: the shape's triangles only meet at their edges, and its colours must
-        // arrive in the texture as they are (blending into the clear texture would darken the edges).
-        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
-        const SDL_Rect block =
-            software && RoundedBoxRing(mesh) ? InnerBlock(local, height) : SDL_Rect{0, 0, 0, 0};
-        if (block.w > 0 && block.h > 0) {
-            // A rounded box: its one-colour inside filled as a rectangle, the triangles rasterised
-            // only in the four bands around it (the same pixels: clipping only limits which are
-            // written); the software renderer fills large triangles slowly, and a popup growing
-            // makes new shapes every frame.
-            SDL_SetRenderDrawColor(renderer, local[0].color.r, local[0].color.g, local[0].color.b,
-                                   local[0].color.a);
-            SDL_RenderFillRect(renderer, &block);
-            const SDL_Rect bands[4] = {{0, 0, width, block.y},
-                                       {0, block.y + block.h, width, height - block.y - block.h},
-                                       {0, block.y, block.x, block.h},
-                                       {block.x + block.w, block.y, width - block.x - block.w, block.h}};
-            for (const SDL_Rect& band : bands) {
-                if (band.w <= 0 || band.h <= 0) continue;
-                SDL_RenderSetClipRect(renderer, &band);
-                SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
-                                   mesh.indices.data(), static_cast<int>(mesh.indices.size()));
-            }
-            SDL_RenderSetClipRect(renderer, nullptr);
-        } else {
-            SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
-                               mesh.indices.data(), static_cast<int>(mesh.indices.size()));
-        }
+        ++shapesRasterised;
         entry.opaqueWidth = entry.opaqueHeight = 0;
         entry.opaqueKnown = false;
         entry.anyOpaque =
             std::any_of(local.begin(), local.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
+        if (software && ring) {
+            // Filled on the CPU; its opaque block is known at once.
+            entry.texture.reset(
+                SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STATIC, width, height));
+            if (!entry.texture) return false;
+            FillRoundedBox(box, local[0].color, width, height, converting);
+            SDL_UpdateTexture(entry.texture.get(), nullptr, converting.data(), width * 4);
+            const SDL_Rect block = OpaqueCentre(converting, width, height);
+            entry.opaqueX = block.x, entry.opaqueY = block.y;
+            entry.opaqueWidth = block.w, entry.opaqueHeight = block.h;
+            entry.opaqueKnown = true;
+        } else {
+            entry.texture.reset(
+                SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+            if (!entry.texture) return false;
+            SDL_SetRenderTarget(renderer, entry.texture.get());
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+            SDL_RenderClear(renderer);
+            // Written, not blended: the shape's triangles only meet at their edges, and its colours must
+            // arrive in the texture as they are (blending into the clear texture would darken the edges).
+            SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_NONE);
+            SDL_RenderGeometry(renderer, nullptr, local.data(), static_cast<int>(local.size()),
+                               mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
         entry.createdFrame = frame;
         entry.width = width;
         entry.height = height;
-        SDL_SetRenderTarget(renderer, nullptr);
         SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    }
-    const TextureQuad whole{
-        {x0, y0, static_cast<float>(width), static_cast<float>(height)}, {0, 0, 1, 1}, Color::White()};
-    const bool inside =
-        x0 >= bounds.x && y0 >= bounds.y && x0 + width <= bounds.Right() && y0 + height <= bounds.Bottom();
-    if (!inside) {
-        FlushShapes();
-        Sampled sampled{entry.texture.get(), nullptr, false, {0, 0}, width, height};
-        DrawQuad(sampled, whole, bounds);
-        return true;
     }
     if (!entry.opaqueKnown && entry.createdFrame != frame) {
         entry.opaqueKnown = true;
@@ -578,12 +633,21 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
             SDL_SetRenderTarget(renderer, nullptr);
         }
     }
-    PendingShape shape{
-        entry.texture.get(), static_cast<int>(x0), static_cast<int>(y0), width, height, entry.opaqueX,
-        entry.opaqueY,       entry.opaqueWidth,    entry.opaqueHeight};
+    PendingShape shape{entry.texture.get(), static_cast<int>(x0), static_cast<int>(y0), width, height};
+    shape.alpha = static_cast<std::uint8_t>(opacity);
+    const int clipLeft = static_cast<int>(std::lround(bounds.x)),
+              clipTop = static_cast<int>(std::lround(bounds.y));
+    shape.clip = {clipLeft, clipTop, static_cast<int>(std::lround(bounds.Right())) - clipLeft,
+                  static_cast<int>(std::lround(bounds.Bottom())) - clipTop};
+    if (opacity == 255) { // a faded shape covers nothing, and is blended all over
+        shape.opaqueX = entry.opaqueX, shape.opaqueY = entry.opaqueY;
+        shape.opaqueWidth = entry.opaqueWidth, shape.opaqueHeight = entry.opaqueHeight;
+    }
     // Whatever waits under this shape's opaque block will be drawn over: the largest such block counts.
-    const SDL_Rect block{shape.x + shape.opaqueX, shape.y + shape.opaqueY, shape.opaqueWidth,
-                         shape.opaqueHeight};
+    const SDL_Rect unclipped{shape.x + shape.opaqueX, shape.y + shape.opaqueY, shape.opaqueWidth,
+                             shape.opaqueHeight};
+    SDL_Rect block{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&unclipped, &shape.clip, &block)) block = {0, 0, 0, 0};
     for (PendingShape& below : pendingShapes) {
         const SDL_Rect area{below.x, below.y, below.width, below.height};
         SDL_Rect covered;
@@ -623,12 +687,14 @@ void SdlRenderer::FlushShapes() {
     for (const PendingShape& shape : pendingShapes) {
         SDL_Texture* texture = shape.texture;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureAlphaMod(texture, shape.alpha);
         const SDL_Rect cover{shape.coverX, shape.coverY, shape.coverWidth, shape.coverHeight};
         // Window rects, copied one to one from the texture.
         const auto copy = [&](const SDL_Rect& part) {
+            SDL_Rect shown;
+            if (!SDL_IntersectRect(&part, &shape.clip, &shown)) return;
             parts.clear();
-            Subtract(part, cover, parts);
+            Subtract(shown, cover, parts);
             for (const SDL_Rect& to : parts) {
                 const SDL_Rect from{to.x - shape.x, to.y - shape.y, to.w, to.h};
                 SDL_RenderCopy(renderer, texture, &from, &to);

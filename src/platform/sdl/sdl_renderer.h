@@ -11,10 +11,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include <SDL2/SDL_rect.h>
+
 #include "platform/render/renderer.h"
 #include "platform/sdl/font_library.h"
 
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
@@ -40,6 +41,7 @@ public:
         return textures.size() + composed.size() + texts.size() + shapes.size() + scaled.size();
     }
     std::uint64_t TextsRasterised() const { return textsRasterised; }
+    std::uint64_t ShapesRasterised() const { return shapesRasterised; }
 
 private:
     struct TextureDeleter {
@@ -92,13 +94,15 @@ private:
         std::uint64_t createdFrame = 0;
         std::uint64_t lastFrame = 0;
     };
-    // Shapes wholly on screen wait here to be drawn, in order, so that the part of each that a later
+    // Shapes wait here to be drawn, in order and within their clip, so that the part of each that a later
     // shape's opaque block will cover is not drawn at all (a card's shadows and rim under its face).
     struct PendingShape {
         SDL_Texture* texture = nullptr;
         int x = 0, y = 0, width = 0, height = 0;                         // window pixels
         int opaqueX = 0, opaqueY = 0, opaqueWidth = 0, opaqueHeight = 0; // texture pixels
         int coverX = 0, coverY = 0, coverWidth = 0, coverHeight = 0;     // window pixels, drawn over later
+        std::uint8_t alpha = 255; // the texture holds the shape at full opacity
+        SDL_Rect clip{};          // window pixels: nothing outside is drawn
     };
     struct RasterisedText {
         TexturePtr texture; // null for a text with nothing visible
@@ -138,6 +142,7 @@ private:
     std::uint64_t lastGeneration = 0;
     std::uint64_t frame = 0;
     std::uint64_t textsRasterised = 0;
+    std::uint64_t shapesRasterised = 0;
     int outputWidth = 0, outputHeight = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
     std::map<std::pair<std::uint64_t, const Material*>, Composed> composed;
@@ -146,6 +151,7 @@ private:
     std::map<ScaledKey, ScaledCopy> scaled;
     std::vector<PendingShape> pendingShapes;
     std::vector<std::uint8_t> composing;
+    std::vector<std::uint8_t> converting; // pixels on their way to the device's layout
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;

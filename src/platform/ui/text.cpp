@@ -48,8 +48,8 @@ void Text::SetBestFit(bool value, float minFontSize) {
 }
 
 Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPerUnit, RectF) {
-    if (cacheValid && cacheRect == rectPixels && cachePixelsPerUnit == pixelsPerUnit &&
-        cacheMeasurer == &measurer)
+    if (cacheValid && cacheWidth == rectPixels.width && cacheHeight == rectPixels.height &&
+        cachePixelsPerUnit == pixelsPerUnit && cacheMeasurer == &measurer)
         return cache;
     const std::string shownText = RepairUtf8(text);
     const int largest = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
@@ -79,7 +79,8 @@ Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPer
     }
     fit.fits = fit.fits && glyphs && shownText == text;
     cache = fit;
-    cacheRect = rectPixels;
+    cacheWidth = rectPixels.width;
+    cacheHeight = rectPixels.height;
     cachePixelsPerUnit = pixelsPerUnit;
     cacheMeasurer = &measurer;
     cacheValid = true;

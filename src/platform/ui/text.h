@@ -57,7 +57,7 @@ private:
     VerticalAlign vertical = VerticalAlign::Middle;
     // Cached layout, valid while the inputs are the same.
     bool cacheValid = false;
-    RectF cacheRect;
+    float cacheWidth = 0, cacheHeight = 0; // the fit depends on the box's size, not where it is
     float cachePixelsPerUnit = 0;
     const TextMeasurer* cacheMeasurer = nullptr;
     Fit cache;
