@@ -37,23 +37,37 @@ Uint8 Byte(float channel) {
 // layouts goes pixel by pixel through a general converter several times slower.
 constexpr Uint32 DeviceFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Writes RGBA pixels (rows of `width`) into a texture's rect (null: all of it), in the device's layout.
+// Writes RGBA pixels (rows of `width`) into a texture's rect (null: all of it), in the device's layout:
+// straight into a streaming texture's own pixels, else through a copy made for the call.
 void UpdateFromRgba(SDL_Texture* texture, const SDL_Rect* rect, int width, int height,
-                    const std::uint8_t* rgba, std::vector<std::uint8_t>& scratch) {
-    scratch.resize(static_cast<std::size_t>(width) * height * 4);
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat,
-                          scratch.data(), width * 4) != 0)
+                    const std::uint8_t* rgba) {
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(texture, rect, &pixels, &pitch) == 0) {
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat, pixels,
+                          pitch);
+        SDL_UnlockTexture(texture);
         return;
-    SDL_UpdateTexture(texture, rect, scratch.data(), width * 4);
+    }
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat,
+                          converted.data(), width * 4) == 0)
+        SDL_UpdateTexture(texture, rect, converted.data(), width * 4);
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba,
-                         std::vector<std::uint8_t>& scratch) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+// A texture of RGBA pixels. The software renderer's streaming textures are plain surfaces written in
+// place; a hardware renderer's would keep a second copy of the pixels, so there they are static.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, bool software, int width, int height,
+                         const std::uint8_t* rgba) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, DeviceFormat,
+                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    UpdateFromRgba(texture, nullptr, width, height, rgba, scratch);
+    UpdateFromRgba(texture, nullptr, width, height, rgba);
     return texture;
 }
 
@@ -108,10 +122,11 @@ RingBox MeasureRing(const std::vector<Vertex>& v, float originX, float originY) 
     return box;
 }
 
-// The pixels of a rounded box (`width` by `height`, the box measured from their corner) in the device's
-// layout: of colour `c` inside the inner ring and fading to nothing at the outer one, as its triangles
-// are shaded, without rasterising triangles (the software renderer fills large ones slowly).
-void FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, std::vector<std::uint8_t>& out) {
+// Fills `width` by `height` pixels (rows `pitch` bytes apart, in the device's layout) with a rounded box
+// measured from their corner: of colour `c` inside the inner ring and fading to nothing at the outer
+// one, as its triangles are shaded, without rasterising triangles (the software renderer fills large
+// ones slowly). Returns its block of fully opaque pixels about the centre (empty when there is none).
+SDL_Rect FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, void* pixels, int pitch) {
     const float innerRadius = box.innerRadius, outerRadius = box.outerRadius;
     const float ramp = std::max(1e-3f, outerRadius - innerRadius);
     const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
@@ -125,23 +140,35 @@ void FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, std:
         const auto alpha = static_cast<std::uint32_t>(std::lround(coverage * static_cast<float>(c.a)));
         return alpha == 0 ? std::uint32_t{0} : alpha << 24 | rgb;
     };
-    out.resize(static_cast<std::size_t>(width) * height * 4);
-    auto* rows = reinterpret_cast<std::uint32_t*>(out.data());
-    const auto row = [&](int y) { return rows + static_cast<std::ptrdiff_t>(y) * width; };
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
+    };
     // Rows level with the rect of centres are alike when the inner ring is a proper ring: one is worked
-    // out and copied to the others.
-    int middle = -1;
+    // out and copied to the others; they make the opaque block, as wide as that row's opaque run.
+    const bool alike = innerRadius >= 0;
+    int first = -1, last = -1;
     for (int y = 0; y < height; ++y) {
         const float dy = std::abs(static_cast<float>(y) + 0.5f - cy) - halfHeight;
-        if (dy <= 0 && innerRadius >= 0 && middle >= 0) {
-            std::copy(row(middle), row(middle) + width, row(y));
+        if (dy <= 0 && alike && first >= 0) {
+            std::copy_n(row(first), width, row(y));
+            last = y;
             continue;
         }
-        if (dy <= 0) middle = y;
+        if (dy <= 0) first = last = y;
         std::uint32_t* to = row(y);
         for (int x = 0; x < width; ++x)
             to[x] = pixel(std::abs(static_cast<float>(x) + 0.5f - cx) - halfWidth, dy);
     }
+    if (!alike || first < 0) return {0, 0, 0, 0};
+    const std::uint32_t* middle = row(first);
+    int left = std::clamp(static_cast<int>(cx), 0, width - 1), right = left;
+    if (middle[left] >> 24 != 255) return {0, 0, 0, 0};
+    while (left > 0 && middle[left - 1] >> 24 == 255)
+        --left;
+    while (right + 1 < width && middle[right + 1] >> 24 == 255)
+        ++right;
+    return {left, first, right - left + 1, last - first + 1};
 }
 
 // The block of fully opaque pixels grown from the centre of RGBA pixels: the widest opaque run through
@@ -222,12 +249,12 @@ SdlRenderer::Sampled SdlRenderer::Upload(const Texture& texture) {
     }
     if (!entry.texture || entry.width != texture.Width() || entry.height != texture.Height()) {
         entry.texture.reset(
-            MakeTexture(renderer, texture.Width(), texture.Height(), texture.Data().data(), converting));
+            MakeTexture(renderer, software, texture.Width(), texture.Height(), texture.Data().data()));
         entry.width = texture.Width();
         entry.height = texture.Height();
     } else {
-        UpdateFromRgba(entry.texture.get(), nullptr, texture.Width(), texture.Height(), texture.Data().data(),
-                       converting);
+        UpdateFromRgba(entry.texture.get(), nullptr, texture.Width(), texture.Height(),
+                       texture.Data().data());
     }
     entry.version = texture.Version();
     entry.opaque = AllOpaque(texture.Data());
@@ -271,7 +298,7 @@ SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int wid
             sourceOpaque = uploaded->second.opaque;
         } else if (pixels) {
             temporary.reset(
-                MakeTexture(renderer, pixels->Width(), pixels->Height(), pixels->Data().data(), converting));
+                MakeTexture(renderer, software, pixels->Width(), pixels->Height(), pixels->Data().data()));
             source = temporary.get();
             sourceOpaque = AllOpaque(pixels->Data());
             pixels->ReleasePixels();
@@ -330,7 +357,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
         if (!area.Empty()) {
             ComposeArea(source, region, &material, area, composing);
             const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            UpdateFromRgba(entry.texture.get(), &rect, area.width, area.height, composing.data(), converting);
+            UpdateFromRgba(entry.texture.get(), &rect, area.width, area.height, composing.data());
             entry.opaque = entry.opaque && AllOpaque(composing);
             entry.generation = ++lastGeneration;
         }
@@ -338,7 +365,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
     }
     const PixelArea size = ComposedSize(region);
     ComposeArea(source, region, &material, size, composing);
-    entry.texture.reset(MakeTexture(renderer, size.width, size.height, composing.data(), converting));
+    entry.texture.reset(MakeTexture(renderer, software, size.width, size.height, composing.data()));
     entry.width = size.width;
     entry.height = size.height;
     entry.inputs = inputs;
@@ -587,13 +614,17 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
         entry.anyOpaque =
             std::any_of(local.begin(), local.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
         if (software && ring) {
-            // Filled on the CPU; its opaque block is known at once.
+            // Filled on the CPU in place; its opaque block is known at once.
             entry.texture.reset(
-                SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STATIC, width, height));
-            if (!entry.texture) return false;
-            FillRoundedBox(box, local[0].color, width, height, converting);
-            SDL_UpdateTexture(entry.texture.get(), nullptr, converting.data(), width * 4);
-            const SDL_Rect block = OpaqueCentre(converting, width, height);
+                SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (!entry.texture || SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) {
+                entry.texture.reset();
+                return false;
+            }
+            const SDL_Rect block = FillRoundedBox(box, local[0].color, width, height, pixels, pitch);
+            SDL_UnlockTexture(entry.texture.get());
             entry.opaqueX = block.x, entry.opaqueY = block.y;
             entry.opaqueWidth = block.w, entry.opaqueHeight = block.h;
             entry.opaqueKnown = true;

@@ -151,7 +151,6 @@ private:
     std::map<ScaledKey, ScaledCopy> scaled;
     std::vector<PendingShape> pendingShapes;
     std::vector<std::uint8_t> composing;
-    std::vector<std::uint8_t> converting; // pixels on their way to the device's layout
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;
