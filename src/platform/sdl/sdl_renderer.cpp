@@ -595,7 +595,11 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
     CachedShape& entry = shapes[std::hash<std::string>{}(key)];
     entry.lastFrame = frame;
     if (!entry.texture || entry.key != key) {
-        FlushShapes(); // a waiting draw may use the texture about to be replaced
+        // A waiting draw may use the texture about to be replaced (another shape of the same hash).
+        if (entry.texture &&
+            std::any_of(pendingShapes.begin(), pendingShapes.end(),
+                        [&](const PendingShape& p) { return p.texture == entry.texture.get(); }))
+            FlushShapes();
         entry.key = std::move(key);
         entry.texture.reset(
             SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -836,11 +840,28 @@ void SdlRenderer::DrawText(const TextDraw& text) {
     key.push_back('\0');
     key += std::to_string(text.style.sizePixels) + (text.style.bold ? "b" : "r") + std::to_string(wrapWidth) +
            "/" + std::to_string(align);
+    // In software the glyphs are rasterised in their colour: a copy that also tints each pixel goes
+    // through a general blitter several times slower than a plain blend.
+    const std::uint32_t tint = static_cast<std::uint32_t>(Byte(text.colour.r)) << 16 |
+                               static_cast<std::uint32_t>(Byte(text.colour.g)) << 8 | Byte(text.colour.b);
+    if (software) key += "#" + std::to_string(tint);
     auto found = texts.find(key);
     if (found == texts.end()) {
         RasterisedText entry;
         if (auto surface =
                 fonts.Render(text.utf8, text.style.sizePixels, text.style.bold, wrapWidth, align)) {
+            if (software && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                SDL_LockSurface(surface.get()) == 0) {
+                for (int row = 0; row < surface->h; ++row) {
+                    auto* pixel =
+                        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(row) * surface->pitch);
+                    for (int x = 0; x < surface->w; ++x)
+                        pixel[x] = (pixel[x] & 0xFF000000u) | tint;
+                }
+                SDL_UnlockSurface(surface.get());
+                entry.tinted = true;
+            }
             entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
             entry.width = surface->w;
             entry.height = surface->h;
@@ -864,8 +885,12 @@ void SdlRenderer::DrawText(const TextDraw& text) {
     // Whole pixels keep the glyphs as sharp as they were rasterised.
     const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry.width,
                       entry.height};
-    SDL_SetTextureColorMod(entry.texture.get(), Byte(text.colour.r), Byte(text.colour.g),
-                           Byte(text.colour.b));
+    if (entry.tinted) {
+        SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
+    } else {
+        SDL_SetTextureColorMod(entry.texture.get(), Byte(text.colour.r), Byte(text.colour.g),
+                               Byte(text.colour.b));
+    }
     SDL_SetTextureAlphaMod(entry.texture.get(), Byte(text.colour.a));
     SetClip(text.clip);
     SDL_RenderCopy(renderer, entry.texture.get(), nullptr, &to);

@@ -105,7 +105,8 @@ private:
         SDL_Rect clip{};          // window pixels: nothing outside is drawn
     };
     struct RasterisedText {
-        TexturePtr texture; // null for a text with nothing visible
+        TexturePtr texture;  // null for a text with nothing visible
+        bool tinted = false; // its pixels are of the text's colour, not white
         int width = 0, height = 0;
         std::uint64_t createdFrame = 0;
         std::uint64_t lastFrame = 0;
