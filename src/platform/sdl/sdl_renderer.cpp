@@ -25,6 +25,8 @@ constexpr std::size_t ShapeTriangles = 8;
 constexpr int MaxShapeSide = 2048;
 // Text blocks kept at most; a screen shows a few dozen.
 constexpr std::size_t MaxTexts = 1024;
+// Rows of the strips that translucent fills are copied from.
+constexpr int StripRows = 64;
 // Textures drawn scaled onto at least this many pixels are scaled once into a copy of that size.
 constexpr int MinScaledPixels = 160 * 160;
 
@@ -445,6 +447,8 @@ void SdlRenderer::DrawQuad(Sampled& sampled, const TextureQuad& quad, const Rect
                 a = Byte(quad.colour.a);
     const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
     if (!sampled.Textured()) {
+        if (software && a > 0 && a < 255 && to.w * to.h >= MinScaledPixels && DrawVeil(to, r, g, b, a))
+            return;
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
         SDL_RenderFillRectF(renderer, &to);
         return;
@@ -515,6 +519,44 @@ void SdlRenderer::DrawQuad(Sampled& sampled, const TextureQuad& quad, const Rect
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, texture, &from, &to);
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::DrawVeil(const SDL_FRect& to, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const std::uint32_t colour = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+    Strip& strip = strips[colour];
+    strip.lastFrame = frame;
+    if (!strip.texture || strip.width < outputWidth) {
+        // Opaque, so that its copies blend by the one alpha of the copy.
+        strip.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                              outputWidth, StripRows));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!strip.texture || SDL_LockTexture(strip.texture.get(), nullptr, &pixels, &pitch) != 0) {
+            strips.erase(colour);
+            return false;
+        }
+        for (int row = 0; row < StripRows; ++row) {
+            auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                          static_cast<std::ptrdiff_t>(row) * pitch);
+            std::fill_n(line, outputWidth, 0xFF000000u | colour);
+        }
+        SDL_UnlockTexture(strip.texture.get());
+        strip.width = outputWidth;
+        strip.height = StripRows;
+    }
+    SDL_SetTextureBlendMode(strip.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(strip.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(strip.texture.get(), a);
+    // Whole pixels as the renderer places a fill: the copies are never scaled.
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y);
+    const int width = std::min(static_cast<int>(to.w), strip.width), height = static_cast<int>(to.h);
+    for (int top = 0; top < height; top += StripRows) {
+        const int rows = std::min(StripRows, height - top);
+        const SDL_Rect from{0, 0, width, rows};
+        const SDL_Rect at{x, y + top, width, rows};
+        SDL_RenderCopy(renderer, strip.texture.get(), &from, &at);
+    }
+    return true;
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -908,7 +950,7 @@ std::size_t SdlRenderer::CachedBytes() const {
         for (const auto& [key, entry] : cache)
             if (entry.texture) bytes += static_cast<std::size_t>(entry.width) * entry.height * 4;
     };
-    add(textures), add(composed), add(texts), add(shapes), add(scaled);
+    add(textures), add(composed), add(texts), add(shapes), add(scaled), add(strips);
     return bytes;
 }
 
@@ -935,6 +977,7 @@ void SdlRenderer::Evict() {
         return stale(shape.lastFrame) || (shape.lastFrame < frame && shape.lastFrame == shape.createdFrame);
     });
     std::erase_if(scaled, [&](const auto& entry) { return stale(entry.second.lastFrame); });
+    std::erase_if(strips, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     if (texts.size() > MaxTexts) {
         // Too many distinct texts in a short time (a counter running): keep only this frame's.
         std::erase_if(texts, [&](const auto& entry) { return entry.second.lastFrame != frame; });
@@ -947,12 +990,12 @@ void SdlRenderer::Evict() {
             for (const auto& [key, entry] : cache)
                 if (entry.texture) oldest = std::min(oldest, entry.lastFrame);
         };
-        find(textures), find(composed), find(texts), find(shapes), find(scaled);
+        find(textures), find(composed), find(texts), find(shapes), find(scaled), find(strips);
         if (oldest >= frame) break;
         const auto drop = [&](auto& cache) {
             std::erase_if(cache, [&](const auto& entry) { return entry.second.lastFrame == oldest; });
         };
-        drop(textures), drop(composed), drop(texts), drop(shapes), drop(scaled);
+        drop(textures), drop(composed), drop(texts), drop(shapes), drop(scaled), drop(strips);
         bytes = CachedBytes();
     }
 #if defined(__GLIBC__)
