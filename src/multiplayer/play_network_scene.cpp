@@ -649,9 +649,10 @@ std::shared_ptr<AnimationClip> ShowClip(const std::string& name, const std::stri
     auto clip = std::make_shared<AnimationClip>(name, t);
     for (const char* s : ScreenNames)
         clip->AddTrack(s, AnimatedProperty::Active, {{0, s == screen ? 1.0f : 0.0f}}, Easing::Step);
-    for (const char* o : OverlayNames)
+    for (const char* o : OverlayNames) {
         if (o != overlay)
             clip->AddTrack(std::string("Overlays/") + o, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
+    }
     if (!screen.empty())
         clip->AddTrack(screen, AnimatedProperty::Alpha, {{0, overlay.empty() ? 0.0f : 1.0f}, {t, 1}});
     if (!overlay.empty()) {
