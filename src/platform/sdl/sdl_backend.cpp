@@ -28,6 +28,8 @@ namespace zk::platform {
 namespace {
 
 constexpr double FramePeriodSeconds = 1.0 / 60.0;
+// Frames in a row with nothing to draw after which the screen counts as still (half a second).
+constexpr int SettleAfterStillFrames = 30;
 // A frame that took longer (a stall, the window dragged) still advances the game by at most this.
 constexpr double MaxFrameSeconds = 0.1;
 
@@ -341,6 +343,7 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
     const bool logTiming = timing != nullptr && std::string_view(timing) == "1";
     std::string shownScene;
     bool shownAny = false;
+    int stillFrames = 0; // frames in a row with nothing to draw
     while (!impl->stop && !Device::QuitRequested()) {
         // Wait for input until the next frame is due; a still screen sleeps here, it does not spin.
         const auto due = last + std::chrono::duration_cast<Clock::duration>(
@@ -363,7 +366,10 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
         last = now;
         const bool changed = engine.Frame(delta);
         ++impl->figures.frames;
+        if (!changed && !needsDraw && ++stillFrames == SettleAfterStillFrames)
+            impl->services.renderer->Settle();
         if (changed || needsDraw) {
+            stillFrames = 0;
             impl->Draw(engine);
             needsDraw = false;
             if (logTiming && (!shownAny || Scenes::ActiveName() != shownScene)) {

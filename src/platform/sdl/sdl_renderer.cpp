@@ -1004,6 +1004,15 @@ void SdlRenderer::Evict() {
 #endif
 }
 
+void SdlRenderer::Settle() {
+    const auto old = [this](const auto& entry) { return entry.second.lastFrame != frame; };
+    std::erase_if(textures, old), std::erase_if(composed, old), std::erase_if(texts, old);
+    std::erase_if(shapes, old), std::erase_if(scaled, old), std::erase_if(strips, old);
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 TextMeasure SdlRenderer::Measure(std::string_view utf8, TextStyle style, float maxWidthPixels) {
     const int wrapWidth = maxWidthPixels > 0 ? std::max(1, static_cast<int>(std::floor(maxWidthPixels))) : 0;
     const TextExtent extent = fonts.MeasureBlock(utf8, style.sizePixels, style.bold, wrapWidth);

@@ -35,6 +35,9 @@ public:
     void DrawText(const TextDraw& text) override;
     void EndFrame() override;
     TextMeasure Measure(std::string_view utf8, TextStyle style, float maxWidthPixels) override;
+    // The screen has gone still: every texture the last frame did not draw is let go, and the freed
+    // memory given back, so that a still screen holds only what it shows.
+    void Settle();
 
     // Counts for the frame figures: textures held on the device, texts rasterised since the start.
     std::size_t CachedTextureCount() const {
