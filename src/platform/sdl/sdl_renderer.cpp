@@ -955,9 +955,10 @@ std::size_t SdlRenderer::CachedBytes() const {
 }
 
 std::size_t SdlRenderer::ByteBudget() const {
-    // Eight screens' worth, and no less than what a small window's menu holds.
+    // Two screens' worth, and no less than 8 MB (the frame's own textures stay whatever they take). Going
+    // back to a screen seen a while ago reads its images from their files again.
     const std::size_t screen = static_cast<std::size_t>(outputWidth) * outputHeight * 4;
-    return std::max<std::size_t>(24u << 20, 8 * screen);
+    return std::max<std::size_t>(8u << 20, 2 * screen);
 }
 
 void SdlRenderer::Evict() {
