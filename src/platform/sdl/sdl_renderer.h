@@ -146,7 +146,7 @@ private:
     void SetClip(const std::optional<RectF>& clip);
     void FlushShapes();
     void Evict();
-    // Bytes held in textures of every cache, and the most the caches keep of what this frame did not draw.
+    // Bytes held in textures of every cache, and the most they keep (the frame's own textures stay over it).
     std::size_t CachedBytes() const;
     std::size_t ByteBudget() const;
 
