@@ -15,26 +15,36 @@ namespace zk::platform {
 SdlImageLoader::SdlImageLoader() { IMG_Init(IMG_INIT_PNG); }
 
 namespace {
-// Top-first RGBA rows; false when the file is missing or unreadable.
+// Top-first RGBA rows; false when the file is missing or unreadable. The file's pixels are converted
+// straight into the rows, so that a large image is held twice at most while it is decoded.
 bool Decode(const std::filesystem::path& file, int& width, int& height, std::vector<std::uint8_t>& pixels) {
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     if (loaded == nullptr) return false;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return false;
-    width = rgba->w;
-    height = rgba->h;
+    width = loaded->w;
+    height = loaded->h;
     pixels.resize(static_cast<std::size_t>(width) * height * 4);
-    SDL_LockSurface(rgba);
-    for (int row = 0; row < height; ++row) {
-        std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(row) * rgba->pitch,
-                    static_cast<std::size_t>(width) * 4);
+    SDL_LockSurface(loaded);
+    bool converted = SDL_ConvertPixels(width, height, loaded->format->format, loaded->pixels, loaded->pitch,
+                                       SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) == 0;
+    SDL_UnlockSurface(loaded);
+    if (!converted) {
+        // A palette (which a pixel conversion cannot read): through a converted surface.
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        if (rgba != nullptr) {
+            SDL_LockSurface(rgba);
+            for (int row = 0; row < height; ++row) {
+                std::memcpy(pixels.data() + static_cast<std::size_t>(row) * width * 4,
+                            static_cast<const std::uint8_t*>(rgba->pixels) +
+                                static_cast<std::size_t>(row) * rgba->pitch,
+                            static_cast<std::size_t>(width) * 4);
+            }
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+            converted = true;
+        }
     }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return true;
+    SDL_FreeSurface(loaded);
+    return converted;
 }
 
 // The size a PNG file states in its header; false when it is no PNG (or unreadable).
