@@ -1,7 +1,8 @@
 // A frame of the picture game at 540 x 960 in software: the game's frame step and the drawing of it,
 // while the cell sparkle plays; every 40 frames (about an answer's pace) a cell opens, which composes
-// the picture again under the new mask. Reported: the mean time a frame, and the worst frame seen
-// ("worst_ms"). The shot's file is refused on purpose, so only the drawing is timed, not a PNG.
+// the picture again under the new mask, and the awards that brings pop up. Reported: the mean time a
+// frame, and the worst frame seen ("worst_ms"). The shot's file is refused on purpose, so only the drawing is
+// timed, not a PNG.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -65,6 +66,9 @@ void PlayFrame(benchmark::State& state) {
             state.SkipWithError("the picture game did not start");
             return;
         }
+        // The scene's first frame belongs to its loading (its behaviours start, the picture is composed
+        // whole), not to play.
+        frame();
         double worst = 0;
         long long n = 0;
         for (auto _ : state) {

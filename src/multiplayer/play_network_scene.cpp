@@ -650,8 +650,8 @@ std::shared_ptr<AnimationClip> ShowClip(const std::string& name, const std::stri
     for (const char* s : ScreenNames)
         clip->AddTrack(s, AnimatedProperty::Active, {{0, s == screen ? 1.0f : 0.0f}}, Easing::Step);
     for (const char* o : OverlayNames) {
-        clip->AddTrack(std::string("Overlays/") + o, AnimatedProperty::Active,
-                       {{0, o == overlay ? 1.0f : 0.0f}}, Easing::Step);
+        if (o != overlay)
+            clip->AddTrack(std::string("Overlays/") + o, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
     }
     if (!screen.empty())
         clip->AddTrack(screen, AnimatedProperty::Alpha, {{0, overlay.empty() ? 0.0f : 1.0f}, {t, 1}});

@@ -87,8 +87,9 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
                                         bool topBar = true) {
     const double t = bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
     auto clip = std::make_shared<AnimationClip>(std::move(name), t);
-    for (const auto& other : PopupPaths)
-        clip->AddTrack(other, AnimatedProperty::Active, {{0, other == path ? 1.0f : 0.0f}}, Easing::Step);
+    for (const auto& other : PopupPaths) {
+        if (other != path) clip->AddTrack(other, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
+    }
     clip->AddTrack(TopBarPath, AnimatedProperty::Active, {{0, topBar ? 1.0f : 0.0f}}, Easing::Step);
     ui::AddPopupEntrance(*clip, path, bounce ? ui::Entrance::Bounce : ui::Entrance::Gentle);
     return clip;

@@ -100,6 +100,7 @@ void AddPopupEntrance(platform::AnimationClip& clip, const std::string& layerPat
     using platform::Easing;
     const double t = clip.Length();
     const double fade = std::min(t, theme::ScreenTransitionSeconds);
+    clip.AddTrack(layerPath, AnimatedProperty::Active, {{0, 0}, {theme::PopupDelaySeconds, 1}}, Easing::Step);
     // The layer's group is shown whole (a clip that hid the popup may have faded it).
     clip.AddTrack(layerPath, AnimatedProperty::Alpha, {{0, 1}}, Easing::Step);
     clip.AddTrack(layerPath, AnimatedProperty::ColorA, {{0, 0}, {fade, theme::Dim.a}});

@@ -23,16 +23,15 @@ void CardBox::Draw(platform::DrawContext& context) {
     const float ppu = context.pixelsPerUnit;
     const float r = radius * ppu;
     const RectF rect = context.rect;
-    auto draw = [&](const RectF& box, float rad, Color c) {
-        auto mesh = RoundedBox::BuildMesh(box, rad, Faded(c, context.alpha));
+    auto draw = [&](const RectF& box, float rad, Color c, float softness = 1) {
+        auto mesh = RoundedBox::BuildMesh(box, rad, Faded(c, context.alpha), softness);
         mesh.clip = context.clip;
         context.renderer.DrawMesh(mesh);
     };
-    // A soft shadow: two widening layers under the card.
+    // A soft shadow under the card, fading out over about its drop.
     const float drop = theme::ShadowOffset * ppu;
-    draw(Offset(Inset(rect, -drop * 0.5f), 0, drop * 1.2f), r + drop * 0.5f,
-         theme::Shadow.WithAlpha(theme::Shadow.a * 0.5f));
-    draw(Offset(rect, 0, drop * 0.6f), r, theme::Shadow);
+    draw(Offset(rect, 0, drop * 0.8f), r + drop * 0.25f, theme::Shadow.WithAlpha(theme::Shadow.a * 1.6f),
+         drop * 1.6f);
     draw(rect, r, Faded(theme::CardEdge, colour.a));
     const float rim = 2 * ppu;
     draw(Inset(rect, rim), r - rim, colour);

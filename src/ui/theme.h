@@ -58,6 +58,9 @@ inline constexpr float MinShrinkText = 14; // text shrinks to fit, never below t
 // ----- time (seconds)
 inline constexpr double ScreenTransitionSeconds = 0.25;
 inline constexpr double PopupBounceSeconds = 0.45;
+// A popup shows a little after it is asked for, so that filling it (its texts, its images) and drawing
+// it for the first time fall in different frames.
+inline constexpr double PopupDelaySeconds = 0.02;
 inline constexpr float PopupRise = 36;  // units a popup's card rises as it comes in
 inline constexpr float PopupDrop = 900; // and falls as it goes: out of sight
 inline constexpr double PressSeconds = 0.08;

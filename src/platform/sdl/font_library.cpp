@@ -62,7 +62,7 @@ TTF_Font* FontLibrary::Face(int pixelSize, bool isBold) {
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     TTF_Font* face = TTF_OpenFontRW(rw, 1, pixelSize);
     if (face == nullptr) throw std::runtime_error(std::string("font: ") + TTF_GetError());
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    TTF_SetFontHinting(face, TTF_HINTING_NONE);
     faces.emplace(key, OpenFace{FacePtr(face), ++uses});
     return face;
 }

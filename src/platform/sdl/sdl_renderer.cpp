@@ -25,6 +25,8 @@ constexpr std::size_t ShapeTriangles = 8;
 constexpr int MaxShapeSide = 2048;
 // Text blocks kept at most; a screen shows a few dozen.
 constexpr std::size_t MaxTexts = 1024;
+// Rows of the strips that translucent fills are copied from.
+constexpr int StripRows = 64;
 // Textures drawn scaled onto at least this many pixels are scaled once into a copy of that size.
 constexpr int MinScaledPixels = 160 * 160;
 
@@ -37,23 +39,37 @@ Uint8 Byte(float channel) {
 // layouts goes pixel by pixel through a general converter several times slower.
 constexpr Uint32 DeviceFormat = SDL_PIXELFORMAT_ARGB8888;
 
-// Writes RGBA pixels (rows of `width`) into a texture's rect (null: all of it), in the device's layout.
+// Writes RGBA pixels (rows of `width`) into a texture's rect (null: all of it), in the device's layout:
+// straight into a streaming texture's own pixels, else through a copy made for the call.
 void UpdateFromRgba(SDL_Texture* texture, const SDL_Rect* rect, int width, int height,
-                    const std::uint8_t* rgba, std::vector<std::uint8_t>& scratch) {
-    scratch.resize(static_cast<std::size_t>(width) * height * 4);
-    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat,
-                          scratch.data(), width * 4) != 0)
+                    const std::uint8_t* rgba) {
+    int access = SDL_TEXTUREACCESS_STATIC;
+    SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (access == SDL_TEXTUREACCESS_STREAMING && SDL_LockTexture(texture, rect, &pixels, &pitch) == 0) {
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat, pixels,
+                          pitch);
+        SDL_UnlockTexture(texture);
         return;
-    SDL_UpdateTexture(texture, rect, scratch.data(), width * 4);
+    }
+    std::vector<std::uint8_t> converted(static_cast<std::size_t>(width) * height * 4);
+    if (SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, DeviceFormat,
+                          converted.data(), width * 4) == 0)
+        SDL_UpdateTexture(texture, rect, converted.data(), width * 4);
 }
 
-SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba,
-                         std::vector<std::uint8_t>& scratch) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STATIC, width, height);
+// A texture of RGBA pixels. The software renderer's streaming textures are plain surfaces written in
+// place; a hardware renderer's would keep a second copy of the pixels, so there they are static.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, bool software, int width, int height,
+                         const std::uint8_t* rgba) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, DeviceFormat,
+                          software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
     if (texture == nullptr) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    UpdateFromRgba(texture, nullptr, width, height, rgba, scratch);
+    UpdateFromRgba(texture, nullptr, width, height, rgba);
     return texture;
 }
 
@@ -108,10 +124,11 @@ RingBox MeasureRing(const std::vector<Vertex>& v, float originX, float originY) 
     return box;
 }
 
-// The pixels of a rounded box (`width` by `height`, the box measured from their corner) in the device's
-// layout: of colour `c` inside the inner ring and fading to nothing at the outer one, as its triangles
-// are shaded, without rasterising triangles (the software renderer fills large ones slowly).
-void FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, std::vector<std::uint8_t>& out) {
+// Fills `width` by `height` pixels (rows `pitch` bytes apart, in the device's layout) with a rounded box
+// measured from their corner: of colour `c` inside the inner ring and fading to nothing at the outer
+// one, as its triangles are shaded, without rasterising triangles (the software renderer fills large
+// ones slowly). Returns its block of fully opaque pixels about the centre (empty when there is none).
+SDL_Rect FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, void* pixels, int pitch) {
     const float innerRadius = box.innerRadius, outerRadius = box.outerRadius;
     const float ramp = std::max(1e-3f, outerRadius - innerRadius);
     const float cx = (box.left + box.right) / 2, cy = (box.top + box.bottom) / 2;
@@ -125,23 +142,35 @@ void FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, std:
         const auto alpha = static_cast<std::uint32_t>(std::lround(coverage * static_cast<float>(c.a)));
         return alpha == 0 ? std::uint32_t{0} : alpha << 24 | rgb;
     };
-    out.resize(static_cast<std::size_t>(width) * height * 4);
-    auto* rows = reinterpret_cast<std::uint32_t*>(out.data());
-    const auto row = [&](int y) { return rows + static_cast<std::ptrdiff_t>(y) * width; };
+    const auto row = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * pitch);
+    };
     // Rows level with the rect of centres are alike when the inner ring is a proper ring: one is worked
-    // out and copied to the others.
-    int middle = -1;
+    // out and copied to the others; they make the opaque block, as wide as that row's opaque run.
+    const bool alike = innerRadius >= 0;
+    int first = -1, last = -1;
     for (int y = 0; y < height; ++y) {
         const float dy = std::abs(static_cast<float>(y) + 0.5f - cy) - halfHeight;
-        if (dy <= 0 && innerRadius >= 0 && middle >= 0) {
-            std::copy(row(middle), row(middle) + width, row(y));
+        if (dy <= 0 && alike && first >= 0) {
+            std::copy_n(row(first), width, row(y));
+            last = y;
             continue;
         }
-        if (dy <= 0) middle = y;
+        if (dy <= 0) first = last = y;
         std::uint32_t* to = row(y);
         for (int x = 0; x < width; ++x)
             to[x] = pixel(std::abs(static_cast<float>(x) + 0.5f - cx) - halfWidth, dy);
     }
+    if (!alike || first < 0) return {0, 0, 0, 0};
+    const std::uint32_t* middle = row(first);
+    int left = std::clamp(static_cast<int>(cx), 0, width - 1), right = left;
+    if (middle[left] >> 24 != 255) return {0, 0, 0, 0};
+    while (left > 0 && middle[left - 1] >> 24 == 255)
+        --left;
+    while (right + 1 < width && middle[right + 1] >> 24 == 255)
+        ++right;
+    return {left, first, right - left + 1, last - first + 1};
 }
 
 // The block of fully opaque pixels grown from the centre of RGBA pixels: the widest opaque run through
@@ -222,12 +251,12 @@ SdlRenderer::Sampled SdlRenderer::Upload(const Texture& texture) {
     }
     if (!entry.texture || entry.width != texture.Width() || entry.height != texture.Height()) {
         entry.texture.reset(
-            MakeTexture(renderer, texture.Width(), texture.Height(), texture.Data().data(), converting));
+            MakeTexture(renderer, software, texture.Width(), texture.Height(), texture.Data().data()));
         entry.width = texture.Width();
         entry.height = texture.Height();
     } else {
-        UpdateFromRgba(entry.texture.get(), nullptr, texture.Width(), texture.Height(), texture.Data().data(),
-                       converting);
+        UpdateFromRgba(entry.texture.get(), nullptr, texture.Width(), texture.Height(),
+                       texture.Data().data());
     }
     entry.version = texture.Version();
     entry.opaque = AllOpaque(texture.Data());
@@ -271,7 +300,7 @@ SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int wid
             sourceOpaque = uploaded->second.opaque;
         } else if (pixels) {
             temporary.reset(
-                MakeTexture(renderer, pixels->Width(), pixels->Height(), pixels->Data().data(), converting));
+                MakeTexture(renderer, software, pixels->Width(), pixels->Height(), pixels->Data().data()));
             source = temporary.get();
             sourceOpaque = AllOpaque(pixels->Data());
             pixels->ReleasePixels();
@@ -330,7 +359,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
         if (!area.Empty()) {
             ComposeArea(source, region, &material, area, composing);
             const SDL_Rect rect{area.x, area.y, area.width, area.height};
-            UpdateFromRgba(entry.texture.get(), &rect, area.width, area.height, composing.data(), converting);
+            UpdateFromRgba(entry.texture.get(), &rect, area.width, area.height, composing.data());
             entry.opaque = entry.opaque && AllOpaque(composing);
             entry.generation = ++lastGeneration;
         }
@@ -338,7 +367,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
     }
     const PixelArea size = ComposedSize(region);
     ComposeArea(source, region, &material, size, composing);
-    entry.texture.reset(MakeTexture(renderer, size.width, size.height, composing.data(), converting));
+    entry.texture.reset(MakeTexture(renderer, software, size.width, size.height, composing.data()));
     entry.width = size.width;
     entry.height = size.height;
     entry.inputs = inputs;
@@ -418,6 +447,8 @@ void SdlRenderer::DrawQuad(Sampled& sampled, const TextureQuad& quad, const Rect
                 a = Byte(quad.colour.a);
     const SDL_FRect to{shown.x, shown.y, shown.width, shown.height};
     if (!sampled.Textured()) {
+        if (software && a > 0 && a < 255 && to.w * to.h >= MinScaledPixels && DrawVeil(to, r, g, b, a))
+            return;
         SDL_SetRenderDrawColor(renderer, r, g, b, a);
         SDL_RenderFillRectF(renderer, &to);
         return;
@@ -488,6 +519,44 @@ void SdlRenderer::DrawQuad(Sampled& sampled, const TextureQuad& quad, const Rect
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer, texture, &from, &to);
     if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+bool SdlRenderer::DrawVeil(const SDL_FRect& to, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+    const std::uint32_t colour = static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | b;
+    Strip& strip = strips[colour];
+    strip.lastFrame = frame;
+    if (!strip.texture || strip.width < outputWidth) {
+        // Opaque, so that its copies blend by the one alpha of the copy.
+        strip.texture.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                              outputWidth, StripRows));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!strip.texture || SDL_LockTexture(strip.texture.get(), nullptr, &pixels, &pitch) != 0) {
+            strips.erase(colour);
+            return false;
+        }
+        for (int row = 0; row < StripRows; ++row) {
+            auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                          static_cast<std::ptrdiff_t>(row) * pitch);
+            std::fill_n(line, outputWidth, 0xFF000000u | colour);
+        }
+        SDL_UnlockTexture(strip.texture.get());
+        strip.width = outputWidth;
+        strip.height = StripRows;
+    }
+    SDL_SetTextureBlendMode(strip.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(strip.texture.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(strip.texture.get(), a);
+    // Whole pixels as the renderer places a fill: the copies are never scaled.
+    const int x = static_cast<int>(to.x), y = static_cast<int>(to.y);
+    const int width = std::min(static_cast<int>(to.w), strip.width), height = static_cast<int>(to.h);
+    for (int top = 0; top < height; top += StripRows) {
+        const int rows = std::min(StripRows, height - top);
+        const SDL_Rect from{0, 0, width, rows};
+        const SDL_Rect at{x, y + top, width, rows};
+        SDL_RenderCopy(renderer, strip.texture.get(), &from, &at);
+    }
+    return true;
 }
 
 void SdlRenderer::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -568,7 +637,11 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
     CachedShape& entry = shapes[std::hash<std::string>{}(key)];
     entry.lastFrame = frame;
     if (!entry.texture || entry.key != key) {
-        FlushShapes(); // a waiting draw may use the texture about to be replaced
+        // A waiting draw may use the texture about to be replaced (another shape of the same hash).
+        if (entry.texture &&
+            std::any_of(pendingShapes.begin(), pendingShapes.end(),
+                        [&](const PendingShape& p) { return p.texture == entry.texture.get(); }))
+            FlushShapes();
         entry.key = std::move(key);
         entry.texture.reset(
             SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_TARGET, width, height));
@@ -587,13 +660,17 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
         entry.anyOpaque =
             std::any_of(local.begin(), local.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
         if (software && ring) {
-            // Filled on the CPU; its opaque block is known at once.
+            // Filled on the CPU in place; its opaque block is known at once.
             entry.texture.reset(
-                SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STATIC, width, height));
-            if (!entry.texture) return false;
-            FillRoundedBox(box, local[0].color, width, height, converting);
-            SDL_UpdateTexture(entry.texture.get(), nullptr, converting.data(), width * 4);
-            const SDL_Rect block = OpaqueCentre(converting, width, height);
+                SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (!entry.texture || SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) != 0) {
+                entry.texture.reset();
+                return false;
+            }
+            const SDL_Rect block = FillRoundedBox(box, local[0].color, width, height, pixels, pitch);
+            SDL_UnlockTexture(entry.texture.get());
             entry.opaqueX = block.x, entry.opaqueY = block.y;
             entry.opaqueWidth = block.w, entry.opaqueHeight = block.h;
             entry.opaqueKnown = true;
@@ -805,11 +882,28 @@ void SdlRenderer::DrawText(const TextDraw& text) {
     key.push_back('\0');
     key += std::to_string(text.style.sizePixels) + (text.style.bold ? "b" : "r") + std::to_string(wrapWidth) +
            "/" + std::to_string(align);
+    // In software the glyphs are rasterised in their colour: a copy that also tints each pixel goes
+    // through a general blitter several times slower than a plain blend.
+    const std::uint32_t tint = static_cast<std::uint32_t>(Byte(text.colour.r)) << 16 |
+                               static_cast<std::uint32_t>(Byte(text.colour.g)) << 8 | Byte(text.colour.b);
+    if (software) key += "#" + std::to_string(tint);
     auto found = texts.find(key);
     if (found == texts.end()) {
         RasterisedText entry;
         if (auto surface =
                 fonts.Render(text.utf8, text.style.sizePixels, text.style.bold, wrapWidth, align)) {
+            if (software && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
+                SDL_LockSurface(surface.get()) == 0) {
+                for (int row = 0; row < surface->h; ++row) {
+                    auto* pixel =
+                        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(row) * surface->pitch);
+                    for (int x = 0; x < surface->w; ++x)
+                        pixel[x] = (pixel[x] & 0xFF000000u) | tint;
+                }
+                SDL_UnlockSurface(surface.get());
+                entry.tinted = true;
+            }
             entry.texture.reset(SDL_CreateTextureFromSurface(renderer, surface.get()));
             entry.width = surface->w;
             entry.height = surface->h;
@@ -833,8 +927,12 @@ void SdlRenderer::DrawText(const TextDraw& text) {
     // Whole pixels keep the glyphs as sharp as they were rasterised.
     const SDL_Rect to{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), entry.width,
                       entry.height};
-    SDL_SetTextureColorMod(entry.texture.get(), Byte(text.colour.r), Byte(text.colour.g),
-                           Byte(text.colour.b));
+    if (entry.tinted) {
+        SDL_SetTextureColorMod(entry.texture.get(), 255, 255, 255);
+    } else {
+        SDL_SetTextureColorMod(entry.texture.get(), Byte(text.colour.r), Byte(text.colour.g),
+                               Byte(text.colour.b));
+    }
     SDL_SetTextureAlphaMod(entry.texture.get(), Byte(text.colour.a));
     SetClip(text.clip);
     SDL_RenderCopy(renderer, entry.texture.get(), nullptr, &to);
@@ -852,7 +950,7 @@ std::size_t SdlRenderer::CachedBytes() const {
         for (const auto& [key, entry] : cache)
             if (entry.texture) bytes += static_cast<std::size_t>(entry.width) * entry.height * 4;
     };
-    add(textures), add(composed), add(texts), add(shapes), add(scaled);
+    add(textures), add(composed), add(texts), add(shapes), add(scaled), add(strips);
     return bytes;
 }
 
@@ -879,6 +977,7 @@ void SdlRenderer::Evict() {
         return stale(shape.lastFrame) || (shape.lastFrame < frame && shape.lastFrame == shape.createdFrame);
     });
     std::erase_if(scaled, [&](const auto& entry) { return stale(entry.second.lastFrame); });
+    std::erase_if(strips, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     if (texts.size() > MaxTexts) {
         // Too many distinct texts in a short time (a counter running): keep only this frame's.
         std::erase_if(texts, [&](const auto& entry) { return entry.second.lastFrame != frame; });
@@ -891,12 +990,12 @@ void SdlRenderer::Evict() {
             for (const auto& [key, entry] : cache)
                 if (entry.texture) oldest = std::min(oldest, entry.lastFrame);
         };
-        find(textures), find(composed), find(texts), find(shapes), find(scaled);
+        find(textures), find(composed), find(texts), find(shapes), find(scaled), find(strips);
         if (oldest >= frame) break;
         const auto drop = [&](auto& cache) {
             std::erase_if(cache, [&](const auto& entry) { return entry.second.lastFrame == oldest; });
         };
-        drop(textures), drop(composed), drop(texts), drop(shapes), drop(scaled);
+        drop(textures), drop(composed), drop(texts), drop(shapes), drop(scaled), drop(strips);
         bytes = CachedBytes();
     }
 #if defined(__GLIBC__)

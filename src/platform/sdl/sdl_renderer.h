@@ -38,7 +38,8 @@ public:
 
     // Counts for the frame figures: textures held on the device, texts rasterised since the start.
     std::size_t CachedTextureCount() const {
-        return textures.size() + composed.size() + texts.size() + shapes.size() + scaled.size();
+        return textures.size() + composed.size() + texts.size() + shapes.size() + scaled.size() +
+               strips.size();
     }
     std::uint64_t TextsRasterised() const { return textsRasterised; }
     std::uint64_t ShapesRasterised() const { return shapesRasterised; }
@@ -104,8 +105,17 @@ private:
         std::uint8_t alpha = 255; // the texture holds the shape at full opacity
         SDL_Rect clip{};          // window pixels: nothing outside is drawn
     };
+    // A strip of one opaque colour, the width of the output: a large translucent fill (a popup's dim) is
+    // drawn as copies of it at the fill's alpha, which the software renderer blends several times faster
+    // than it fills a rect with blending.
+    struct Strip {
+        TexturePtr texture;
+        int width = 0, height = 0;
+        std::uint64_t lastFrame = 0;
+    };
     struct RasterisedText {
-        TexturePtr texture; // null for a text with nothing visible
+        TexturePtr texture;  // null for a text with nothing visible
+        bool tinted = false; // its pixels are of the text's colour, not white
         int width = 0, height = 0;
         std::uint64_t createdFrame = 0;
         std::uint64_t lastFrame = 0;
@@ -126,6 +136,7 @@ private:
     SDL_Texture* Scaled(Sampled& sampled, const SDL_Rect& from, int width, int height, bool& opaque);
     void DrawQuad(Sampled& texture, const TextureQuad& quad, const RectF& bounds);
     bool DrawCachedShape(const Mesh& mesh, const RectF& bounds);
+    bool DrawVeil(const SDL_FRect& to, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices, const RectF& bounds);
     Sampled Compose(const Mesh& mesh);
@@ -149,9 +160,9 @@ private:
     std::unordered_map<std::string, RasterisedText> texts;
     std::unordered_map<std::size_t, CachedShape> shapes; // by the key's hash
     std::map<ScaledKey, ScaledCopy> scaled;
+    std::unordered_map<std::uint32_t, Strip> strips; // by colour
     std::vector<PendingShape> pendingShapes;
     std::vector<std::uint8_t> composing;
-    std::vector<std::uint8_t> converting; // pixels on their way to the device's layout
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;

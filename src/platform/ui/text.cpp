@@ -57,25 +57,48 @@ Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPer
         bestFit ? std::clamp(static_cast<int>(std::lround(minSize * pixelsPerUnit)), 1, largest) : largest;
     const float wrapWidth = wrap ? std::max(1.0f, rectPixels.width) : 0;
     bool glyphs = true;
+    TextMeasure measured;
     auto fitsAt = [&](int px) {
-        const auto m = measurer.Measure(shownText, {px, bold}, wrapWidth);
-        glyphs = m.allGlyphs;
-        return m.widthPixels <= rectPixels.width + 0.5f && m.heightPixels <= rectPixels.height + 0.5f;
+        measured = measurer.Measure(shownText, {px, bold}, wrapWidth);
+        glyphs = measured.allGlyphs;
+        return measured.widthPixels <= rectPixels.width + 0.5f &&
+               measured.heightPixels <= rectPixels.height + 0.5f;
     };
     Fit fit;
     if (fitsAt(largest)) {
         fit = {largest, true};
-    } else if (smallest == largest || !fitsAt(smallest)) {
+    } else if (smallest == largest) {
         fit = {smallest, false};
     } else {
-        // The largest size that fits: measuring is monotone enough for a bisection.
+        // The largest size that fits. A text's extent grows about in proportion to its size (its area, when
+        // it wraps), so the size that fits is guessed from the largest one's and the search starts there:
+        // each size measured first opens a font face, which costs far more than measuring in it.
+        const float across = rectPixels.width / std::max(1.0f, measured.widthPixels);
+        const float down = rectPixels.height / std::max(1.0f, measured.heightPixels);
+        const float ratio = wrap ? std::sqrt(across * down) : std::min(across, down);
+        const int guess =
+            std::clamp(static_cast<int>(static_cast<float>(largest) * ratio), smallest, largest - 1);
         int lo = smallest, hi = largest; // lo fits, hi does not
-        while (hi - lo > 1) {
-            const int mid = (lo + hi) / 2;
-            (fitsAt(mid) ? lo : hi) = mid;
+        bool found = true;
+        if (fitsAt(guess)) {
+            lo = guess;
+            if (lo + 1 < hi && !fitsAt(lo + 1)) hi = lo + 1;
+        } else if (guess == smallest || !fitsAt(smallest)) {
+            found = false;
+        } else {
+            hi = guess;
         }
-        fitsAt(lo);
-        fit = {lo, true};
+        if (found) {
+            // Measuring is monotone enough for a bisection.
+            while (hi - lo > 1) {
+                const int mid = (lo + hi) / 2;
+                (fitsAt(mid) ? lo : hi) = mid;
+            }
+            fitsAt(lo);
+            fit = {lo, true};
+        } else {
+            fit = {smallest, false};
+        }
     }
     fit.fits = fit.fits && glyphs && shownText == text;
     cache = fit;
