@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 namespace zk {
 namespace {
@@ -50,24 +51,36 @@ TEST(SpriteManager, PathsFromCodesAndWhatItKeeps) {
     EXPECT_TRUE(sheet.Get(0).IsEmpty());
 }
 
-TEST(SpriteManager, KeepsOnlyThePreviewsAskedForLast) {
-    SpriteManager sprites;
-    const auto preview = [&](int code) {
-        ImageModel image;
-        image.BundleCode = 1;
-        image.Code = code;
-        sprites.GetPreviewImage(image, false);
+TEST(SpriteManager, KeepsOnlyThePreviewsAndAwardIconsAskedForLast) {
+    const struct {
+        const char* kind;
+        std::size_t most;
+        std::function<void(SpriteManager&, int)> ask;
+    } caches[] = {
+        {"preview", SpriteManager::MaxPreviews,
+         [](SpriteManager& sprites, int code) {
+             ImageModel image;
+             image.BundleCode = 1;
+             image.Code = code;
+             sprites.GetPreviewImage(image, false);
+         }},
+        {"award icon", SpriteManager::MaxAchievements,
+         [](SpriteManager& sprites, int index) { sprites.GetAchievementImage(index); }},
     };
-    const int max = static_cast<int>(SpriteManager::MaxPreviews);
-    for (int code = 1; code <= max; ++code)
-        preview(code);
-    preview(1); // asked for again: now the newest
-    EXPECT_EQ(sprites.Loads(), max);
-    preview(max + 1); // the oldest, 2, goes
-    preview(1);
-    EXPECT_EQ(sprites.Loads(), max + 1);
-    preview(2);
-    EXPECT_EQ(sprites.Loads(), max + 2);
+    for (const auto& cache : caches) {
+        SpriteManager sprites;
+        const auto ask = [&](int key) { cache.ask(sprites, key); };
+        const int max = static_cast<int>(cache.most);
+        for (int key = 1; key <= max; ++key)
+            ask(key);
+        ask(1); // asked for again: now the newest
+        EXPECT_EQ(sprites.Loads(), max) << cache.kind;
+        ask(max + 1); // the oldest, 2, goes
+        ask(1);
+        EXPECT_EQ(sprites.Loads(), max + 1) << cache.kind;
+        ask(2);
+        EXPECT_EQ(sprites.Loads(), max + 2) << cache.kind;
+    }
 }
 
 // Every existing image file reads as a texture of its own.

@@ -49,28 +49,29 @@ platform::Sprite SpriteManager::GetImage(const ImageModel& image, bool opened) {
     return last;
 }
 
-platform::Sprite SpriteManager::GetPreviewImage(const ImageModel& image, bool opened) {
-    auto& cache = opened ? previewsOpened : previewsClosed;
-    const int key = Key(image);
+platform::Sprite SpriteManager::FromCache(Cache& cache, std::size_t most, int key, const std::string& path) {
     auto found = cache.find(key);
     if (found == cache.end()) {
-        if (cache.size() >= MaxPreviews) {
+        if (cache.size() >= most) {
             const auto oldest =
                 std::min_element(cache.begin(), cache.end(), [](const auto& a, const auto& b) {
                     return a.second.lastAsked < b.second.lastAsked;
                 });
             cache.erase(oldest);
         }
-        found = cache.emplace(key, Preview{Load(PreviewPath(image, opened))}).first;
+        found = cache.emplace(key, Kept{Load(path)}).first;
     }
     found->second.lastAsked = ++asked;
     return found->second.sprite;
 }
 
+platform::Sprite SpriteManager::GetPreviewImage(const ImageModel& image, bool opened) {
+    return FromCache(opened ? previewsOpened : previewsClosed, MaxPreviews, Key(image),
+                     PreviewPath(image, opened));
+}
+
 platform::Sprite SpriteManager::GetAchievementImage(int index) {
-    auto found = achievements.find(index);
-    if (found == achievements.end()) found = achievements.emplace(index, Load(AchievementPath(index))).first;
-    return found->second;
+    return FromCache(achievements, MaxAchievements, index, AchievementPath(index));
 }
 
 platform::Sprite SpriteManager::GetStatus(int statusIndex) { return Load(StatusPath(statusIndex)); }

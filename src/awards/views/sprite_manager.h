@@ -1,8 +1,8 @@
 #pragma once
 // Pictures and icons by resource path. Each owner keeps its own loader for its lifetime: only the last
 // whole picture of each side is held, the previews asked for last (up to MaxPreviews of each side) and
-// award icons for every key asked for, rank badges are loaded on every call. A missing resource gives
-// an empty sprite, kept like any other.
+// the award icons asked for last (up to MaxAchievements), rank badges are loaded on every call. A
+// missing resource gives an empty sprite, kept like any other.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -35,8 +35,11 @@ public:
 
     // How many sprites were asked of the resources (for tests of the caches).
     int Loads() const { return loads; }
-    // Previews kept of each side: a few pages of a list; the one asked for longest ago goes first.
-    static constexpr std::size_t MaxPreviews = 48;
+    // Kept of each side, and of award icons: the two pages of a list that a flip shows (12 a page); the
+    // one asked for longest ago goes first. A list's icons keep their pixels while kept (they are drawn
+    // through a material), about half a megabyte each.
+    static constexpr std::size_t MaxPreviews = 24;
+    static constexpr std::size_t MaxAchievements = 24;
 
     int ImageCodeOpened = 0;
     int ImageCodeClosed = 0;
@@ -45,13 +48,14 @@ public:
 
 private:
     platform::Sprite Load(const std::string& path);
-    struct Preview {
+    struct Kept {
         platform::Sprite sprite;
         std::uint64_t lastAsked = 0;
     };
-    std::map<int, Preview> previewsOpened, previewsClosed;
+    using Cache = std::map<int, Kept>;
+    platform::Sprite FromCache(Cache& cache, std::size_t most, int key, const std::string& path);
+    Cache previewsOpened, previewsClosed, achievements;
     std::uint64_t asked = 0;
-    std::map<int, platform::Sprite> achievements;
     int loads = 0;
 };
 

@@ -17,6 +17,15 @@ Texture::Texture(int widthPixels, int heightPixels)
     : width(std::max(1, widthPixels)), height(std::max(1, heightPixels)),
       pixels(static_cast<std::size_t>(width) * height * 4, 0), id(NextTextureId()) {}
 
+Texture::Texture(int widthPixels, int heightPixels, NoPixels)
+    : width(std::max(1, widthPixels)), height(std::max(1, heightPixels)), id(NextTextureId()) {}
+
+std::shared_ptr<Texture> Texture::Deferred(int widthPixels, int heightPixels, Decoder decoder) {
+    std::shared_ptr<Texture> t(new Texture(widthPixels, heightPixels, NoPixels{}));
+    t->decode = std::move(decoder);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::FromRgba(int widthPixels, int heightPixels,
                                            std::vector<std::uint8_t> rgba) {
     auto t = Create(widthPixels, heightPixels);

@@ -5,9 +5,11 @@
 // Pixel coordinates of GetPixel/SetPixel count rows from the BOTTOM (row 0 is the lowest row); Data()
 // holds the rows top first, as images are stored, so a backend uploads it as it is.
 //
-// A loaded image can be decoded again from its file. Once a backend holds it, the memory copy is let go
-// (ReleasePixels) and Data() decodes it again if ever asked: most images are only ever drawn. A texture
-// whose pixels are read on the CPU (a composition's input) is marked KeepPixels and keeps them.
+// A loaded image can be decoded again from its file. It is decoded first when its pixels are asked for
+// (an image on a screen that is never shown costs only its size); once a backend holds it, the memory
+// copy is let go (ReleasePixels) and Data() decodes it again if ever asked: most images are only ever
+// drawn. A texture whose pixels are read on the CPU (a composition's input) is marked KeepPixels and
+// keeps them.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,12 +51,16 @@ public:
     // texture then reads as transparent).
     using Decoder = std::function<std::vector<std::uint8_t>()>;
     void SetDecoder(Decoder decoder);
+    // A texture of a known size whose pixels are decoded when first asked for.
+    static std::shared_ptr<Texture> Deferred(int widthPixels, int heightPixels, Decoder decoder);
     // Frees the memory copy when it can be decoded again and nobody keeps it; otherwise nothing.
     void ReleasePixels() const;
     void KeepPixels() const { keep = true; }
     bool HoldsPixels() const { return !pixels.empty(); }
 
 private:
+    struct NoPixels {};
+    Texture(int widthPixels, int heightPixels, NoPixels);
     void EnsurePixels() const;
     int width, height;
     // A copy that can be freed and decoded again: the texture's content does not change with it.

@@ -6,20 +6,27 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 namespace zk::platform {
 namespace {
 
 constexpr int MaxPixelSize = 512;
-// Faces kept open at once; each holds its own glyph cache. Text sizes are few, so this is rarely reached.
-constexpr std::size_t MaxOpenFaces = 48;
+// Faces kept open at once, the one used longest ago closed first. Each holds its own glyph cache and
+// shaping tables, about half a megabyte; a screen draws a dozen sizes at most, and the sizes that fitting
+// a text tries on the way are seldom wanted again.
+constexpr std::size_t MaxOpenFaces = 12;
 
 std::vector<unsigned char> ReadFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("font not found: " + path.string());
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in || error) throw std::runtime_error("font not found: " + path.string());
+    // Read at its size: grown as it is read, the buffer would be half as large again.
+    std::vector<unsigned char> file(static_cast<std::size_t>(bytes));
+    if (!in.read(reinterpret_cast<char*>(file.data()), static_cast<std::streamsize>(file.size())))
+        throw std::runtime_error("font not readable: " + path.string());
+    return file;
 }
 
 bool IsBreakingSpace(char32_t c) { return c == U' ' || c == U'\t'; }
@@ -42,14 +49,21 @@ FontLibrary::~FontLibrary() { faces.clear(); }
 TTF_Font* FontLibrary::Face(int pixelSize, bool isBold) {
     pixelSize = std::clamp(pixelSize, 1, MaxPixelSize);
     const auto key = std::make_pair(pixelSize, isBold);
-    if (auto found = faces.find(key); found != faces.end()) return found->second.get();
-    if (faces.size() >= MaxOpenFaces) faces.erase(faces.begin());
+    if (auto found = faces.find(key); found != faces.end()) {
+        found->second.lastUsed = ++uses;
+        return found->second.face.get();
+    }
+    if (faces.size() >= MaxOpenFaces) {
+        faces.erase(std::min_element(faces.begin(), faces.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUsed < b.second.lastUsed;
+        }));
+    }
     const FontFile& file = isBold ? bold : regular;
     SDL_RWops* rw = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     TTF_Font* face = TTF_OpenFontRW(rw, 1, pixelSize);
     if (face == nullptr) throw std::runtime_error(std::string("font: ") + TTF_GetError());
     TTF_SetFontHinting(face, TTF_HINTING_NONE);
-    faces.emplace(key, FacePtr(face));
+    faces.emplace(key, OpenFace{FacePtr(face), ++uses});
     return face;
 }
 

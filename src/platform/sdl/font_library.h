@@ -1,6 +1,7 @@
 #pragma once
 // The game's font, opened at each pixel size it is drawn at, so that text is rasterised at the
 // window's true pixel size rather than scaled.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -64,7 +65,12 @@ private:
 
     FontFile regular;
     FontFile bold;
-    std::map<std::pair<int, bool>, FacePtr> faces;
+    struct OpenFace {
+        FacePtr face;
+        std::uint64_t lastUsed = 0;
+    };
+    std::map<std::pair<int, bool>, OpenFace> faces;
+    std::uint64_t uses = 0;
 };
 
 } // namespace zk::platform

@@ -1,5 +1,5 @@
 #pragma once
-// Decodes image files (PNG) into the engine's textures.
+// Decodes image files (PNG) into the engine's textures; a PNG file's pixels when they are first asked for.
 #include "platform/render/resources.h"
 
 namespace zk::platform {
