@@ -22,10 +22,16 @@ platform::Text* ChildText(platform::GameObject& object, std::string_view name) {
 } // namespace
 
 void AchievementControl::Show(int index, SpriteManager& spriteManager, int indexNext, double gainedScore) {
+    // The medals are decoded now, as the card is filled, not in the frame that first draws it.
+    const auto place = [&spriteManager](platform::Image& image, int award) {
+        const platform::Sprite sprite = spriteManager.GetAchievementImage(award);
+        if (sprite.texture) sprite.texture->Prepare();
+        ImageExtension::CenterSprite(image, sprite, false);
+    };
     const AchievementModel& row = Row(index);
     const bool reached = row.Done || gainedScore > 0;
     if (description) description->SetText(reached ? row.Description.GetValue() : row.ToDo.GetValue());
-    if (icon) ImageExtension::CenterSprite(*icon, spriteManager.GetAchievementImage(index), false);
+    if (icon) place(*icon, index);
     if (reached) {
         const std::string points =
             gainedScore > 0 ? Formatter::ToString(gainedScore) : Formatter::ToString(row.Score);
@@ -39,7 +45,7 @@ void AchievementControl::Show(int index, SpriteManager& spriteManager, int index
     if (!descriptionNext || !iconNext) return;
     if (indexNext >= 0) {
         descriptionNext->SetText(Row(indexNext).ToDo.GetValue());
-        ImageExtension::CenterSprite(*iconNext, spriteManager.GetAchievementImage(indexNext), false);
+        place(*iconNext, indexNext);
         return;
     }
     const int next =
@@ -51,7 +57,7 @@ void AchievementControl::Show(int index, SpriteManager& spriteManager, int index
     } else {
         descriptionNext->SetText(Row(next).ToDo.GetValue());
     }
-    ImageExtension::CenterSprite(*iconNext, spriteManager.GetAchievementImage(next), false);
+    place(*iconNext, next);
 }
 
 void AchievementViewControl::Show(int index, SpriteManager& spriteManager) {

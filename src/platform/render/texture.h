@@ -55,6 +55,9 @@ public:
     static std::shared_ptr<Texture> Deferred(int widthPixels, int heightPixels, Decoder decoder);
     // Frees the memory copy when it can be decoded again and nobody keeps it; otherwise nothing.
     void ReleasePixels() const;
+    // Decodes a deferred image now: one about to be shown (a popup filled a frame before it is drawn),
+    // so that the frame that first draws it does not also decode it.
+    void Prepare() const { EnsurePixels(); }
     void KeepPixels() const { keep = true; }
     bool HoldsPixels() const { return !pixels.empty(); }
 

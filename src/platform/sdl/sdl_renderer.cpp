@@ -298,6 +298,7 @@ SDL_Texture* SdlRenderer::Scaled(Sampled& sampled, const SDL_Rect& from, int wid
             uploaded->second.version == pixels->Version()) {
             source = uploaded->second.texture.get();
             sourceOpaque = uploaded->second.opaque;
+            scaledFrom.push_back(pixels->Id());
         } else if (pixels) {
             temporary.reset(
                 MakeTexture(renderer, software, pixels->Width(), pixels->Height(), pixels->Data().data()));
@@ -344,11 +345,13 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
                        {0, entry.generation}, entry.width, entry.height};
     };
     if (entry.texture && entry.inputs == inputs && entry.maskVersion == maskVersion) return result();
-    // The inputs are read on the CPU again at every change: they keep their pixels.
-    source.KeepPixels();
-    if (material.AltTexture()) material.AltTexture()->KeepPixels();
     const bool reveal =
         material.GetKind() == Material::Kind::RevealByMask && material.AltTexture() && material.Mask();
+    // A reveal's pictures are read on the CPU again whenever its mask changes: they keep their pixels.
+    if (reveal) {
+        source.KeepPixels();
+        material.AltTexture()->KeepPixels();
+    }
     if (entry.texture && entry.inputs == inputs && reveal) {
         const Texture& mask = *material.Mask();
         auto open = MaskOpenMap(mask);
@@ -363,6 +366,7 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
             entry.opaque = entry.opaque && AllOpaque(composing);
             entry.generation = ++lastGeneration;
         }
+        if (composing.capacity() > (1u << 20)) std::vector<std::uint8_t>().swap(composing);
         return result();
     }
     const PixelArea size = ComposedSize(region);
@@ -375,6 +379,10 @@ SdlRenderer::Sampled SdlRenderer::Compose(const Mesh& mesh) {
     entry.maskOpen = reveal ? MaskOpenMap(*material.Mask()) : std::vector<std::uint8_t>();
     entry.opaque = AllOpaque(composing);
     entry.generation = ++lastGeneration;
+    // A whole composition's scratch is let go (what a mask change composes again is small), and so are
+    // the pixels of a source that is never composed again.
+    if (composing.capacity() > (1u << 20)) std::vector<std::uint8_t>().swap(composing);
+    if (!reveal) source.ReleasePixels();
     return result();
 }
 
@@ -963,6 +971,9 @@ std::size_t SdlRenderer::ByteBudget() const {
 
 void SdlRenderer::Evict() {
     const std::size_t before = CachedBytes();
+    for (auto id : scaledFrom)
+        textures.erase(id);
+    scaledFrom.clear();
     const auto stale = [&](std::uint64_t lastFrame) { return frame - lastFrame > KeepUnusedFrames; };
     std::erase_if(textures, [&](const auto& entry) { return stale(entry.second.lastFrame); });
     std::erase_if(composed, [&](const auto& entry) { return stale(entry.second.lastFrame); });

@@ -166,6 +166,8 @@ private:
     std::unordered_map<std::uint32_t, Strip> strips; // by colour
     std::vector<PendingShape> pendingShapes;
     std::vector<std::uint8_t> composing;
+    std::vector<std::uint64_t>
+        scaledFrom; // uploads a scaled copy was made from this frame: let go at its end
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;
