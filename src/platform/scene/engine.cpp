@@ -13,6 +13,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
 
@@ -203,6 +204,17 @@ void Engine::Impl::BuildPending() {
     } catch (...) {
         LogFailure("building scene \"" + pending->name + "\" failed", nullptr);
     }
+    // The images it shows first are decoded now, while it is held, rather than in its first frame;
+    // those of screens it hides are left until they are drawn.
+    const std::function<void(GameObject&)> prepare = [&prepare](GameObject& o) {
+        if (!o.activeSelf) return;
+        if (const auto* image = o.GetComponent<Image>(); image && image->GetSprite().texture)
+            image->GetSprite().texture->Prepare();
+        for (auto& child : o.children)
+            prepare(*child);
+    };
+    for (auto& root : scene->roots)
+        prepare(*root);
     pending->scene = std::move(scene);
     pending->built = true;
 }
