@@ -651,9 +651,6 @@ bool SdlRenderer::DrawCachedShape(const Mesh& mesh, const RectF& bounds) {
                         [&](const PendingShape& p) { return p.texture == entry.texture.get(); }))
             FlushShapes();
         entry.key = std::move(key);
-        entry.texture.reset(
-            SDL_CreateTexture(renderer, DeviceFormat, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!entry.texture) return false;
         std::vector<SDL_Vertex> local;
         local.reserve(mesh.vertices.size());
         for (const Vertex& v : mesh.vertices) {
