@@ -34,6 +34,12 @@ Uint8 Byte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
 }
 
+// Row `y` of 32-bit pixels whose rows lie `pitch` bytes apart.
+std::uint32_t* PixelRow(void* pixels, int pitch, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                            static_cast<std::ptrdiff_t>(y) * pitch);
+}
+
 // Textures are held in the layout of the software renderer's surfaces (and one that every hardware
 // renderer takes): a copy between two alike is a plain copy or the fast blend, while a copy between two
 // layouts goes pixel by pixel through a general converter several times slower.
@@ -142,10 +148,7 @@ SDL_Rect FillRoundedBox(const RingBox& box, SDL_Color c, int width, int height, 
         const auto alpha = static_cast<std::uint32_t>(std::lround(coverage * static_cast<float>(c.a)));
         return alpha == 0 ? std::uint32_t{0} : alpha << 24 | rgb;
     };
-    const auto row = [&](int y) {
-        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
-                                                static_cast<std::ptrdiff_t>(y) * pitch);
-    };
+    const auto row = [&](int y) { return PixelRow(pixels, pitch, y); };
     // Rows level with the rect of centres are alike when the inner ring is a proper ring: one is worked
     // out and copied to the others; they make the opaque block, as wide as that row's opaque run.
     const bool alike = innerRadius >= 0;
@@ -543,11 +546,8 @@ bool SdlRenderer::DrawVeil(const SDL_FRect& to, Uint8 r, Uint8 g, Uint8 b, Uint8
             strips.erase(colour);
             return false;
         }
-        for (int row = 0; row < StripRows; ++row) {
-            auto* line = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
-                                                          static_cast<std::ptrdiff_t>(row) * pitch);
-            std::fill_n(line, outputWidth, 0xFF000000u | colour);
-        }
+        for (int row = 0; row < StripRows; ++row)
+            std::fill_n(PixelRow(pixels, pitch, row), outputWidth, 0xFF000000u | colour);
         SDL_UnlockTexture(strip.texture.get());
         strip.width = outputWidth;
         strip.height = StripRows;
@@ -900,9 +900,7 @@ void SdlRenderer::DrawText(const TextDraw& text) {
             if (software && surface->format->format == SDL_PIXELFORMAT_ARGB8888 &&
                 SDL_LockSurface(surface.get()) == 0) {
                 for (int row = 0; row < surface->h; ++row) {
-                    auto* pixel =
-                        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) +
-                                                         static_cast<std::ptrdiff_t>(row) * surface->pitch);
+                    std::uint32_t* pixel = PixelRow(surface->pixels, surface->pitch, row);
                     for (int x = 0; x < surface->w; ++x)
                         pixel[x] = (pixel[x] & 0xFF000000u) | tint;
                 }
@@ -914,7 +912,6 @@ void SdlRenderer::DrawText(const TextDraw& text) {
             entry.height = surface->h;
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
         }
-        ++textsRasterised;
         entry.createdFrame = frame;
         found = texts.emplace(std::move(key), std::move(entry)).first;
     }
@@ -951,11 +948,10 @@ void SdlRenderer::EndFrame() {
 
 std::size_t SdlRenderer::CachedBytes() const {
     std::size_t bytes = 0;
-    const auto add = [&bytes](const auto& cache) {
+    ForEachCache([&bytes](const auto& cache) {
         for (const auto& [key, entry] : cache)
             if (entry.texture) bytes += static_cast<std::size_t>(entry.width) * entry.height * 4;
-    };
-    add(textures), add(composed), add(texts), add(shapes), add(scaled), add(strips);
+    });
     return bytes;
 }
 
@@ -995,16 +991,14 @@ void SdlRenderer::Evict() {
     std::size_t bytes = CachedBytes();
     while (bytes > ByteBudget()) {
         std::uint64_t oldest = frame;
-        const auto find = [&](const auto& cache) {
+        ForEachCache([&](const auto& cache) {
             for (const auto& [key, entry] : cache)
                 if (entry.texture) oldest = std::min(oldest, entry.lastFrame);
-        };
-        find(textures), find(composed), find(texts), find(shapes), find(scaled), find(strips);
+        });
         if (oldest >= frame) break;
-        const auto drop = [&](auto& cache) {
+        ForEachCache([&](auto& cache) {
             std::erase_if(cache, [&](const auto& entry) { return entry.second.lastFrame == oldest; });
-        };
-        drop(textures), drop(composed), drop(texts), drop(shapes), drop(scaled), drop(strips);
+        });
         bytes = CachedBytes();
     }
 #if defined(__GLIBC__)
@@ -1014,9 +1008,9 @@ void SdlRenderer::Evict() {
 }
 
 void SdlRenderer::Settle() {
-    const auto old = [this](const auto& entry) { return entry.second.lastFrame != frame; };
-    std::erase_if(textures, old), std::erase_if(composed, old), std::erase_if(texts, old);
-    std::erase_if(shapes, old), std::erase_if(scaled, old), std::erase_if(strips, old);
+    ForEachCache([this](auto& cache) {
+        std::erase_if(cache, [this](const auto& entry) { return entry.second.lastFrame != frame; });
+    });
 #if defined(__GLIBC__)
     malloc_trim(0);
 #endif

@@ -39,12 +39,7 @@ public:
     // memory given back, so that a still screen holds only what it shows.
     void Settle();
 
-    // Counts for the frame figures: textures held on the device, texts rasterised since the start.
-    std::size_t CachedTextureCount() const {
-        return textures.size() + composed.size() + texts.size() + shapes.size() + scaled.size() +
-               strips.size();
-    }
-    std::uint64_t TextsRasterised() const { return textsRasterised; }
+    // Shapes rasterised since the start (one that only moves or fades is not rasterised again).
     std::uint64_t ShapesRasterised() const { return shapesRasterised; }
 
 private:
@@ -146,6 +141,16 @@ private:
     void SetClip(const std::optional<RectF>& clip);
     void FlushShapes();
     void Evict();
+    // Calls `visit` with each cache of textures; their entries all have a texture, its size and the
+    // frame it was last drawn in.
+    template <typename Visit>
+    void ForEachCache(Visit&& visit) {
+        visit(textures), visit(composed), visit(texts), visit(shapes), visit(scaled), visit(strips);
+    }
+    template <typename Visit>
+    void ForEachCache(Visit&& visit) const {
+        visit(textures), visit(composed), visit(texts), visit(shapes), visit(scaled), visit(strips);
+    }
     // Bytes held in textures of every cache, and the most they keep (the frame's own textures stay over it).
     std::size_t CachedBytes() const;
     std::size_t ByteBudget() const;
@@ -155,7 +160,6 @@ private:
     bool software = false;
     std::uint64_t lastGeneration = 0;
     std::uint64_t frame = 0;
-    std::uint64_t textsRasterised = 0;
     std::uint64_t shapesRasterised = 0;
     int outputWidth = 0, outputHeight = 0;
     std::unordered_map<std::uint64_t, Uploaded> textures;
@@ -166,8 +170,8 @@ private:
     std::unordered_map<std::uint32_t, Strip> strips; // by colour
     std::vector<PendingShape> pendingShapes;
     std::vector<std::uint8_t> composing;
-    std::vector<std::uint64_t>
-        scaledFrom; // uploads a scaled copy was made from this frame: let go at its end
+    // Uploads a scaled copy was made from this frame: let go at its end.
+    std::vector<std::uint64_t> scaledFrom;
     // Reused from mesh to mesh.
     std::vector<Vertex> remapped;
     std::vector<int> pending;
