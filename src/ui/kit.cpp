@@ -121,7 +121,7 @@ void AddPopupExit(platform::AnimationClip& clip, const std::string& layerPath) {
     using platform::AnimatedProperty;
     const double t = clip.Length();
     clip.AddTrack(layerPath, AnimatedProperty::ColorA, {{0, theme::Dim.a}, {t, 0}});
-    clip.AddTrack(PopupCardPath(layerPath), AnimatedProperty::PositionY, {{0, 0}, {t, -theme::PopupDrop}},
+    clip.AddTrack(PopupCardPath(layerPath), AnimatedProperty::PositionY, {{0, 0}, {t, theme::PopupDrop}},
                   platform::Easing::EaseInOut);
 }
 
