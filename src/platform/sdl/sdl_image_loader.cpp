@@ -73,17 +73,13 @@ bool PngSize(const std::filesystem::path& file, int& width, int& height) {
 
 std::shared_ptr<Texture> SdlImageLoader::LoadImage(const std::filesystem::path& file) {
     int width = 0, height = 0;
-    std::shared_ptr<Texture> texture;
-    if (PngSize(file, width, height)) {
-        // Decoded when first drawn: the lists and screens that are built but never shown cost nothing.
-        texture = Texture::Deferred(width, height, {});
-    } else {
-        std::vector<std::uint8_t> pixels;
-        if (!Decode(file, width, height, pixels)) return nullptr;
-        texture = Texture::FromRgba(width, height, std::move(pixels));
-    }
+    std::vector<std::uint8_t> pixels;
+    // A PNG is decoded when first drawn: the lists and screens that are built but never shown cost
+    // nothing. Any other file is decoded now.
+    const bool deferred = PngSize(file, width, height);
+    if (!deferred && !Decode(file, width, height, pixels)) return nullptr;
     // Only a file of the same size stands in for the pixels; anything else reads as transparent.
-    texture->SetDecoder([file, width, height] {
+    Texture::Decoder decoder = [file, width, height] {
         int w = 0, h = 0;
         std::vector<std::uint8_t> again;
         if (!Decode(file, w, h, again) || w != width || h != height) {
@@ -91,7 +87,10 @@ std::shared_ptr<Texture> SdlImageLoader::LoadImage(const std::filesystem::path& 
             return std::vector<std::uint8_t>();
         }
         return again;
-    });
+    };
+    if (deferred) return Texture::Deferred(width, height, std::move(decoder));
+    auto texture = Texture::FromRgba(width, height, std::move(pixels));
+    texture->SetDecoder(std::move(decoder));
     return texture;
 }
 
