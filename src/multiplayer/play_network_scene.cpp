@@ -23,6 +23,7 @@
 #include "play/widgets/input_blockers.h"
 #include "play/widgets/panels.h"
 #include "ui/kit.h"
+#include "ui/screen_fitting.h"
 #include "ui/shapes.h"
 
 namespace zk {
@@ -751,9 +752,7 @@ void BuildPlayNetworkScene(Scene& scene) {
     BuildSpriteCollections(scene);
     scene.AddRoot("Achievement Manager").AddComponent<AchievementManager>();
 
-    auto& canvas = scene.AddRoot("Canvas");
-    canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
-    ui::Backdrop(canvas, "Backgrounds/play");
+    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
     auto& driver = canvas.AddComponent<PlayMultiPlayer>();
 
     auto& roomObject = canvas.AddChild("Network Room");

@@ -28,6 +28,7 @@
 #include "play/widgets/panels.h"
 #include "play/widgets/timers.h"
 #include "ui/kit.h"
+#include "ui/screen_fitting.h"
 #include "ui/shapes.h"
 
 namespace zk {
@@ -525,9 +526,7 @@ void BuildResults(GameObject& popups, PlaySinglePlayer& driver) {
 } // namespace
 
 void BuildPlayLocalScene(Scene& scene) {
-    auto& canvas = scene.AddRoot("Canvas");
-    canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
-    ui::Backdrop(canvas, "Backgrounds/play");
+    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
 
     auto& game = ui::Screen(canvas, "Game");
     auto& puzzle = game.AddComponent<PuzzleControl>();

@@ -25,6 +25,7 @@
 #include "tutorial/play_tutorial.h"
 #include "tutorial/tutorial_control.h"
 #include "ui/kit.h"
+#include "ui/screen_fitting.h"
 #include "ui/shapes.h"
 
 namespace zk {
@@ -43,29 +44,6 @@ constexpr float AnswersHeight = 2 * AnswerHeight + theme::Gap;
 constexpr float RuleCardHeight = 420;
 
 ui::Words Said(const LocalizedString& text) { return Show(text.GetValue()); }
-
-// Keeps the camera's view at least the reference width across: a window narrower than 9 : 16 gets a
-// taller view rather than a squeezed one, so nothing of the screen runs off its sides.
-class KeepReferenceWidth final : public Behaviour {
-public:
-    void Awake() override { Fit(); }
-    void Update() override { Fit(); }
-
-private:
-    void Fit() {
-        auto* camera = Object().GetComponent<Camera>();
-        if (!camera || !Engine::Exists()) return;
-        const Engine& engine = Engine::Current();
-        const float aspect = std::min(static_cast<float>(engine.WindowWidth()) /
-                                          static_cast<float>(std::max(1, engine.WindowHeight())),
-                                      camera->MaxAspect());
-        if (aspect <= 0) return;
-        const float size =
-            std::max(DesignSize, theme::ReferenceWidth / (2 * LayoutUnitsPerWorldUnit * aspect));
-        if (std::abs(camera->OrthographicSize() - size) > 1e-4f) camera->SetOrthographicSize(size);
-    }
-    static constexpr float DesignSize = 4.8f; // 960 units high
-};
 
 platform::Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
     auto& text = parent.AddChild(std::move(name)).AddComponent<platform::Text>(std::string{}, size);
@@ -334,10 +312,7 @@ void BuildResults(GameObject& popups, PlayTutorial& driver, const Texts& texts) 
 
 void BuildPlayTutorialScene(Scene& scene) {
     const Texts texts;
-    auto& canvas = scene.AddRoot("Canvas");
-    canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
-    canvas.AddComponent<KeepReferenceWidth>();
-    ui::Backdrop(canvas, "Backgrounds/play");
+    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
     // The driver subscribes first, so that the end of a run is booked before the clock stops.
     auto& driver = canvas.AddComponent<PlayTutorial>();
 

@@ -115,7 +115,7 @@ public:
 };
 
 const PuzzleControl& Puzzle() {
-    auto* game = platform::GameObject::Find("Canvas/Game");
+    auto* game = platform::GameObject::Find("Cameras/Canvas/Game");
     EXPECT_NE(game, nullptr);
     return *game->GetComponent<PuzzleControl>();
 }

@@ -108,7 +108,7 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
 
     // The longest sums of every rule fit where the sum is shown.
     auto* example =
-        platform::GameObject::Find("Canvas/Game/Board/Sum/Example")->GetComponent<platform::Text>();
+        platform::GameObject::Find("Cameras/Canvas/Game/Board/Sum/Example")->GetComponent<platform::Text>();
     const std::string shown = example->GetText();
     for (int row = 0; row < RuleData::Count; ++row) {
         ExampleResult sum = RuleData::Data()[static_cast<std::size_t>(row)].CreateExample(true);
@@ -124,7 +124,7 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
     for (int guard = 0; guard < 20; ++guard) {
         game.Wait(Seconds(0.8));
         if (!Has(game, "UI_CloseAchievement")) break;
-        const auto* panels = platform::GameObject::Find("Canvas/Popups/Award/Award Card");
+        const auto* panels = platform::GameObject::Find("Cameras/Canvas/Popups/Award/Award Card");
         ASSERT_NE(panels, nullptr);
         std::string mode;
         if (panels->FindChild("Award Panel")->ActiveSelf()) {

@@ -232,7 +232,7 @@ TEST(TutorialRuns, EachRunHandsItsLevelToThePictureGame) {
         }
         StartAPicture(game);
         if (::testing::Test::HasFatalFailure()) return;
-        auto* presenter = platform::GameObject::Find("Canvas/Game/Presenter");
+        auto* presenter = platform::GameObject::Find("Cameras/Canvas/Game/Presenter");
         ASSERT_NE(presenter, nullptr);
         EXPECT_EQ(presenter->GetComponent<ExampleControl>()->Level(), run.row);
         // The player's card names the level's difficulty, and the game takes a right answer.

@@ -131,8 +131,8 @@ protected:
         return "";
     }
 
-    TutorialControl& View() { return *GameObject::Find("Canvas/Tutorial")->GetComponent<TutorialControl>(); }
-    PlayTutorial& Driver() { return *GameObject::Find("Canvas")->GetComponent<PlayTutorial>(); }
+    TutorialControl& View() { return *GameObject::Find("Cameras/Canvas/Tutorial")->GetComponent<TutorialControl>(); }
+    PlayTutorial& Driver() { return *GameObject::Find("Cameras/Canvas")->GetComponent<PlayTutorial>(); }
     void Answer(bool right, double thinkSeconds = 1.0) {
         Step(thinkSeconds);
         const int correct = View().Current().CorrectAnswerIndex;

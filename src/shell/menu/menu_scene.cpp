@@ -12,8 +12,8 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
-#include "shell/helpers/cover_background.h"
-#include "shell/helpers/screen_fitting.h"
+#include "ui/cover_background.h"
+#include "ui/screen_fitting.h"
 #include "shell/localization/language_controls.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_states.h"
@@ -1214,7 +1214,7 @@ void BuildMenuScene(Scene& scene) {
     menu.transitionBlocker = &blocker;
 
     // The fitting acts on the cameras as they are built.
-    cameras.AddComponent<MainCameraHelper>();
+    cameras.AddComponent<MainCameraHelper>(600.0f);
 }
 
 } // namespace zk

@@ -8,6 +8,7 @@
 #include "platform/scene/scenes.h"
 #include "shell/startup/preload.h"
 #include "ui/kit.h"
+#include "ui/screen_fitting.h"
 
 namespace zk {
 
@@ -21,9 +22,11 @@ void BuildPreloadScene(Scene& scene) {
     scene.AddRoot("MenuData").AddComponent<MenuData>();
     scene.AddRoot(Preload::LocalizationObject);
 
-    auto& canvas = scene.AddRoot("Canvas");
-    canvas.AddComponent<Camera>(4.8f).SetClearColor(theme::Paper);
-    ui::Backdrop(canvas, "Backgrounds/menu");
+    // Fitted as the menu is, so that the menu comes in over the same picture at the same size.
+    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/menu",
+                                         .wideBackdrop = "Backgrounds/wide",
+                                         .mainSize = 5.33f,
+                                         .keepWidthUnits = 600});
     auto& column = ui::Column(canvas, "Column", theme::Gap, ui::StackLayout::Align::Center);
     auto& title = ui::Label(column, "Title", ui::Show("Zelkorant"), {84, theme::Ink, true}, 130);
     title.SetWrap(false);

@@ -1,9 +1,12 @@
-#include "shell/helpers/screen_fitting.h"
+#include "ui/screen_fitting.h"
 
 #include <algorithm>
 
+#include "platform/render/resources.h"
 #include "platform/system/device.h"
 #include "platform/ui/image.h"
+#include "ui/cover_background.h"
+#include "ui/theme.h"
 
 namespace zk {
 
@@ -49,7 +52,7 @@ void MainCameraHelper::Fit(int widthPixels, int heightPixels) {
     fittedWidth = widthPixels;
     fittedHeight = heightPixels;
     // Each fit starts from the scene's own sizes, so that a window resized back gets them again.
-    float mainSize = sceneMainSize, backgroundSize = sceneBackgroundSize;
+    float mainSize = SceneMainSize(widthPixels, heightPixels), backgroundSize = sceneBackgroundSize;
     platform::Vec2 backgroundScale = sceneBackgroundScale;
     const int a = ScreenHelper::GetPortratRatioHundredths(widthPixels, heightPixels);
     const int row = RowFor(a);
@@ -66,6 +69,33 @@ void MainCameraHelper::Fit(int widthPixels, int heightPixels) {
         backgroundCamera->SetOrthographicSize(backgroundSize);
     if (backgroundSprite && !(backgroundSprite->Rect().Scale() == backgroundScale))
         backgroundSprite->Rect().SetScale(backgroundScale);
+}
+
+float MainCameraHelper::SceneMainSize(int widthPixels, int heightPixels) const {
+    if (keepWidth <= 0 || !mainCamera || widthPixels <= 0 || heightPixels <= 0) return sceneMainSize;
+    const float aspect =
+        std::min(static_cast<float>(widthPixels) / static_cast<float>(heightPixels), mainCamera->MaxAspect());
+    return std::max(sceneMainSize, keepWidth / (2 * platform::LayoutUnitsPerWorldUnit * aspect));
+}
+
+platform::GameObject& FittedCameras(platform::Scene& scene, const CameraSetup& setup) {
+    using platform::Camera;
+    auto& cameras = scene.AddRoot("Cameras");
+    auto& backgroundCamera = cameras.AddChild("Background Camera");
+    auto& back = backgroundCamera.AddComponent<Camera>(setup.mainSize, 0);
+    if (!setup.wideBackdrop.empty()) back.SetMaxAspect(100);
+    back.SetClearColor(ui::theme::Paper);
+    auto& background = backgroundCamera.AddChild("Background");
+    background.AddComponent<platform::Image>(platform::Resources::LoadSprite(setup.backdrop))
+        .SetRaycastTarget(false);
+    background.AddComponent<CoverBackground>(setup.backdrop, setup.wideBackdrop);
+
+    auto& canvas = cameras.AddChild("Canvas");
+    canvas.AddComponent<Camera>(setup.mainSize, 1).SetClearColor(ui::theme::Paper);
+    canvas.Rect().Stretch();
+    // Acts at once on the cameras just made.
+    cameras.AddComponent<MainCameraHelper>(setup.keepWidthUnits);
+    return canvas;
 }
 
 } // namespace zk

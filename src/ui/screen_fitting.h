@@ -1,11 +1,14 @@
 #pragma once
 // Fits a scene's cameras to the window: the main camera's size (and so its layout height) and the
 // background camera and sprite are chosen from a table of screen shapes, again whenever the window changes.
+// Every scene is built on FittedCameras, which makes the cameras and places the fitting on them.
 #include <array>
+#include <string>
 
 #include "platform/scene/behaviour.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scenes.h"
 
 namespace zk {
 
@@ -43,6 +46,11 @@ public:
     // The row for a ratio: an exact match, else from 2.00 on the row below it; -1 when none applies.
     static int RowFor(int aspectHundredths);
 
+    // keepWidthUnits: where no row applies below 2.00, the size the scene gives its main camera is the
+    // one it was built with, or larger where that would show fewer units across (a shape between rows,
+    // 1.85 say); 0 keeps the built size as it is.
+    explicit MainCameraHelper(float keepWidthUnits = 0) : keepWidth(keepWidthUnits) {}
+
     void Awake() override;
     void Update() override;
 
@@ -51,6 +59,8 @@ public:
 
 private:
     void Fit(int widthPixels, int heightPixels);
+    float SceneMainSize(int widthPixels, int heightPixels) const;
+    float keepWidth;
     platform::Camera* backgroundCamera = nullptr;
     platform::Camera* mainCamera = nullptr;
     platform::GameObject* backgroundSprite = nullptr;
@@ -58,5 +68,18 @@ private:
     platform::Vec2 sceneBackgroundScale{1, 1};
     int fittedWidth = -1, fittedHeight = -1;
 };
+
+// The cameras of a scene, under a root "Cameras" that holds the fitting: first "Background Camera" with
+// "Background" (the sprite, covering the camera's view with its aspect kept), then the main camera on
+// "Canvas", under which the scene lays itself out. With a wide sprite the background spans the whole
+// window (the wide picture where the portrait one would lose too much); without, it stays in the
+// portrait column beside the canvas. The main camera shows at least keepWidthUnits across below 2.00.
+struct CameraSetup {
+    std::string backdrop;
+    std::string wideBackdrop; // empty: the background stays in the column
+    float mainSize = 4.8f;
+    float keepWidthUnits = 540;
+};
+platform::GameObject& FittedCameras(platform::Scene& scene, const CameraSetup& setup);
 
 } // namespace zk

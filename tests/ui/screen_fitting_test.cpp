@@ -3,8 +3,8 @@
 
 #include "platform/scene_fixture.h"
 #include "platform/system/device.h"
-#include "shell/helpers/cover_background.h"
-#include "shell/helpers/screen_fitting.h"
+#include "ui/cover_background.h"
+#include "ui/screen_fitting.h"
 
 namespace zk {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/helpers/cover_background.h"
+#include "ui/cover_background.h"
 
 #include <algorithm>
 
