@@ -17,7 +17,10 @@ RectF Offset(RectF r, float dx, float dy) { return {r.x + dx, r.y + dy, r.width,
 RectF Inset(RectF r, float by) { return {r.x + by, r.y + by, r.width - 2 * by, r.height - 2 * by}; }
 } // namespace
 
-CardBox::CardBox(Color face, float radiusUnits) : radius(radiusUnits) { colour = face; }
+CardBox::CardBox(Color face, float radiusUnits) : radius(radiusUnits) {
+    colour = face;
+    framesChildren = true;
+}
 
 void CardBox::Draw(platform::DrawContext& context) {
     const float ppu = context.pixelsPerUnit;
@@ -39,6 +42,7 @@ void CardBox::Draw(platform::DrawContext& context) {
 
 ButtonFace::ButtonFace(Color face, Color rimColour, float radiusUnits) : rim(rimColour), radius(radiusUnits) {
     colour = face;
+    framesChildren = true;
 }
 
 void ButtonFace::SetColours(Color face, Color rimColour) {

@@ -7,14 +7,10 @@
 namespace zk::menutest {
 namespace {
 
-struct Shape {
-    int width, height;
-};
-
 constexpr const char* Shots = "ZK_MENU_SHOTS"; // names a folder for screenshots to look at
 
 TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
-    for (const Shape shape : {Shape{768, 1024}, Shape{540, 960}, Shape{1080, 2340}, Shape{1280, 720}})
+    for (const testing::WindowShape shape : testing::EveryShape())
         for (const char* language : {"en", "ru"})
             for (const bool played : {false, true}) {
                 const std::string tag = std::to_string(shape.width) + "x" + std::to_string(shape.height) +

@@ -13,6 +13,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "run_program.h"
+#include "screen_checks.h"
 #include "shell/menu/main_menu.h"
 #include "test_game.h"
 
@@ -171,19 +172,11 @@ inline void MaybeShoot(TestGame& game, const char* folderVariable, const std::st
     (void)game.Shot(std::filesystem::path(folder) / (name + ".png"));
 }
 
-// Every text on screen fits, every control lies inside the window, and there is a control to go on by.
+// Every text on screen fits, every control lies inside the window and is big enough for a finger, no card
+// is wider than the window, and there is a control to go on by.
 inline void ExpectFits(TestGame& game, const std::string& where) {
-    const auto look = game.Screen();
-    const float w = static_cast<float>(game.GetEngine().WindowWidth());
-    const float h = static_cast<float>(game.GetEngine().WindowHeight());
-    for (const auto& text : look.texts)
-        EXPECT_TRUE(text.fits) << where << ": \"" << text.text << "\" at " << text.path;
-    for (const auto& control : look.controls) {
-        const auto& r = control.rect;
-        EXPECT_TRUE(r.x >= -0.5f && r.y >= -0.5f && r.Right() <= w + 0.5f && r.Bottom() <= h + 0.5f)
-            << where << ": control " << control.path << " leaves the window";
-    }
-    EXPECT_FALSE(look.controls.empty()) << where;
+    testing::ExpectScreenFits(game, where);
+    EXPECT_FALSE(game.Screen().controls.empty()) << where;
 }
 
 } // namespace zk::menutest

@@ -1,5 +1,6 @@
-// Every screen mode of the picture game in both languages: every text fits its box and the screen. With
-// ZK_SHOT_DIR set, each mode is also drawn into that folder for a person to look at.
+// Every screen mode of the picture game at every window shape in both languages: every text fits its box
+// and the screen, every control lies inside the window and no card is wider than it. With ZK_SHOT_DIR
+// set, each mode is also drawn into that folder for a person to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "platform/system/debug_log.h"
 #include "platform/ui/text.h"
 #include "run_program.h"
+#include "screen_checks.h"
 #include "sum_reader.h"
 #include "test_game.h"
 #include "ui/sign_glyphs.h"
@@ -23,11 +25,17 @@ namespace {
 using pilot::TestGame;
 using platform::Seconds;
 
-pilot::DriverOptions Options(const std::filesystem::path& data, const std::string& language) {
+struct Case {
+    std::string language;
+    testing::WindowShape shape;
+    std::string Tag() const { return shape.Tag() + "-" + language; }
+};
+
+pilot::DriverOptions Options(const std::filesystem::path& data, const Case& c) {
     pilot::DriverOptions options;
     options.dataFolder = data;
-    options.size = {540, 960};
-    options.deviceLanguage = language;
+    options.size = {c.shape.width, c.shape.height};
+    options.deviceLanguage = c.language;
     options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
     options.randomSeed = 5;
     return options;
@@ -44,11 +52,7 @@ PlayerModel Ticketed(int picture) {
 }
 
 void ExpectAllFits(TestGame& game, const std::string& mode) {
-    for (const auto& text : game.Screen().texts) {
-        EXPECT_TRUE(text.fits) << text.path << " \"" << text.text << "\" in " << mode;
-        EXPECT_GE(text.rect.x, -0.5f) << text.path << " in " << mode;
-        EXPECT_LE(text.rect.Right(), 540.5f) << text.path << " in " << mode;
-    }
+    testing::ExpectScreenFits(game, mode);
     if (const char* folder = std::getenv("ZK_SHOT_DIR"))
         game.Shot(std::filesystem::path(folder) / (mode + ".png"));
 }
@@ -71,10 +75,11 @@ void TapRight(TestGame& game) {
     FAIL() << "no right option for " << game.Text("Example");
 }
 
-class PlayScreens : public ::testing::TestWithParam<std::string> {};
+class PlayScreens : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResults) {
-    const std::string language = GetParam();
+    const Case& c = GetParam();
+    const std::string tag = c.Tag();
     pilot::TemporaryFolder data;
     PlayerModel model = Ticketed(0);
     // One cell short of the whole picture, one right answer from a new level and a harder rule.
@@ -89,10 +94,10 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
     model.DifficultyCorrectCount = 500;
     ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, model));
 
-    TestGame game(Options(data.Path(), language));
+    TestGame game(Options(data.Path(), c));
     game.Wait(Seconds(1.5));
     ASSERT_EQ(game.Screen().scene, "PlayLocal");
-    ExpectAllFits(game, language + "-playing");
+    ExpectAllFits(game, tag + "-playing");
 
     const std::pair<const char*, const char*> popups[] = {{"UI_Pause", "pause"},
                                                           {"UI_UserCard", "card"},
@@ -101,7 +106,7 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
     for (const auto& [button, mode] : popups) {
         ASSERT_TRUE(game.Tap(button));
         game.Wait(Seconds(0.6));
-        ExpectAllFits(game, language + "-" + mode);
+        ExpectAllFits(game, tag + "-" + mode);
         ASSERT_TRUE(game.Tap("UI_Continue"));
         game.Wait(Seconds(0.4));
     }
@@ -129,7 +134,7 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
         std::string mode;
         if (panels->FindChild("Award Panel")->ActiveSelf()) {
             mode = "award-" + std::to_string(++award);
-            ExpectAllFits(game, language + "-" + mode);
+            ExpectAllFits(game, tag + "-" + mode);
             if (award == 1) {
                 // Every award's texts, in this language, fit the card.
                 auto* card = panels->FindChild("Award Panel")->GetComponent<AchievementControl>();
@@ -147,25 +152,26 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
             mode = "rule";
             sawRule = true;
         }
-        if (mode.rfind("award-", 0) != 0) ExpectAllFits(game, language + "-" + mode);
+        if (mode.rfind("award-", 0) != 0) ExpectAllFits(game, tag + "-" + mode);
         ASSERT_TRUE(game.Tap("UI_CloseAchievement"));
     }
     EXPECT_GT(award, 0);
     EXPECT_TRUE(sawLevel);
     EXPECT_TRUE(sawRule);
     ASSERT_TRUE(Has(game, "UI_CreateNewGame"));
-    ExpectAllFits(game, language + "-results");
+    ExpectAllFits(game, tag + "-results");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
 TEST_P(PlayScreens, TheTimeoutPopupFits) {
-    const std::string language = GetParam();
+    const Case& c = GetParam();
+    const std::string tag = c.Tag();
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, Ticketed(9)));
-    TestGame game(Options(data.Path(), language));
+    TestGame game(Options(data.Path(), c));
     game.Wait(Seconds(1.5 + 46));
     ASSERT_TRUE(Has(game, "UI_CancelUnsolved"));
-    ExpectAllFits(game, language + "-timeout");
+    ExpectAllFits(game, tag + "-timeout");
     // Leaving from it books the timeout as one wrong answer.
     ASSERT_TRUE(game.Tap("UI_CancelUnsolved"));
     game.Wait(Seconds(2.5));
@@ -176,7 +182,16 @@ TEST_P(PlayScreens, TheTimeoutPopupFits) {
     EXPECT_EQ(saved->Images[9].CorrectCount, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, PlayScreens, ::testing::Values("en", "ru"));
+std::vector<Case> EveryCase() {
+    std::vector<Case> cases;
+    for (const auto& shape : testing::EveryShape())
+        for (const char* language : {"en", "ru"})
+            cases.push_back({language, shape});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, PlayScreens, ::testing::ValuesIn(EveryCase()),
+                         [](const auto& info) { return info.param.shape.Tag() + "_" + info.param.language; });
 
 } // namespace
 } // namespace zk

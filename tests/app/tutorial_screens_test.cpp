@@ -34,10 +34,7 @@ void Answer(TestGame& game, bool right, double thinkSeconds = 0.3) {
 }
 
 TEST(TutorialScreens, EveryScreenFitsAtEveryShapeInBothLanguages) {
-    struct Shape {
-        int width, height;
-    };
-    for (const Shape shape : {Shape{540, 960}, Shape{1080, 2340}, Shape{768, 1024}, Shape{1280, 720}})
+    for (const testing::WindowShape shape : testing::EveryShape())
         for (const char* language : {"en", "ru"}) {
             const std::string tag =
                 std::to_string(shape.width) + "x" + std::to_string(shape.height) + "-" + language;

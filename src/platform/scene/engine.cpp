@@ -675,6 +675,16 @@ ScreenLook Engine::Look() {
     ScreenLook look;
     look.scene = s.active ? s.active->Name() : std::string();
     const RectF window{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)};
+    // Whether an object is drawn as a box that its children belong in.
+    const auto framesChildren = [](const GameObject& object) {
+        for (const auto& b : object.behaviours) {
+            const auto* graphic = dynamic_cast<const Graphic*>(b.get());
+            if (graphic && !b->destroyed && b->Enabled() && graphic->FramesChildren() &&
+                graphic->GetColor().a > 0.001f)
+                return true;
+        }
+        return false;
+    };
     for (auto& d : s.drawList) {
         auto* text = dynamic_cast<Text*>(d.graphic);
         if (!text || text->destroyed || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
@@ -686,7 +696,11 @@ ScreenLook Engine::Look() {
         };
         // A text masked away entirely is not shown; one the mask cuts does not fit.
         if (d.clip && Intersect(*d.clip, r).Empty()) continue;
-        const bool uncut = inside(window) && (!d.clip || inside(*d.clip));
+        // Nor does one that runs past the edge of a box it belongs in (a card, a button's face).
+        bool insideParents = true;
+        for (const GameObject* p = d.object->Parent(); p && insideParents; p = p->Parent())
+            if (framesChildren(*p)) insideParents = inside(p->ScreenRect());
+        const bool uncut = inside(window) && (!d.clip || inside(*d.clip)) && insideParents;
         look.texts.push_back({d.object->Name(), d.object->Path(), text->GetText(), r, text->Fits() && uncut});
     }
     for (GameObject* o : s.placed) {

@@ -31,12 +31,16 @@ public:
     virtual void Draw(DrawContext& context) = 0;
     // Whether a point in window pixels hits this graphic (its rect by default).
     virtual bool Hit(Vec2 pointPixels) const;
+    // A box whose children belong inside it (a card, a button's face): a text of theirs that runs past
+    // its edge looks cut, and does not fit.
+    bool FramesChildren() const { return framesChildren; }
 
 protected:
     // Call after changing anything that changes the picture: asks for a redraw.
     void Changed();
     Color colour = Color::White();
     bool raycastTarget = true;
+    bool framesChildren = false;
 };
 
 } // namespace zk::platform

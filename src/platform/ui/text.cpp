@@ -52,9 +52,11 @@ Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPer
         cachePixelsPerUnit == pixelsPerUnit && cacheMeasurer == &measurer)
         return cache;
     const std::string shownText = RepairUtf8(text);
-    const int largest = std::max(1, static_cast<int>(std::lround(size * pixelsPerUnit)));
-    const int smallest =
-        bestFit ? std::clamp(static_cast<int>(std::lround(minSize * pixelsPerUnit)), 1, largest) : largest;
+    // However small the view, no text is drawn below the readable floor.
+    const int largest = std::max(MinimumReadablePixels, static_cast<int>(std::lround(size * pixelsPerUnit)));
+    const int smallest = bestFit ? std::clamp(static_cast<int>(std::lround(minSize * pixelsPerUnit)),
+                                              MinimumReadablePixels, largest)
+                                 : largest;
     const float wrapWidth = wrap ? std::max(1.0f, rectPixels.width) : 0;
     bool glyphs = true;
     TextMeasure measured;

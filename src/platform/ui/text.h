@@ -11,6 +11,10 @@ namespace zk::platform {
 
 class Text : public Graphic {
 public:
+    // No text is shown smaller than this, in window pixels: in a small view (a portrait column in a wide
+    // window) a text grows to it, and one that then overflows its box does not fit.
+    static constexpr int MinimumReadablePixels = 12;
+
     Text() { raycastTarget = false; }
     explicit Text(std::string initial, float fontSize = 36) : Text() {
         text = std::move(initial);

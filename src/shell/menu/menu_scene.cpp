@@ -12,12 +12,12 @@
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
-#include "ui/cover_background.h"
-#include "ui/screen_fitting.h"
 #include "shell/localization/language_controls.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_states.h"
+#include "ui/cover_background.h"
 #include "ui/kit.h"
+#include "ui/screen_fitting.h"
 #include "ui/shapes.h"
 
 namespace zk {
@@ -244,10 +244,10 @@ LanguageButton& Language(GameObject& parent, Locale locale, ToggleButtonsGroup& 
     object.AddComponent<Button>();
     AddClickSound(*object.GetComponent<Button>());
     auto& flag = ImageIn(object, "Flag", locale == Locale::Russian ? "UI/Flags/ru" : "UI/Flags/en");
-    flag.Object().Rect().Place({0, 0.5f}, {14, 0}, {66, 44});
+    flag.Object().Rect().Place({0, 0.5f}, {10, 0}, {60, 40});
     auto& text = TextIn(object, "Text", Show(locale == Locale::Russian ? "Русский" : "English"),
                         theme::BodyText, theme::Ink, true);
-    text.Object().Rect().Stretch(86, 4, 36, 4);
+    text.Object().Rect().Stretch(74, 4, 32, 4);
     text.SetWrap(false); // a language's name shrinks rather than breaks
     auto& mark = ImageIn(object, "Chosen Mark", "UI/Icons/tick");
     mark.SetColor(theme::Right);
@@ -697,9 +697,9 @@ void BuildSettingsShort(GameObject& screens, MainMenu& menu) {
     auto& welcome =
         ui::Label(column, "Welcome", Say("First_Welcome"), {theme::HeadingText, theme::Ink, false}, 130);
     welcome.SetWrap(true);
-    ui::Label(column, "Caption Language", Say("First_Language"), {theme::BodyText, theme::InkSoft, true}, 40);
+    ui::Label(column, "Caption Language", Say("First_Language"), {theme::BodyText, theme::InkSoft, true}, 44);
     LanguageRow(column);
-    ui::Label(column, "Caption Name", Say("First_Name"), {theme::BodyText, theme::InkSoft, true}, 40);
+    ui::Label(column, "Caption Name", Say("First_Name"), {theme::BodyText, theme::InkSoft, true}, 44);
     NameField(column, nullptr);
     auto& go = Action(
         screen, "SaveShortSettings", "play", "First_Go", [&menu] { menu.SaveShortSettings(); },
@@ -761,23 +761,23 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     Band(picCaption.Object(), 8, 42);
     auto& numbers = pictures.AddChild("Numbers");
     numbers.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 50});
-    numbers.Rect().SetSizeDelta({-24, 64});
+    numbers.Rect().SetSizeDelta({-24, 66});
     numbers.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 6, ui::StackLayout::Align::Center);
     const char* labels[][2] = {{"Text Total", "Menu_PicturesLeft"},
                                {"Text Partly", "Menu_PicturesStarted"},
                                {"Text Opened", "Menu_PicturesSolved"}};
     for (const auto& label : labels) {
         auto& cell = numbers.AddChild(std::string(label[0]) + " Cell");
-        cell.Rect().SetSizeDelta({170, 64});
+        cell.Rect().SetSizeDelta({170, 66});
         auto& what = TextIn(cell, "What", Say(label[1]), theme::SmallText, theme::InkSoft);
         what.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
-        what.Object().Rect().SetSizeDelta({0, 28});
+        what.Object().Rect().SetSizeDelta({0, 32});
         auto& value = TextIn(cell, label[0], Show(""), theme::BodyText, theme::Ink, true);
         value.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
         value.Object().Rect().SetSizeDelta({0, 34});
     }
     auto& solved = pictures.AddChild("Solved");
-    solved.Rect().Stretch(16, 118, 16, 98);
+    solved.Rect().Stretch(16, 120, 16, 98);
     auto& noneSolved =
         TextIn(solved, "Empty List", Say("Menu_NothingSolved"), theme::BodyText, theme::InkSoft);
     noneSolved.Object().Rect().Stretch(8, 0, 8, 0);
@@ -988,13 +988,16 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
     Header(
         screen, "CancelResultsStats", [&menu] { menu.CancelResultsStats(); }, "Menu_Days");
     auto& body = Body(screen);
-    // Column captions; the rows below follow the same widths.
-    constexpr float widths[] = {100, 120, 110, 100, 130};
+    // Column captions on a band of their own (the sky behind them is too light for small text); the
+    // rows below follow the same widths, narrow enough for the longest phones.
+    constexpr float widths[] = {100, 115, 105, 95, 125};
+    constexpr float rowWidth = 540;
     const char* captions[] = {"Stats_Day", "Stats_Answers", "Stats_Correct", "Stats_Difficulty",
                               "Stats_Rank"};
     auto& head = body.AddChild("Columns");
-    Band(head, 0, 56);
-    head.Rect().SetSizeDelta({0, 56});
+    head.Rect().SetAnchors({0.5f, 0}, {0.5f, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
+    head.Rect().SetSizeDelta({rowWidth, 56});
+    head.AddComponent<ui::CardBox>(theme::Quiet, 12);
     head.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 0, ui::StackLayout::Align::Start);
     for (int c = 0; c < 5; ++c) {
         auto& cell = head.AddChild(captions[c]);
@@ -1005,7 +1008,7 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
     auto& rows = body.AddChild("Rows");
     rows.Rect().Stretch(0, 60, 0, 0);
     menu.StatsPaginator = &Pager(
-        rows, menu, animator, "Stats", "Day", 10, 1, {560, 62},
+        rows, menu, animator, "Stats", "Day", 10, 1, {rowWidth, 62},
         [&widths](GameObject& page, std::string itemName, int) {
             auto& row = page.AddChild(std::move(itemName));
             row.AddComponent<ui::CardBox>(theme::Card, 12);
