@@ -108,10 +108,10 @@ GameObject& LobbyRow(GameObject& list) {
     icon.Rect().Place({0, 0.5f}, {10, 0}, {52, 52}).SetPivot({0, 0.5f});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     auto& name = row.AddChild("Name Box");
-    name.Rect().Stretch(72, 4, 150, 30);
-    PlainText(name, "Text", theme::BodyText, theme::Ink, true, HorizontalAlign::Left);
+    name.Rect().Stretch(72, 4, 150, 32);
+    PlainText(name, "Text", theme::BodyText, theme::Ink, true, HorizontalAlign::Left).SetEllipsis(true);
     auto& rank = row.AddChild("Rank Box");
-    rank.Rect().Stretch(72, 38, 150, 4);
+    rank.Rect().Stretch(72, 36, 150, 3);
     PlainText(rank, "Level Text", theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left);
     auto& status = row.AddChild("Status Icon");
     status.Rect().Place({1, 0.5f}, {-80, 0}, {48, 48}).SetPivot({1, 0.5f});
@@ -144,8 +144,12 @@ GameObject& MatchRow(GameObject& list, bool withTime) {
         auto& c = slide.AddChild(std::string(name) + " Cell");
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({6, 4}, {-6, -4});
         auto& t = PlainText(c, name, withTime ? theme::BodyText : theme::SmallText, theme::Ink, bold, align);
-        // A long name takes two lines rather than shrinking out of sight.
-        if (std::string(name) == "Name") t.SetWrap(true);
+        // A long name takes two lines, broken between words, rather than shrinking out of sight; one
+        // that still does not fit ends in an ellipsis.
+        if (std::string(name) == "Name") {
+            t.SetWrap(true);
+            t.SetEllipsis(true);
+        }
     };
     const float timeFrom = withTime ? 0.80f : 1.0f;
     cell("Place", 0, 0.10f, true, HorizontalAlign::Center);
@@ -557,7 +561,7 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& icon = info.AddChild("Level Icon");
     icon.Rect().SetSizeDelta({0, 170});
     icon.AddComponent<Image>().SetRaycastTarget(false);
-    Caption(info, "Player Name", Show(""), theme::TitleText, 56, theme::Ink, true);
+    Caption(info, "Player Name", Show(""), theme::TitleText, 56, theme::Ink, true).SetEllipsis(true);
     Caption(info, "Rank Text", Show(""), theme::BodyText, 36, theme::InkSoft, true);
     Caption(info, "Level Text", Show(""), theme::BodyText, 36, theme::InkSoft);
     Caption(info, "Score Value", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);

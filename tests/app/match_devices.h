@@ -55,13 +55,14 @@ inline PlayerModel Player(const std::string& name, int difficulty = 10) {
 
 class Device {
 public:
-    Device(const std::string& server, const PlayerModel& profile, std::string language = "en", int seed = 1) {
+    Device(const std::string& server, const PlayerModel& profile, std::string language = "en", int seed = 1,
+           std::string size = "540x960") {
         PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
         process = std::make_unique<Child>(
             pilot::BinProgram("pilot"),
             std::vector<std::string>{"--data-dir", data.Path().string(), "--device-language", language,
                                      "--server", server, "--random-seed", std::to_string(seed), "--now",
-                                     "2027-03-05T10:00:00"},
+                                     "2027-03-05T10:00:00", "--size", size},
             // ZK_MATCH_LOGS shows every device's debug log, for a person looking into a failure.
             std::getenv("ZK_MATCH_LOGS") == nullptr ? std::filesystem::path("/dev/null")
                                                     : std::filesystem::path());

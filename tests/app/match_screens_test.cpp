@@ -1,5 +1,6 @@
-// Every screen, panel, dialog and card of a match, in both languages, with seven players whose names are
-// twenty letters of both alphabets: every text fits its box and the screen. With ZK_SHOT_DIR set, each is
+// Every screen, panel, dialog and card of a match, at every window shape in both languages, with seven
+// players whose names are twenty letters of both alphabets: every text fits its box and the screen, every
+// control lies inside the window, no card runs off it. With ZK_SHOT_DIR set, each is
 // also drawn into that folder for a person to look at.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 
 #include "match_flows.h"
+#include "screen_checks.h"
 
 namespace zk {
 namespace {
@@ -20,42 +22,64 @@ const std::vector<std::string> LongNames{
     "Александра Maximilia", "Jean-Baptiste Ёлкина", "Анастасия-Charlottes", "Wolfgang Святославич",
     "Екатерина Elisabethe", "Христофор Bartholomé", "Людмила-Gwendolynnes"};
 
-class MatchScreens : public ::testing::TestWithParam<std::string> {
+struct Case {
+    std::string language;
+    testing::WindowShape shape;
+    std::string Tag() const { return shape.Tag() + "-" + language; }
+};
+
+// What a device's look says, as the screen checks read it.
+platform::ScreenLook ReadLook(const nlohmann::json& look) {
+    const auto rect = [](const nlohmann::json& r) {
+        return platform::RectF{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+    };
+    platform::ScreenLook read;
+    for (const auto& t : look.value("texts", nlohmann::json::array()))
+        read.texts.push_back({t.value("name", ""), t.value("path", ""), t.value("text", ""), rect(t["rect"]),
+                              t.value("fits", false)});
+    for (const auto& c : look.value("controls", nlohmann::json::array()))
+        read.controls.push_back(
+            {c.value("name", ""), c.value("path", ""), c.value("text", ""), rect(c["rect"])});
+    for (const auto& b : look.value("boxes", nlohmann::json::array()))
+        read.boxes.push_back({b.value("path", ""), rect(b["rect"])});
+    return read;
+}
+
+class MatchScreens : public ::testing::TestWithParam<Case> {
 protected:
-    // Every text on screen fits; `what` names the screen in a failure and the picture's file.
+    // A device of this case's language and window shape.
+    std::unique_ptr<Device> Make(const std::string& server, const PlayerModel& profile, int seed) {
+        const auto& c = GetParam();
+        return std::make_unique<Device>(server, profile, c.language, seed, c.shape.Tag());
+    }
+    // Everything on screen fits the window; `what` names the screen in a failure and the picture's file.
     void Check(Device& device, const std::string& what) {
         device.Step(0.5); // past every fade and slide
         const auto look = device.Look();
-        int texts = 0;
-        for (const auto& t : look.value("texts", nlohmann::json::array())) {
-            ++texts;
-            const auto r = t["rect"];
-            EXPECT_TRUE(t.value("fits", false))
-                << what << ": " << t.value("path", "") << " \"" << t.value("text", "") << "\"";
-            EXPECT_GE(r[0].get<double>(), -0.5) << what << ": " << t.value("path", "");
-            EXPECT_LE(r[0].get<double>() + r[2].get<double>(), 540.5) << what << ": " << t.value("path", "");
-        }
-        EXPECT_GT(texts, 0) << what << ": nothing on screen";
+        const auto read = ReadLook(look);
+        const auto& shape = GetParam().shape;
+        testing::ExpectLookFits(read, static_cast<float>(shape.width), static_cast<float>(shape.height),
+                                GetParam().Tag() + " " + what);
+        EXPECT_FALSE(read.texts.empty()) << what << ": nothing on screen";
         for (const auto& f : look.value("failures", nlohmann::json::array()))
             ADD_FAILURE() << what << ": " << f.dump();
         if (const char* folder = std::getenv("ZK_SHOT_DIR"))
-            device.Command(
-                "shot " +
-                (std::filesystem::path(folder) / ("match-" + GetParam() + "-" + what + ".png")).string());
+            device.Command("shot " + (std::filesystem::path(folder) /
+                                      ("match-" + GetParam().Tag() + "-" + what + ".png"))
+                                         .string());
     }
 };
 
 TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
-    const std::string language = GetParam();
     {
         // No more rooms can be made: the server's one room is taken.
         RoomServer full({"--max-rooms", "1"});
-        Device first(full.address, Player(LongNames[6]), language, 10);
-        CreateRoom(first, 2);
-        Device lonely(full.address, Player(LongNames[0]), language, 9);
-        EnterMatch(lonely, true);
-        ASSERT_TRUE(lonely.Tap("UI_CreateMatch", 3));
-        Check(lonely, "create-server-full");
+        auto first = Make(full.address, Player(LongNames[6]), 10);
+        CreateRoom(*first, 2);
+        auto lonely = Make(full.address, Player(LongNames[0]), 9);
+        EnterMatch(*lonely, true);
+        ASSERT_TRUE(lonely->Tap("UI_CreateMatch", 3));
+        Check(*lonely, "create-server-full");
     }
     {
         // A ticket's room, and no server to rejoin it on.
@@ -67,23 +91,24 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
         profile.Ticket.RoomIsCreate = false;
         profile.Ticket.RoomPlayersCount = 7;
         profile.Ticket.RoomExamplesCount = 90;
-        Device ticket("127.0.0.1:1", profile, language, 8);
-        ASSERT_TRUE(ticket.WaitFor("UI_RejoinGame", 5));
-        Check(ticket, "lobby-room-left");
-        ASSERT_TRUE(ticket.Tap("UI_RejoinGame", 0.2));
-        Check(ticket, "lobby-rejoining");
-        ASSERT_TRUE(ticket.WaitFor("UI_CloseJoinError", 60));
-        Check(ticket, "join-error");
+        auto ticket = Make("127.0.0.1:1", profile, 8);
+        ASSERT_TRUE(ticket->WaitFor("UI_RejoinGame", 5));
+        Check(*ticket, "lobby-room-left");
+        ASSERT_TRUE(ticket->Tap("UI_RejoinGame", 0.2));
+        Check(*ticket, "lobby-rejoining");
+        ASSERT_TRUE(ticket->WaitFor("UI_CloseJoinError", 60));
+        Check(*ticket, "join-error");
     }
 
     RoomServer server;
     std::vector<std::unique_ptr<Device>> devices;
     for (int i = 0; i < 7; ++i)
-        devices.push_back(std::make_unique<Device>(
-            server.address, Player(LongNames[static_cast<std::size_t>(i)], 20 + i * 30), language, i + 1));
+        devices.push_back(
+            Make(server.address, Player(LongNames[static_cast<std::size_t>(i)], 20 + i * 30), i + 1));
     Device& host = *devices[0];
     Device& guest = *devices[1];
-    Device outsider(server.address, Player("Zoë Outsider"), language, 8);
+    auto outsiderDevice = Make(server.address, Player("Zoë Outsider"), 8);
+    Device& outsider = *outsiderDevice;
 
     // Create and join, with their helps and waiting panels.
     ASSERT_TRUE(host.WaitFor("Play", 5));
@@ -228,8 +253,16 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
     ASSERT_TRUE(devices[6]->WaitFor("UI_NetworkErrorReset", 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, MatchScreens, ::testing::Values("en", "ru"),
-                         [](const auto& info) { return info.param; });
+std::vector<Case> EveryCase() {
+    std::vector<Case> cases;
+    for (const auto& shape : testing::EveryShape())
+        for (const char* language : {"en", "ru"})
+            cases.push_back({language, shape});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, MatchScreens, ::testing::ValuesIn(EveryCase()),
+                         [](const auto& info) { return info.param.shape.Tag() + "_" + info.param.language; });
 
 } // namespace
 } // namespace zk

@@ -1,7 +1,7 @@
 #pragma once
 // What every screen owes a window of any shape: each text fits its box, its drawn parents and the window;
 // each control lies inside the window and is at least 9 % of the portrait column's width each way; no
-// card is wider than the window or runs off it.
+// card, panel or button face runs off the window's sides.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,10 +9,7 @@
 #include <vector>
 
 #include "platform/scene/engine.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/scenes.h"
 #include "test_game.h"
-#include "ui/shapes.h"
 
 namespace zk::testing {
 
@@ -26,10 +23,8 @@ inline std::vector<WindowShape> EveryShape() {
     return {{1080, 2340}, {720, 1600}, {1080, 1920}, {768, 1024}, {540, 960}, {1280, 720}};
 }
 
-inline void ExpectScreenFits(pilot::TestGame& game, const std::string& where) {
-    const auto look = game.Screen();
-    const float w = static_cast<float>(game.GetEngine().WindowWidth());
-    const float h = static_cast<float>(game.GetEngine().WindowHeight());
+// The whole window is w x h pixels; `where` names the screen in a failure.
+inline void ExpectLookFits(const platform::ScreenLook& look, float w, float h, const std::string& where) {
     const float column = std::min(w, h * 9.0f / 16.0f);
     for (const auto& text : look.texts)
         EXPECT_TRUE(text.fits) << where << ": \"" << text.text << "\" at " << text.path;
@@ -41,16 +36,15 @@ inline void ExpectScreenFits(pilot::TestGame& game, const std::string& where) {
             << where << ": control " << control.path << " is " << r.width << " x " << r.height
             << " px, under 9 % of the " << column << " px column";
     }
-    auto* scene = platform::Scenes::Active();
-    if (scene == nullptr) return;
-    for (std::size_t i = 0; i < scene->RootCount(); ++i)
-        for (auto* card : scene->RootAt(i).GetComponentsInChildren<ui::CardBox>()) {
-            if (!card->IsActiveAndEnabled()) continue;
-            const auto r = card->Object().ScreenRect();
-            EXPECT_TRUE(r.x >= -0.5f && r.Right() <= w + 0.5f)
-                << where << ": card " << card->Object().Path() << " spans " << r.x << " to " << r.Right()
-                << " of a " << w << " px window";
-        }
+    for (const auto& box : look.boxes)
+        EXPECT_TRUE(box.rect.x >= -0.5f && box.rect.Right() <= w + 0.5f)
+            << where << ": " << box.path << " spans " << box.rect.x << " to " << box.rect.Right() << " of a "
+            << w << " px window";
+}
+
+inline void ExpectScreenFits(pilot::TestGame& game, const std::string& where) {
+    ExpectLookFits(game.Screen(), static_cast<float>(game.GetEngine().WindowWidth()),
+                   static_cast<float>(game.GetEngine().WindowHeight()), where);
 }
 
 } // namespace zk::testing

@@ -146,9 +146,13 @@ json Driver::Look() {
     for (const auto& c : look.controls)
         controls.push_back(
             {{"name", c.name}, {"path", c.path}, {"text", c.text}, {"rect", RectJson(c.rect)}});
+    json boxes = json::array();
+    for (const auto& b : look.boxes)
+        boxes.push_back({{"path", b.path}, {"rect", RectJson(b.rect)}});
     return json{{"scene", look.scene},
                 {"texts", std::move(texts)},
                 {"controls", std::move(controls)},
+                {"boxes", std::move(boxes)},
                 {"links", platform::Device::Links()},
                 {"analytics", platform::Analytics::Sent()},
                 {"failures", platform::DebugLog::Failures()},

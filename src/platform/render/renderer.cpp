@@ -22,6 +22,8 @@ TextMeasure EstimatingTextMeasurer::Measure(std::string_view utf8, TextStyle sty
             ++lines;
             line = 0;
         }
+        // A word wider than the box would be broken in the middle: it does not fit.
+        if (maxWidthPixels > 0) widest = std::max(widest, word);
         line += word;
         word = 0;
     };

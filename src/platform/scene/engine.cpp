@@ -686,6 +686,10 @@ ScreenLook Engine::Look() {
         return false;
     };
     for (auto& d : s.drawList) {
+        if (const auto* box = dynamic_cast<const Graphic*>(d.graphic);
+            box && box->FramesChildren() && !box->destroyed && d.alpha * box->GetColor().a > 0.001f &&
+            !(d.clip && Intersect(*d.clip, d.object->ScreenRect()).Empty()))
+            look.boxes.push_back({d.object->Path(), d.object->ScreenRect()});
         auto* text = dynamic_cast<Text*>(d.graphic);
         if (!text || text->destroyed || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         if (d.alpha * text->GetColor().a <= 0.001f) continue;

@@ -42,10 +42,16 @@ struct ScreenControl {
     std::string name, path, text;
     RectF rect;
 };
+// A drawn box that holds others: a card, a panel, a button's face.
+struct ScreenBox {
+    std::string path;
+    RectF rect;
+};
 struct ScreenLook {
     std::string scene;
     std::vector<ScreenText> texts;
     std::vector<ScreenControl> controls;
+    std::vector<ScreenBox> boxes;
 };
 
 class Engine {

@@ -94,7 +94,7 @@ TextExtent FontLibrary::MeasureLine(std::string_view utf8, int pixelSize, bool i
 }
 
 std::vector<std::string> FontLibrary::WrapLines(std::string_view utf8, int pixelSize, bool isBold,
-                                                int maxWidthPixels) {
+                                                int maxWidthPixels, bool* brokeWord) {
     TTF_Font* face = Face(pixelSize, isBold);
     const std::u32string text = DecodeUtf8(utf8);
     std::vector<std::string> lines;
@@ -120,6 +120,7 @@ std::vector<std::string> FontLibrary::WrapLines(std::string_view utf8, int pixel
                 line = encoded;
             } else {
                 // A word wider than the box is broken between code points.
+                if (brokeWord) *brokeWord = true;
                 for (char32_t c : word) {
                     std::string grown = line;
                     AppendUtf8(grown, c);
@@ -157,10 +158,13 @@ std::vector<std::string> FontLibrary::WrapLines(std::string_view utf8, int pixel
 
 TextExtent FontLibrary::MeasureBlock(std::string_view utf8, int pixelSize, bool isBold, int maxWidthPixels) {
     TTF_Font* face = Face(pixelSize, isBold);
-    const auto lines = WrapLines(utf8, pixelSize, isBold, maxWidthPixels);
+    bool brokeWord = false;
+    const auto lines = WrapLines(utf8, pixelSize, isBold, maxWidthPixels, &brokeWord);
     TextExtent extent;
     for (const auto& line : lines)
         extent.widthPixels = std::max(extent.widthPixels, Width(face, line));
+    // A word broken in the middle does not fit: the text is as wide as that word would be.
+    if (brokeWord) extent.widthPixels = std::max(extent.widthPixels, maxWidthPixels + 1);
     const int count = static_cast<int>(lines.size());
     extent.heightPixels = count == 0 ? 0 : TTF_FontHeight(face) + (count - 1) * TTF_FontLineSkip(face);
     extent.allGlyphs = HasAllGlyphs(utf8, isBold);

@@ -39,7 +39,10 @@ public:
     TextExtent MeasureLine(std::string_view utf8, int pixelSize, bool bold);
     // Breaks the text into lines no wider than maxWidthPixels: at spaces where it can, inside a word
     // only when the word alone is too wide; '\n' always breaks. maxWidthPixels <= 0 breaks only at '\n'.
-    std::vector<std::string> WrapLines(std::string_view utf8, int pixelSize, bool bold, int maxWidthPixels);
+    // Lines of at most maxWidthPixels, broken between words; a word wider than that is broken between
+    // code points, and brokeWord (when given) says so.
+    std::vector<std::string> WrapLines(std::string_view utf8, int pixelSize, bool bold, int maxWidthPixels,
+                                       bool* brokeWord = nullptr);
     // The wrapped block: the widest line, lines times line height, and whether every glyph exists.
     TextExtent MeasureBlock(std::string_view utf8, int pixelSize, bool bold, int maxWidthPixels);
 

@@ -35,6 +35,11 @@ void Text::SetAlignment(HorizontalAlign h, VerticalAlign v) {
     vertical = v;
     Invalidate();
 }
+void Text::SetEllipsis(bool value) {
+    if (value == ellipsis) return;
+    ellipsis = value;
+    Invalidate();
+}
 void Text::SetWrap(bool value) {
     if (value == wrap) return;
     wrap = value;
@@ -51,7 +56,7 @@ Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPer
     if (cacheValid && cacheWidth == rectPixels.width && cacheHeight == rectPixels.height &&
         cachePixelsPerUnit == pixelsPerUnit && cacheMeasurer == &measurer)
         return cache;
-    const std::string shownText = RepairUtf8(text);
+    std::string shownText = RepairUtf8(text);
     // However small the view, no text is drawn below the readable floor.
     const int largest = std::max(MinimumReadablePixels, static_cast<int>(std::lround(size * pixelsPerUnit)));
     const int smallest = bestFit ? std::clamp(static_cast<int>(std::lround(minSize * pixelsPerUnit)),
@@ -103,6 +108,25 @@ Text::Fit Text::Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPer
         }
     }
     fit.fits = fit.fits && glyphs && shownText == text;
+    fit.shown = shownText;
+    if (!fit.fits && ellipsis && glyphs && shownText == text) {
+        // Shortened by whole code points until it fits at the smallest size, ending in an ellipsis.
+        std::u32string points = DecodeUtf8(shownText);
+        while (!points.empty()) {
+            points.pop_back();
+            while (!points.empty() && points.back() == U' ')
+                points.pop_back();
+            std::string shortened;
+            for (const char32_t c : points)
+                AppendUtf8(shortened, c);
+            shortened += "\u2026";
+            const TextMeasure m = measurer.Measure(shortened, {smallest, bold}, wrapWidth);
+            if (m.widthPixels <= rectPixels.width + 0.5f && m.heightPixels <= rectPixels.height + 0.5f) {
+                fit = {smallest, true, std::move(shortened)};
+                break;
+            }
+        }
+    }
     cache = fit;
     cacheWidth = rectPixels.width;
     cacheHeight = rectPixels.height;
@@ -133,7 +157,7 @@ void Text::Draw(DrawContext& context) {
     if (text.empty()) return;
     const auto fit = Layout(context.renderer, context.rect, context.pixelsPerUnit, {});
     TextDraw draw;
-    draw.utf8 = RepairUtf8(text);
+    draw.utf8 = fit.shown;
     draw.box = context.rect;
     draw.style = {fit.sizePixels, bold};
     draw.colour = colour.WithAlpha(colour.a * context.alpha);

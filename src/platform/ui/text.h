@@ -33,6 +33,9 @@ public:
     void SetAlignment(HorizontalAlign h, VerticalAlign v);
     bool Wrap() const { return wrap; }
     void SetWrap(bool value);
+    // A text that does not fit even at the minimum size is shown shortened, ending in "…" (a name a
+    // player typed), and then counts as fitting.
+    void SetEllipsis(bool value);
     // Best fit on (the default): shrink down to minFontSize layout units.
     bool BestFit() const { return bestFit; }
     void SetBestFit(bool value, float minFontSize = 12);
@@ -47,6 +50,7 @@ private:
     struct Fit {
         int sizePixels = 0;
         bool fits = true;
+        std::string shown; // what is drawn
     };
     Fit Layout(TextMeasurer& measurer, RectF rectPixels, float pixelsPerUnit, RectF windowPixels);
     void Invalidate();
@@ -56,6 +60,7 @@ private:
     float minSize = 12;
     bool bold = false;
     bool wrap = true;
+    bool ellipsis = false;
     bool bestFit = true;
     HorizontalAlign horizontal = HorizontalAlign::Center;
     VerticalAlign vertical = VerticalAlign::Middle;
