@@ -61,11 +61,15 @@ Text& PlainText(GameObject& parent, std::string name, float size, Color colour, 
 }
 
 // A message panel of a switcher: a dimmed layer with a card; hidden until its switcher shows it.
-// `buttons`: how many buttons follow under the message, each taking its place from the message.
+// `buttons`: how many buttons follow under the message, each taking its place from the message. A title,
+// when given, goes over the message and makes the card taller by its height.
+constexpr float TitleRoom = 56 + theme::Gap;
 GameObject& MessagePanel(GameObject& parent, const std::string& name, const std::string& icon,
-                         const std::string& phrase, float height = 360, int buttons = 1) {
-    auto& card = ui::Popup(parent, name, height);
+                         const std::string& phrase, float height = 360, int buttons = 1,
+                         const std::string& title = {}) {
+    auto& card = ui::Popup(parent, name, height + (title.empty() ? 0 : TitleRoom));
     if (!icon.empty()) ui::Icon(card, "Icon", icon, true).Object().Rect().SetSizeDelta({0, 64});
+    if (!title.empty()) ui::Title(card, "Title", Say(title));
     const float message = height - 200 - static_cast<float>(buttons - 1) * (theme::ButtonHeight + theme::Gap);
     Caption(card, "Message", Say(phrase), theme::BodyText, message);
     card.Parent()->SetActive(false);
@@ -73,6 +77,14 @@ GameObject& MessagePanel(GameObject& parent, const std::string& name, const std:
 }
 
 GameObject& Layer(GameObject& panelCard) { return *panelCard.Parent(); }
+
+// The panel a lost connection opens, the same in the lobby, the countdown and play.
+GameObject& ConnectionLostPanel(GameObject& screen, const std::string& name, PlayMultiPlayer& driver) {
+    auto& error = MessagePanel(screen, name, "info", "Net_ConnectionLost", 400, 1, "Net_ConnectionLostTitle");
+    ui::ActionButton(error, "UI_NetworkErrorReset", "tick", Say("Common_Ok"),
+                     [&driver] { driver.UI_NetworkErrorReset(); });
+    return error;
+}
 
 // ----- sprites and rows
 
@@ -249,7 +261,7 @@ void BuildCreate(GameObject& canvas, PlayMultiPlayer& driver) {
                      [&driver] { driver.UI_CloseCreateError(); });
     auto& creating = MessagePanel(screen, "Creating", "clock", "Net_Creating", 300);
     auto error = [&](const char* name, const char* phrase) -> GameObject& {
-        auto& card = MessagePanel(screen, name, "info", phrase, 420);
+        auto& card = MessagePanel(screen, name, "info", phrase, 420, 1, "Net_CreateErrorTitle");
         ui::ActionButton(card, "UI_CloseCreateError", "back", Say("Common_Back"),
                          [&driver] { driver.UI_CloseCreateError(); });
         return Layer(card);
@@ -299,7 +311,7 @@ void BuildJoin(GameObject& canvas, PlayMultiPlayer& driver) {
                      [&driver] { driver.UI_CloseJoinError(); });
     auto& joining = MessagePanel(screen, "Joining", "clock", "Net_Joining", 300);
     auto error = [&](const char* name, const char* phrase) -> GameObject& {
-        auto& card = MessagePanel(screen, name, "info", phrase, 420);
+        auto& card = MessagePanel(screen, name, "info", phrase, 420, 1, "Net_JoinErrorTitle");
         ui::ActionButton(card, "UI_CloseJoinError", "back", Say("Common_Back"),
                          [&driver] { driver.UI_CloseJoinError(); });
         return Layer(card);
@@ -376,9 +388,7 @@ void BuildLobby(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) 
     auto& noPlayers = MessagePanel(screen, "No Players", "players", "Net_NoPlayers", 400);
     ui::ActionButton(noPlayers, "UI_LeaveLobby", "exit", Say("Net_LeaveRoom"),
                      [&driver] { driver.UI_LeaveLobby(); });
-    auto& error = MessagePanel(screen, "Lobby Error", "info", "Net_ConnectionLost", 400);
-    ui::ActionButton(error, "UI_NetworkErrorReset", "restart", Say("Common_Ok"),
-                     [&driver] { driver.UI_NetworkErrorReset(); });
+    auto& error = ConnectionLostPanel(screen, "Lobby Error", driver);
     auto& left = MessagePanel(screen, "Room Left", "players", "Net_RoomLeft", 500, 2);
     ui::ActionButton(left, "UI_RejoinGame", "restart", Say("Net_Rejoin"),
                      [&driver] { driver.UI_RejoinGame(); });
@@ -441,9 +451,7 @@ void BuildCountdown(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& ro
         field.prizePage.push_back(&p);
     }
     auto& panels = screen.AddComponent<WaitablePanelControl>();
-    auto& error = MessagePanel(screen, "Countdown Error", "info", "Net_ConnectionLost", 400);
-    ui::ActionButton(error, "UI_NetworkErrorReset", "restart", Say("Common_Ok"),
-                     [&driver] { driver.UI_NetworkErrorReset(); });
+    auto& error = ConnectionLostPanel(screen, "Countdown Error", driver);
     panels.panels = {nullptr, &Layer(error)};
     driver.startPanelControl = &panels;
     driver.scoreFieldControl = &field;
@@ -503,9 +511,7 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
     ui::ActionButton(
         waitingMaster, "UI_AskStopGame", "close", Say("Net_Stop"), [&driver] { driver.UI_AskStopGame(); },
         ui::Tone::Wrong);
-    auto& error = MessagePanel(screen, "Play Error", "info", "Net_ConnectionLost", 400);
-    ui::ActionButton(error, "UI_NetworkErrorReset", "restart", Say("Common_Ok"),
-                     [&driver] { driver.UI_NetworkErrorReset(); });
+    auto& error = ConnectionLostPanel(screen, "Play Error", driver);
     panels.panels = {nullptr, &Layer(waiting), &Layer(waitingMaster), &Layer(error)};
     driver.playPanelControl = &panels;
 }

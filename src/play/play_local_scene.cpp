@@ -409,9 +409,13 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
         ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldDeep, true), 90);
     points.Object().Rect().Place({0, 0.5f}, {0, 0}, {130, 90}).SetPivot({0, 0.5f});
     awardCard.score = &points;
-    auto& times = ui::Label(medalRow, "Times", Show(""), Look(theme::HeadingText, theme::InkSoft, true), 60);
-    times.Object().Rect().Place({1, 0.5f}, {0, 0}, {110, 60}).SetPivot({1, 0.5f});
+    // How many times it was earned, under the word for it, across from the points.
+    auto& times = ui::Label(medalRow, "Times", Show(""), Look(theme::HeadingText, theme::InkSoft, true), 48);
+    times.Object().Rect().Place({1, 0.5f}, {0, -18}, {130, 48}).SetPivot({1, 0.5f});
     awardCard.count = &times;
+    auto& timesWord =
+        ui::Label(medalRow, "Times Word", Say("Play_AwardTimes"), Look(theme::SmallText, theme::InkSoft), 32);
+    timesWord.Object().Rect().Place({1, 0.5f}, {0, 22}, {130, 32}).SetPivot({1, 0.5f});
     awardCard.description =
         &ui::Label(award, "Description", Show(""), Look(theme::BodyText, theme::Ink, true), 110);
     awardCard.description->SetWrap(true);

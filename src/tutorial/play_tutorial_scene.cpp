@@ -278,7 +278,8 @@ void BuildAsk(GameObject& popups, PlayTutorial& driver) {
 }
 
 void BuildResults(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
-    auto& card = ui::Popup(popups, "Results", 640);
+    // Tall enough for its three buttons with the card's padding below the last.
+    auto& card = ui::Popup(popups, "Results", 720);
     auto& icon = ui::Icon(card, "Icon", "trophy", true);
     icon.Object().Rect().SetSizeDelta({0, 80});
     ui::Title(card, "Title", Said(texts.resultsTitle));

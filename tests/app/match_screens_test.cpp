@@ -100,6 +100,18 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
         Check(*ticket, "join-error");
     }
 
+    {
+        // The server goes in the middle of play.
+        RoomServer lost;
+        auto host = Make(lost.address, Player(LongNames[2]), 11);
+        auto guest = Make(lost.address, Player(LongNames[3]), 12);
+        StartMatch(*host, {guest.get()}, 2);
+        ASSERT_TRUE(host->Answer(true));
+        lost.Kill();
+        ASSERT_TRUE(host->WaitFor("UI_NetworkErrorReset", 10));
+        Check(*host, "play-error");
+    }
+
     RoomServer server;
     std::vector<std::unique_ptr<Device>> devices;
     for (int i = 0; i < 7; ++i)
