@@ -1,7 +1,9 @@
-// Every screen of the menu at the window shapes of phones, a tablet and a desktop, in both languages, with
-// an empty profile and a well-played one: every text fits and every control lies inside the window.
+// Every screen of the start-up and the menu at the window shapes of phones, a tablet and a desktop, in both
+// languages, with an empty profile and a well-played one: every text fits and every control lies inside the
+// window.
 #include <cstdlib>
 
+#include "app/app.h"
 #include "menu_fixture.h"
 
 namespace zk::menutest {
@@ -22,6 +24,11 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed(country)));
                 }
                 TestGame game(Options(data.Path(), language, shape.width, shape.height));
+                // The start-up picture, with no control to fit.
+                game.Wait(Seconds(0.1));
+                ASSERT_EQ(game.Screen().scene, App::StartupScene);
+                testing::ExpectScreenFits(game, tag + " start-up");
+                MaybeShoot(game, Shots, tag + "-start-up");
                 ReachMenu(game);
                 ASSERT_EQ(game.Screen().scene, "Menu");
                 if (!played) {
