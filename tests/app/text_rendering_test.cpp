@@ -75,6 +75,9 @@ TEST_F(FontLibraryTest, WrappingKeepsLinesInsideTheWidth) {
     // A word wider than the box is split between letters rather than overflowing.
     for (const auto& line : fonts.WrapLines("Ааааааааааааааааааааааааааааааа", 30, true, 100))
         EXPECT_LE(fonts.MeasureLine(line, 30, true).widthPixels, 100) << line;
+    // ... but such a block does not fit its box: a name is never shown broken in the middle of a word.
+    EXPECT_GT(fonts.MeasureBlock("Ааааааааааааааааааааааааааааааа", 30, true, 100).widthPixels, 100);
+    EXPECT_LE(fonts.MeasureBlock("Аааа ааааа ааа", 30, true, 100).widthPixels, 100);
 
     const TextExtent block = fonts.MeasureBlock(text, 30, false, width);
     EXPECT_LE(block.widthPixels, width);

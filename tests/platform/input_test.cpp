@@ -236,3 +236,92 @@ TEST_F(InputTest, RectMaskClipsDrawingAndTapsOfItsSubtree) {
 
 } // namespace
 } // namespace zk::platform::testing
+
+namespace zk::platform::testing {
+namespace {
+
+// A box that holds its children, as cards and button faces do.
+class FramingBox final : public Graphic {
+public:
+    FramingBox() { framesChildren = true; }
+    void Draw(DrawContext&) override {}
+};
+
+TEST_F(SceneTest, ATextCutByTheWindowOrByTheBoxItIsInDoesNotFit) {
+    struct Case {
+        const char* what;
+        RectF text; // layout units, in a 200 x 100 box at (100, 100), one pixel a unit
+        bool framing, fits;
+    };
+    const Case cases[] = {
+        {"inside its box", {10, 10, 120, 40}, true, true},
+        {"past its box's right edge", {150, 10, 120, 40}, true, false},
+        {"above its box", {10, -30, 120, 40}, true, false},
+        {"past a parent that draws no box", {150, 10, 120, 40}, false, true},
+        {"past the window's left edge", {-150, 10, 120, 40}, false, false},
+    };
+    for (const Case& c : cases) {
+        Load([&c](GameObject& root) {
+            auto& box = root.AddChild("Box");
+            box.Rect().SetAnchors({0, 0}, {0, 0}).SetPivot({0, 0}).SetAnchoredPosition({100, 100});
+            box.Rect().SetSizeDelta({200, 100});
+            if (c.framing) box.AddComponent<FramingBox>();
+            auto& label = box.AddChild("Label");
+            label.Rect()
+                .SetAnchors({0, 0}, {0, 0})
+                .SetPivot({0, 0})
+                .SetAnchoredPosition({c.text.x, c.text.y});
+            label.Rect().SetSizeDelta({c.text.width, c.text.height});
+            label.AddComponent<Text>("Go", 20);
+        });
+        const auto look = engine.Look();
+        ASSERT_EQ(look.texts.size(), 1u) << c.what;
+        EXPECT_EQ(look.texts[0].fits, c.fits) << c.what;
+        EXPECT_EQ(look.boxes.size(), c.framing ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(SceneTest, TextsAreNeverDrawnBelowTheReadableSizeAndALongNameEndsInAnEllipsis) {
+    Text* small = nullptr;
+    Text* name = nullptr;
+    Text* plain = nullptr;
+    Load([&](GameObject& root) {
+        auto add = [&root](const char* object, RectF rect, const char* words) -> Text& {
+            auto& o = root.AddChild(object);
+            o.Rect().SetAnchors({0, 0}, {0, 0}).SetPivot({0, 0}).SetAnchoredPosition({rect.x, rect.y});
+            o.Rect().SetSizeDelta({rect.width, rect.height});
+            return o.AddComponent<Text>(words, 20);
+        };
+        small = &add("Small", {0, 0, 300, 60}, "tiny");
+        small->SetFontSize(6);
+        name = &add("Name", {0, 100, 100, 20}, "Wolfgang Svyatoslavich");
+        name->SetEllipsis(true);
+        plain = &add("Plain", {0, 200, 100, 20}, "Wolfgang Svyatoslavich");
+    });
+    (void)engine.Look(); // lays the screen out
+    EXPECT_EQ(small->ShownSizePixels(), Text::MinimumReadablePixels);
+    EXPECT_TRUE(small->Fits());
+    // Neither name fits whole; the one that may be shortened is, and then fits.
+    EXPECT_FALSE(plain->Fits());
+    EXPECT_TRUE(name->Fits());
+    RecordingRenderer renderer;
+    engine.SetTextMeasurer(&renderer);
+    engine.Draw(renderer);
+    bool sawShortened = false;
+    for (const auto& drawn : renderer.texts)
+        if (drawn.utf8.ends_with("\u2026")) {
+            sawShortened = true;
+            EXPECT_EQ(drawn.utf8.rfind("Wolf", 0), 0u) << drawn.utf8;
+        }
+    EXPECT_TRUE(sawShortened);
+}
+
+TEST(EstimatingTextMeasurer, AWordWiderThanTheBoxMeasuresItsWholeWidth) {
+    EstimatingTextMeasurer measure;
+    // Ten code points of 10 pixels each: wrapped into 60 pixels it would have to break in the word.
+    EXPECT_GT(measure.Measure("Wolfgangov", {20, false}, 60).widthPixels, 60);
+    EXPECT_LE(measure.Measure("Wolf gangov", {20, false}, 60).widthPixels, 60);
+}
+
+} // namespace
+} // namespace zk::platform::testing
