@@ -81,6 +81,7 @@ GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightU
     dim.SetColor(theme::Dim);
     GameObject& card = layer.AddChild(name + " Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {theme::ReferenceWidth - 2 * theme::Margin, cardHeightUnits});
+    card.AddComponent<FitParentWidth>(theme::ReferenceWidth - 2 * theme::Margin, theme::Margin);
     card.AddComponent<CardBox>(theme::Card, theme::CardRadius);
     auto& stack =
         card.AddComponent<StackLayout>(StackLayout::Axis::Column, theme::Gap, StackLayout::Align::Center);

@@ -104,4 +104,13 @@ void GridLayout::Arrange() {
     }
 }
 
+void FitParentWidth::Fit() {
+    const GameObject* parent = Object().Parent();
+    if (!parent || parent->PixelsPerUnit() <= 0) return;
+    const float room = parent->ScreenRect().width / parent->PixelsPerUnit() - 2 * margin;
+    const float width = room > 0 ? std::min(widest, room) : widest;
+    auto& rect = Object().Rect();
+    if (rect.SizeDelta().x != width) rect.SetSizeDelta({width, rect.SizeDelta().y});
+}
+
 } // namespace zk::ui

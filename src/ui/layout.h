@@ -39,6 +39,19 @@ private:
     float Signature() const;
 };
 
+// Keeps its object at most `widestUnits` wide and no wider than its parent less `marginUnits` on each
+// side: a card made for the reference width, on a screen narrower than that.
+class FitParentWidth : public platform::Behaviour {
+public:
+    FitParentWidth(float widestUnits, float marginUnits) : widest(widestUnits), margin(marginUnits) {}
+    void Awake() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit();
+    float widest, margin;
+};
+
 class GridLayout : public platform::Behaviour {
 public:
     GridLayout(int columns, platform::Vec2 cellUnits, platform::Vec2 spacingUnits)

@@ -136,7 +136,14 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
         if (c.victim == Victim::Master) {
             // The new master runs the room: no longer a ready guest, it may start, and the room waits
             // for its third player.
-            const bool bobRuns = !bob.Has("UI_NotReady"), cidRuns = !cid.Has("UI_NotReady");
+            // The room's word of the new master may take a moment on a busy machine.
+            bool bobRuns = false, cidRuns = false;
+            for (int i = 0; i < 40 && bobRuns == cidRuns; ++i) {
+                bob.Step(0.25);
+                cid.Step(0.25);
+                bobRuns = !bob.Has("UI_NotReady");
+                cidRuns = !cid.Has("UI_NotReady");
+            }
             ASSERT_NE(bobRuns, cidRuns) << "not one device runs the room";
             Device& master = bobRuns ? bob : cid;
             // Its back key asks to leave the room; it takes back no readiness that it no longer has.

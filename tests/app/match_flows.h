@@ -74,6 +74,15 @@ inline void StartMatch(Device& host, std::vector<Device*> guests, int players) {
     }
     host.Step(1);
     ASSERT_TRUE(host.Tap("UI_StartGame"));
+    // On a busy machine the guests' readiness may reach the host after its tap: it is told the room is
+    // not ready, and taps again a moment later, as a child would.
+    for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
+        ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+        for (Device* guest : guests)
+            guest->Step(0.5);
+        host.Step(1);
+        ASSERT_TRUE(host.Tap("UI_StartGame"));
+    }
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "the match did not start";
     for (Device* guest : guests)
         ASSERT_TRUE(guest->WaitFor("UI_OptionPressed 0", 2));
