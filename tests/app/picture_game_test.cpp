@@ -1,11 +1,13 @@
 // The picture game played as a child plays it: by taps on what the screen shows, reading each sum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/profile/player_data_file.h"
@@ -302,6 +304,47 @@ TEST(PictureGame, AFreshPictureDropsCellsLeftInItsProgress) {
     EXPECT_EQ(saved->Images[3].ViewData.size(), 1u);
     EXPECT_EQ(std::set<int>(saved->Images[3].ViewData.begin(), saved->Images[3].ViewData.end()),
               Puzzle().Mask().Opened());
+}
+
+// The two numbers of a shown sum of two operands, in the order shown.
+std::pair<int, int> Operands(const std::string& sum) {
+    std::istringstream in(sum);
+    std::pair<int, int> numbers;
+    char sign = 0;
+    in >> numbers.first >> sign >> numbers.second;
+    return numbers;
+}
+
+TEST(PictureGame, NeighbouringRulesDrawNumbersOfTheirOwn) {
+    // Level 1 alternates "A + B" (row 0) and "A - B" (row 1) over the same operands; were the two rules
+    // to share one random sequence, every difference would repeat the numbers of the sum before it.
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(5);
+    model.DifficultyLevel = 1;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    int pairs = 0, repeated = 0;
+    std::pair<int, int> sum;
+    bool sumShown = false;
+    for (int i = 0; i < 24; ++i) {
+        const std::string shown = game.Text("Example");
+        const auto numbers = Operands(shown);
+        if (shown.find('+') != std::string::npos) {
+            sum = numbers;
+            sumShown = true;
+        } else if (sumShown) {
+            ++pairs;
+            if (numbers == std::pair(std::max(sum.first, sum.second), std::min(sum.first, sum.second)))
+                ++repeated;
+            sumShown = false;
+        }
+        play.Answer(true);
+        play.Settle();
+    }
+    EXPECT_GE(pairs, 10);
+    EXPECT_LE(repeated, 2) << "of " << pairs << " differences";
 }
 
 TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
