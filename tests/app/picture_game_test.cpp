@@ -10,10 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "arithmetic/puzzle_math_object.h"
+#include "core/profile/player_data.h"
 #include "core/profile/player_data_file.h"
 #include "core/text/formatter.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
+#include "play/single/example_control.h"
 #include "play/single/puzzle_control.h"
 #include "run_program.h"
 #include "sum_reader.h"
@@ -345,6 +348,49 @@ TEST(PictureGame, NeighbouringRulesDrawNumbersOfTheirOwn) {
     }
     EXPECT_GE(pairs, 10);
     EXPECT_LE(repeated, 2) << "of " << pairs << " differences";
+}
+
+TEST(PictureGame, ASpentPoolClearsTheStoredLevelCountsAsWell) {
+    // 21 right answers to row 9 are stored: one more raises level 9. The child then answers every sum of
+    // the older rules right and every one of row 9 wrong, which counts toward neither step, into the next
+    // pool: its counts start from 0 again, and so must the stored ones, or a reopened game steps up at once.
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(8);
+    model.DifficultyLevel = 9;
+    model.DifficultyCorrectCount = 21;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    const auto newestRule = [] {
+        auto* presenter = platform::GameObject::Find("Canvas/Game/Presenter");
+        return presenter && presenter->GetComponent<ExampleControl>()->Current().Level == 9;
+    };
+    {
+        TestGame game(Options(data.Path()));
+        PictureGame play(game);
+        game.Wait(Seconds(1.5));
+        for (int i = 0; i < PuzzleMathObject::POOL_SIZE; ++i) {
+            play.Answer(!newestRule());
+            play.Settle();
+        }
+        game.Close();
+    }
+    auto saved = PlayerDataFile::LoadData(ProfileFile(data));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->DifficultyLevel, 9);
+    EXPECT_EQ(saved->DifficultyCorrectCount, 0);
+
+    saved->Ticket = WithTicket(8).Ticket;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), *saved));
+    TestGame again(Options(data.Path()));
+    PictureGame play(again);
+    again.Wait(Seconds(1.5));
+    while (!newestRule()) {
+        play.Answer(true);
+        play.Settle();
+    }
+    play.Answer(true);
+    play.Settle();
+    EXPECT_EQ(PlayerData::Data->DifficultyLevel(), 9);
+    EXPECT_EQ(PlayerData::Data->DifficultyCorrectCount(), 1);
 }
 
 TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
