@@ -199,6 +199,26 @@ TEST(MenuFlow, TheDaysListShowsTheDifficultyOfEveryLevelTheFirstIncluded) {
     }
 }
 
+TEST(MenuFlow, AStoredLanguageOutOfRangeStillGivesTheAwardsTheirTexts) {
+    // The award cards' texts are built in code in the player's language; a damaged language code is
+    // brought to the nearest one, so they never come out empty.
+    const auto description = [](int country, const char* device) {
+        pilot::TemporaryFolder data;
+        EXPECT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed(country)));
+        TestGame game(Options(data.Path(), device));
+        Start(game);
+        EXPECT_TRUE(Go(game, "Results"));
+        EXPECT_TRUE(Go(game, "ResultsAchievements"));
+        EXPECT_TRUE(Go(game, "Preview 1"));
+        return game.TextOf("Description").value_or("");
+    };
+    const std::string english = description(1, "ru"), russian = description(0, "en");
+    ASSERT_FALSE(english.empty());
+    ASSERT_NE(english, russian);
+    EXPECT_EQ(description(7, "ru"), english);
+    EXPECT_EQ(description(-4, "ru"), russian); // none chosen: the device's language
+}
+
 TEST(MenuFlow, QuickTapsAndBackKeysNeverLeaveAHalfShownScreen) {
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
