@@ -99,9 +99,10 @@ std::vector<LessonRun> Runs() {
          [](Lessons& l) {
              l.Right(3);
              l.Answer(true, 61);
-             const std::string clock = l.game.Text("Clock");
+             // Behind the question the clock shows the next sum's time, from zero, and holds it.
+             EXPECT_EQ(l.game.Text("Clock"), "00:00");
              l.game.Wait(Seconds(5));
-             EXPECT_EQ(l.game.Text("Clock"), clock); // the question holds the clock
+             EXPECT_EQ(l.game.Text("Clock"), "00:00");
              l.Asked("SUM IS TOO COMPLEX?", false);
              l.Right(2);
              EXPECT_EQ(l.Row(), 8);
