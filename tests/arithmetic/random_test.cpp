@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -139,9 +140,8 @@ TEST(PlatformRandom, GeneratorsMadeWithinOneTickDrawApartAndAReseedRepeatsThem) 
     auto clock = std::make_shared<platform::ManualClock>(638000000000000000);
     platform::Clock::Use(clock);
     const auto draws = [](auto next) {
-        std::vector<int> v;
-        for (int i = 0; i < 16; ++i)
-            v.push_back(next());
+        std::vector<int> v(16);
+        std::generate(v.begin(), v.end(), next);
         return v;
     };
     // The first of each kind made, then a second made at once.
