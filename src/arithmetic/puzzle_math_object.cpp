@@ -94,8 +94,8 @@ void PuzzleMathObject::InitializeLevel(std::int32_t lastKnownIndex) {
 
 ExampleResult PuzzleMathObject::NextExample() {
     ExpectedDistributionResult r = Current().NextRuleIndex(false, 0);
-    const bool spent = r.Index == -1 || currentPoolIndex++ == POOL_SIZE;
-    if (spent) {
+    startedPool = r.Index == -1 || currentPoolIndex++ == POOL_SIZE;
+    if (startedPool) {
         // This example is the first of the new pool.
         InitializeLevel(1);
         r = Current().NextRuleIndex(false, 0);

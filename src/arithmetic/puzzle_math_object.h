@@ -36,6 +36,8 @@ public:
     // The counts of the current level carried over from the profile when a game starts.
     void CorrectCount(std::int32_t count) { correctCount = count; }
     void IncorrectCount(std::int32_t count) { incorrectCount = count; }
+    // The example last handed out began a new pool: both counts went back to 0.
+    bool StartedPool() const { return startedPool; }
     std::int32_t TotalCorrectPoolCount() const { return totalCorrectPoolCount; }
     std::int32_t TotalIncorrectPoolCount() const { return totalIncorrectPoolCount; }
 
@@ -53,6 +55,7 @@ private:
     std::int32_t correctCount = 0;
     std::int32_t incorrectCount = 0;
     std::int32_t currentPoolIndex = 0;
+    bool startedPool = false;
 };
 
 } // namespace zk

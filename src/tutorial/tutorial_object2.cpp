@@ -37,9 +37,9 @@ void TutorialObject2::SolveExample(bool correct, double seconds) {
     }
     if (!correct) {
         currentRuleIncorecctRowCount += 1;
-        // At least, not exactly: a restarted run inherits the count, and one that ended on four wrong
-        // answers must not go on past them unchecked.
-        if (currentRuleIncorecctRowCount >= WrongAnswersToEnd) {
+        // Exactly four: a restarted run inherits the count, and after a run that ended on four wrong
+        // answers only a right one starts it again, so that four new wrong answers end the new run.
+        if (currentRuleIncorecctRowCount == WrongAnswersToEnd) {
             GameEventManager::Event_EndGame();
             return;
         }

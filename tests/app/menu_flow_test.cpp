@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "arithmetic/rules/rule_data.h"
 #include "core/helpers/game_object_extension.h"
 #include "core/text/locale_info.h"
 #include "menu_fixture.h"
@@ -159,6 +160,63 @@ TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
     Back(game);
     EXPECT_EQ(ModeOf(), M::Results);
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+TEST(MenuFlow, TheDaysListShowsTheDifficultyOfEveryLevelTheFirstIncluded) {
+    // Days played at level 0 show that row's difficulty, as the statistics card does, not "-". With
+    // ZK_SHOT_DIR set, the list is drawn into that folder in both languages.
+    for (const int country : {1, 0}) {
+        SCOPED_TRACE(country);
+        PlayerModel model = Settled(country);
+        const auto today = DayOf(*pilot::ParseLocalTime(Now));
+        model.Stats.clear();
+        for (const int level : {0, 40}) {
+            StatisticsModel row;
+            row.Index = static_cast<int>(model.Stats.size());
+            row.Since = today - (2 - row.Index) * TicksPerDay;
+            row.TotalCount = 12;
+            row.CorrectCount = 9;
+            row.DifficultyLevel = level;
+            model.Stats.push_back(row);
+        }
+        pilot::TemporaryFolder data;
+        ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), model));
+        TestGame game(Options(data.Path()));
+        Start(game);
+        ASSERT_TRUE(Go(game, "Results"));
+        ASSERT_TRUE(Go(game, "ResultsStats"));
+        if (const char* folder = std::getenv("ZK_SHOT_DIR"))
+            game.Shot(std::filesystem::path(folder) / ("days-" + std::to_string(country) + ".png"));
+        std::vector<std::string> shown;
+        for (const auto& text : game.Screen().texts)
+            if (text.name == "Difficulty" && text.path.find("Stats List") != std::string::npos)
+                shown.push_back(text.text);
+        // Today first, then the stored days, newest first.
+        const auto& rules = RuleData::Data();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[1], std::to_string(rules[40].Difficulty()));
+        EXPECT_EQ(shown[2], std::to_string(rules[0].Difficulty()));
+    }
+}
+
+TEST(MenuFlow, AStoredLanguageOutOfRangeStillGivesTheAwardsTheirTexts) {
+    // The award cards' texts are built in code in the player's language; a damaged language code is
+    // brought to the nearest one, so they never come out empty.
+    const auto description = [](int country, const char* device) {
+        pilot::TemporaryFolder data;
+        EXPECT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed(country)));
+        TestGame game(Options(data.Path(), device));
+        Start(game);
+        EXPECT_TRUE(Go(game, "Results"));
+        EXPECT_TRUE(Go(game, "ResultsAchievements"));
+        EXPECT_TRUE(Go(game, "Preview 1"));
+        return game.TextOf("Description").value_or("");
+    };
+    const std::string english = description(1, "ru"), russian = description(0, "en");
+    ASSERT_FALSE(english.empty());
+    ASSERT_NE(english, russian);
+    EXPECT_EQ(description(7, "ru"), english);
+    EXPECT_EQ(description(-4, "ru"), russian); // none chosen: the device's language
 }
 
 TEST(MenuFlow, QuickTapsAndBackKeysNeverLeaveAHalfShownScreen) {

@@ -1,17 +1,22 @@
 // The picture game played as a child plays it: by taps on what the screen shows, reading each sum.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "arithmetic/puzzle_math_object.h"
+#include "core/profile/player_data.h"
 #include "core/profile/player_data_file.h"
 #include "core/text/formatter.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
+#include "play/single/example_control.h"
 #include "play/single/puzzle_control.h"
 #include "run_program.h"
 #include "sum_reader.h"
@@ -302,6 +307,90 @@ TEST(PictureGame, AFreshPictureDropsCellsLeftInItsProgress) {
     EXPECT_EQ(saved->Images[3].ViewData.size(), 1u);
     EXPECT_EQ(std::set<int>(saved->Images[3].ViewData.begin(), saved->Images[3].ViewData.end()),
               Puzzle().Mask().Opened());
+}
+
+// The two numbers of a shown sum of two operands, in the order shown.
+std::pair<int, int> Operands(const std::string& sum) {
+    std::istringstream in(sum);
+    std::pair<int, int> numbers;
+    char sign = 0;
+    in >> numbers.first >> sign >> numbers.second;
+    return numbers;
+}
+
+TEST(PictureGame, NeighbouringRulesDrawNumbersOfTheirOwn) {
+    // Level 1 alternates "A + B" (row 0) and "A - B" (row 1) over the same operands; were the two rules
+    // to share one random sequence, every difference would repeat the numbers of the sum before it.
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(5);
+    model.DifficultyLevel = 1;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    int pairs = 0, repeated = 0;
+    std::pair<int, int> sum;
+    bool sumShown = false;
+    for (int i = 0; i < 24; ++i) {
+        const std::string shown = game.Text("Example");
+        const auto numbers = Operands(shown);
+        if (shown.find('+') != std::string::npos) {
+            sum = numbers;
+            sumShown = true;
+        } else if (sumShown) {
+            ++pairs;
+            if (numbers == std::pair(std::max(sum.first, sum.second), std::min(sum.first, sum.second)))
+                ++repeated;
+            sumShown = false;
+        }
+        play.Answer(true);
+        play.Settle();
+    }
+    EXPECT_GE(pairs, 10);
+    EXPECT_LE(repeated, 2) << "of " << pairs << " differences";
+}
+
+TEST(PictureGame, ASpentPoolClearsTheStoredLevelCountsAsWell) {
+    // 21 right answers to row 9 are stored: one more raises level 9. The child then answers every sum of
+    // the older rules right and every one of row 9 wrong, which counts toward neither step, into the next
+    // pool: its counts start from 0 again, and so must the stored ones, or a reopened game steps up at once.
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(8);
+    model.DifficultyLevel = 9;
+    model.DifficultyCorrectCount = 21;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+    const auto newestRule = [] {
+        auto* presenter = platform::GameObject::Find("Canvas/Game/Presenter");
+        return presenter && presenter->GetComponent<ExampleControl>()->Current().Level == 9;
+    };
+    {
+        TestGame game(Options(data.Path()));
+        PictureGame play(game);
+        game.Wait(Seconds(1.5));
+        for (int i = 0; i < PuzzleMathObject::POOL_SIZE; ++i) {
+            play.Answer(!newestRule());
+            play.Settle();
+        }
+        game.Close();
+    }
+    auto saved = PlayerDataFile::LoadData(ProfileFile(data));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->DifficultyLevel, 9);
+    EXPECT_EQ(saved->DifficultyCorrectCount, 0);
+
+    saved->Ticket = WithTicket(8).Ticket;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), *saved));
+    TestGame again(Options(data.Path()));
+    PictureGame play(again);
+    again.Wait(Seconds(1.5));
+    while (!newestRule()) {
+        play.Answer(true);
+        play.Settle();
+    }
+    play.Answer(true);
+    play.Settle();
+    EXPECT_EQ(PlayerData::Data->DifficultyLevel(), 9);
+    EXPECT_EQ(PlayerData::Data->DifficultyCorrectCount(), 1);
 }
 
 TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {

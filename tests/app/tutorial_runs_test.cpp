@@ -99,9 +99,10 @@ std::vector<LessonRun> Runs() {
          [](Lessons& l) {
              l.Right(3);
              l.Answer(true, 61);
-             const std::string clock = l.game.Text("Clock");
+             // Behind the question the clock shows the next sum's time, from zero, and holds it.
+             EXPECT_EQ(l.game.Text("Clock"), "00:00");
              l.game.Wait(Seconds(5));
-             EXPECT_EQ(l.game.Text("Clock"), clock); // the question holds the clock
+             EXPECT_EQ(l.game.Text("Clock"), "00:00");
              l.Asked("SUM IS TOO COMPLEX?", false);
              l.Right(2);
              EXPECT_EQ(l.Row(), 8);
@@ -169,6 +170,21 @@ std::vector<LessonRun> Runs() {
              ASSERT_TRUE(Go(l.game, "UI_ExitMenu"));
          },
          8, true},
+        {"a run ended on four wrong answers, restarted: it goes on past wrong answers until a right one "
+         "starts the count again",
+         [](Lessons& l) {
+             l.Wrong(4);
+             ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
+             l.Asked("RESTART LEARNING?", true);
+             l.Wrong(2);
+             EXPECT_TRUE(l.Shows("UI_PauseGame"));
+             EXPECT_EQ(l.game.Text("Example Number"), "3");
+             l.Right(1);
+             l.Wrong(4);
+             EXPECT_EQ(l.Value("Total"), "7");
+             ASSERT_TRUE(Go(l.game, "UI_ExitMenu"));
+         },
+         1, true},
         {"leaving by the leave question, even after an ended run, hands nothing over",
          [](Lessons& l) {
              l.Wrong(4);

@@ -1,8 +1,12 @@
 #include "core/random/predef_random.h"
 #include "core/random/rnd_generator.h"
+#include "platform/system/clock.h"
+#include "platform/system/platform_random.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 using namespace zk;
@@ -127,4 +131,37 @@ TEST(RndGenerator, PlatformHalfExcludesMaxAndLeavesSeedAlone) {
         ASSERT_LE(g.Next(true), 2147483646);
     }
     EXPECT_EQ(g.Seed(), 77u);
+}
+
+// Generators made together, as the rule table makes its 262 while the clock stands still (it always
+// does on the pilot's clock, and often does within one tick of a real one), each draw a sequence of
+// their own; starting the seed source over from one seed repeats them all, as --random-seed does.
+TEST(PlatformRandom, GeneratorsMadeWithinOneTickDrawApartAndAReseedRepeatsThem) {
+    auto clock = std::make_shared<platform::ManualClock>(638000000000000000);
+    platform::Clock::Use(clock);
+    const auto draws = [](auto next) {
+        std::vector<int> v(16);
+        std::generate(v.begin(), v.end(), next);
+        return v;
+    };
+    // The first of each kind made, then a second made at once.
+    const auto run = [&] {
+        RndGenerator a, b;
+        auto c = platform::PlatformRandom::FromClock();
+        auto d = platform::PlatformRandom::FromClock();
+        return std::vector{draws([&] { return a.Next(0, 1000, true); }),
+                           draws([&] { return b.Next(0, 1000, true); }), draws([&] { return c.Next(1000); }),
+                           draws([&] { return d.Next(1000); })};
+    };
+    const auto first = run();
+    EXPECT_NE(first[0], first[1]);
+    EXPECT_NE(first[2], first[3]);
+
+    platform::PlatformRandom::Reseed(5);
+    const auto seeded = run();
+    EXPECT_NE(seeded[0], seeded[1]);
+    EXPECT_NE(seeded[2], seeded[3]);
+    platform::PlatformRandom::Reseed(5);
+    EXPECT_EQ(run(), seeded);
+    platform::Clock::Use(nullptr);
 }

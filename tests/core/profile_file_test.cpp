@@ -307,6 +307,7 @@ TEST_F(ProfileFileTest, VersionFourResetsTheRatingOnly) {
 
 TEST_F(ProfileFileTest, StoredIndexesAreBroughtIntoRangeAndTheRestKept) {
     PlayerModel bad = Busy();
+    bad.CountryCode = 9;
     bad.TimerSpan = 9;
     bad.DifficultyLevel = -3;
     bad.UserLevel = 40;
@@ -327,6 +328,7 @@ TEST_F(ProfileFileTest, StoredIndexesAreBroughtIntoRangeAndTheRestKept) {
 
     const auto m = ProfileStream::Read(ProfileStream::Write(bad), 6);
     ASSERT_TRUE(m);
+    EXPECT_EQ(m->CountryCode, 1);
     EXPECT_EQ(m->TimerSpan, 2);
     EXPECT_EQ(m->DifficultyLevel, 0);
     EXPECT_EQ(m->UserLevel, 14);

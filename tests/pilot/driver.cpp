@@ -84,8 +84,8 @@ Driver::Driver(DriverOptions options) {
 
     clock = std::make_shared<platform::ManualClock>(options.now ? *options.now : platform::Clock::LocalNow());
     platform::Clock::Use(clock);
-    platform::PlatformRandom::SetSeedOffset(
-        options.randomSeed ? *options.randomSeed : static_cast<std::int32_t>(std::random_device{}()));
+    platform::PlatformRandom::Reseed(options.randomSeed ? static_cast<std::uint64_t>(*options.randomSeed)
+                                                        : std::random_device{}());
     platform::DebugLog::ClearFailures();
     platform::Analytics::ClearSent();
 

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "app/instance_lock.h"
+#include "core/profile/player_data_file.h"
+#include "driver.h"
 #include "run_program.h"
 
 namespace zk::pilot {
@@ -49,6 +51,32 @@ TEST(PilotProgram, AnswersEachLineAndEndsWithItsInput) {
     EXPECT_EQ(answers[1], json::object());
     EXPECT_TRUE(answers[2].contains("error"));
     EXPECT_EQ(answers[3]["failures"], json::array());
+}
+
+TEST(PilotProgram, TheSameRandomSeedRepeatsARun) {
+    // A picture resumed at level 1: its sums and their options come from many platform generators.
+    PlayerModel model;
+    model.Initialized = true;
+    model.DifficultyLevel = 1;
+    model.Ticket.IsValid = true;
+    model.Ticket.IsSinglePlayer = true;
+    model.Ticket.PuzzleIndex = 0;
+    model.Ticket.Since = *ParseLocalTime("2027-03-05T10:00:00");
+    const auto play = [&](const std::string& seed) {
+        TemporaryFolder data;
+        EXPECT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, model));
+        const auto result = RunProgram(
+            Pilot({"--data-dir", data.Path().string(), "--now", "2027-03-05T10:00:00", "--random-seed", seed},
+                  "step 1.5\nlook\n"));
+        EXPECT_EQ(result.exitCode, 0) << result.error;
+        const auto answers = JsonLines(result.out);
+        EXPECT_EQ(answers.size(), 2u);
+        return answers.empty() ? json() : answers.back();
+    };
+    const json first = play("5");
+    ASSERT_EQ(first["scene"], "PlayLocal");
+    EXPECT_EQ(play("5"), first);
+    EXPECT_NE(play("6"), first);
 }
 
 TEST(PilotProgram, CloseEndsAtOnceWithSuccess) {

@@ -79,11 +79,18 @@ TEST_F(Pacing, FourWrongInARowEndTheRunAndARestartInheritsThem) {
     EXPECT_EQ(Answer(false), (Events{"end"}));
     EXPECT_EQ(pacing.RuleIndex(), 1);
 
-    // A restart keeps the run of wrong answers: the next wrong one ends the new run at once.
+    // A restart keeps the run of wrong answers, past four: more wrong ones go on, and after a right one
+    // four new wrong ones end the new run.
     profile.TutorialTotalCount = 0;
     pacing.Initialize(100);
     EXPECT_EQ(pacing.Step(), 0);
+    EXPECT_EQ(Answer(false), (Events{"unblock", "complete"}));
+    Answer(true);
+    Answer(false);
+    Answer(false);
+    Answer(false);
     EXPECT_EQ(Answer(false), (Events{"end"}));
+    EXPECT_EQ(pacing.RuleIndex(), 1);
 }
 
 TEST_F(Pacing, TheHundredthAnswerEndsTheRunWithoutMovingOn) {

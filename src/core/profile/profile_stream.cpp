@@ -729,6 +729,8 @@ bool ProfileStream::Migrate(PlayerModel& m, std::vector<std::optional<ImageModel
 }
 
 void ProfileStream::BringIntoRange(PlayerModel& m) {
+    // -1 none chosen, 0 Russian, 1 English: any other value would find no language for the texts.
+    m.CountryCode = Clamp(m.CountryCode, -1, 1);
     m.TimerSpan = Clamp(m.TimerSpan, 0, PlayerModel::TimerSpanCount - 1);
     m.DifficultyLevel = Clamp(m.DifficultyLevel, 0, RuleRowCount - 1);
     m.UserLevel = Clamp(m.UserLevel, 0, UserLevelCount - 1);

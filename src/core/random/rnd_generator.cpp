@@ -16,7 +16,7 @@ std::int32_t Uniform(Engine& engine, std::int32_t min, std::int32_t max) {
 
 } // namespace
 
-// SplitMix64: one add and a mix a draw; any clock seed gives a full-quality sequence.
+// SplitMix64: one add and a mix a draw; any seed gives a full-quality sequence.
 RndGenerator::ClockEngine::result_type RndGenerator::ClockEngine::operator()() {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -24,8 +24,7 @@ RndGenerator::ClockEngine::result_type RndGenerator::ClockEngine::operator()() {
     return z ^ (z >> 31);
 }
 
-RndGenerator::RndGenerator(std::uint64_t seed)
-    : platform(static_cast<std::uint32_t>(platform::PlatformRandom::ClockSeed())) {
+RndGenerator::RndGenerator(std::uint64_t seed) : platform(platform::PlatformRandom::NextSeed()) {
     if (seed != 0) predef.Seed(seed);
 }
 

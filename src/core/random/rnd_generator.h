@@ -23,8 +23,9 @@ public:
     std::int32_t Next(std::int32_t min, std::int32_t max, bool localRandom);
 
 private:
-    // The platform half: a small engine seeded from the clock as the platform's generator is. A rule's
-    // options build a generator for every example, so seeding must cost next to nothing.
+    // The platform half: a small engine seeded from the platform's one seed source, so no two generators
+    // share a sequence. A rule's options build a generator for every example, so seeding must cost next
+    // to nothing.
     class ClockEngine {
     public:
         using result_type = std::uint64_t;

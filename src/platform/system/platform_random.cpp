@@ -1,22 +1,54 @@
 #include "platform/system/platform_random.h"
 
+#include <mutex>
+
 #include "platform/system/clock.h"
 
 namespace zk::platform {
 namespace {
-std::int32_t seedOffset = 0;
+
+// The seeds are the outputs of one SplitMix64 stream: its step is a bijection of a counter, so no
+// seed is handed out twice before 2^64 of them.
+struct SeedSource {
+    std::mutex lock;
+    bool started = false;
+    std::uint64_t state = 0;
+};
+
+SeedSource& Source() {
+    static SeedSource source;
+    return source;
 }
 
-PlatformRandom::PlatformRandom(std::int32_t seed) : engine(static_cast<std::uint32_t>(seed)) {}
-
-PlatformRandom PlatformRandom::FromClock() { return PlatformRandom(ClockSeed()); }
-
-std::int32_t PlatformRandom::ClockSeed() {
-    const auto low = static_cast<std::uint32_t>(static_cast<std::uint64_t>(Clock::LocalNow()) & 0xFFFFFFFFu);
-    return static_cast<std::int32_t>(low + static_cast<std::uint32_t>(seedOffset));
+std::uint64_t Mix(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
 }
 
-void PlatformRandom::SetSeedOffset(std::int32_t offset) { seedOffset = offset; }
+} // namespace
+
+PlatformRandom::PlatformRandom(std::uint64_t seed) : engine(seed) {}
+
+PlatformRandom PlatformRandom::FromClock() { return PlatformRandom(NextSeed()); }
+
+std::uint64_t PlatformRandom::NextSeed() {
+    SeedSource& source = Source();
+    const std::scoped_lock guard(source.lock);
+    if (!source.started) {
+        source.state = static_cast<std::uint64_t>(Clock::LocalNow());
+        source.started = true;
+    }
+    source.state += 0x9E3779B97F4A7C15ull;
+    return Mix(source.state);
+}
+
+void PlatformRandom::Reseed(std::uint64_t seed) {
+    SeedSource& source = Source();
+    const std::scoped_lock guard(source.lock);
+    source.state = seed;
+    source.started = true;
+}
 
 int PlatformRandom::Next() { return Next(0, 2147483647); }
 int PlatformRandom::Next(int max) { return Next(0, max); }

@@ -8,22 +8,25 @@ namespace zk::platform {
 
 class PlatformRandom {
 public:
-    explicit PlatformRandom(std::int32_t seed);
-    // A generator seeded from the low 32 bits of the local clock's ticks (plus the run's seed offset).
+    // A generator of its own, seeded from the process's one source (below).
     static PlatformRandom FromClock();
-    // The seed FromClock would use now: for generators that keep a lighter engine of their own.
-    static std::int32_t ClockSeed();
+
+    // The source of every platform generator's seed: each call gives a seed that no other call of the
+    // process gives, so generators made together, within one tick of the clock, never share a sequence.
+    // It starts from the local clock's ticks at its first use.
+    static std::uint64_t NextSeed();
+    // Starts the source over from a fixed seed, so that a whole run (--random-seed) repeats.
+    static void Reseed(std::uint64_t seed);
 
     int Next();                 // 0 to 2147483646
     int Next(int max);          // 0 up to max, max excluded
     int Next(int min, int max); // min up to max, max excluded
     double NextDouble();        // 0 up to 1, 1 excluded
 
-    // Added to every clock seed, so that a run with --random-seed repeats while the clock moves.
-    static void SetSeedOffset(std::int32_t offset);
-
 private:
-    std::mt19937 engine;
+    explicit PlatformRandom(std::uint64_t seed);
+    // 64-bit seeding: every distinct seed of the source gives a distinct engine state.
+    std::mt19937_64 engine;
 };
 
 } // namespace zk::platform

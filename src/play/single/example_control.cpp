@@ -1,6 +1,7 @@
 #include "play/single/example_control.h"
 
 #include "core/events/game_event_manager.h"
+#include "core/profile/player_data.h"
 
 namespace zk {
 namespace {
@@ -35,6 +36,11 @@ void ExampleControl::OnDisable() {
 void ExampleControl::ShowNext() {
     if (!puzzleIsIncomplete) return;
     exampleResult = exampleMathManager->NextExample();
+    // The profile keeps the same counts for the next game, so they start again with the pool's.
+    if (exampleMathManager->StartedPool() && PlayerData::Data) {
+        PlayerData::Data->SetDifficultyCorrectCount(0);
+        PlayerData::Data->SetDifficultyIncorrectCount(0);
+    }
     panel.Show(exampleResult);
 }
 

@@ -113,11 +113,17 @@ void ExampleTimerControl::OnDisable() {
 void ExampleTimerControl::RunFromZero() {
     currentTime = 0;
     isStopped = false;
+    // Shown at once: a question that opens with the new sum pauses the clock before its first tick.
+    Show();
 }
 
 void ExampleTimerControl::Update() {
     if (isStopped) return;
     currentTime += static_cast<float>(FrameSeconds());
+    Show();
+}
+
+void ExampleTimerControl::Show() {
     minutes = std::floor(currentTime / 60);
     seconds = std::min(std::fmod(currentTime, 60.0f), 59.0f);
     if (countdown) countdown->SetText(TwoDigits(minutes) + ":" + TwoDigits(seconds));

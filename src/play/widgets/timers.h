@@ -46,6 +46,7 @@ public:
 
 private:
     void RunFromZero();
+    void Show();
     bool isStopped = true;
     float minutes = 0, seconds = 0, currentTime = 0;
 };

@@ -417,7 +417,7 @@ void MainMenu::StatsPaginator_ItemUpdate(int index, GameObject& item) {
     SetMark(item, "CorrectPercentIcon", r.CorrectUp, false);
     const auto& rules = RuleData::Data();
     const int level = r.DifficultyLevel;
-    const int difficulty = level > 0 && level < static_cast<int>(rules.size())
+    const int difficulty = level >= 0 && level < static_cast<int>(rules.size())
                                ? rules[static_cast<std::size_t>(level)].Difficulty()
                                : 0;
     Write(item, "Difficulty", difficulty == 0 ? "-" : std::to_string(difficulty));
