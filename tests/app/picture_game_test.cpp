@@ -360,7 +360,7 @@ TEST(PictureGame, ASpentPoolClearsTheStoredLevelCountsAsWell) {
     model.DifficultyCorrectCount = 21;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
     const auto newestRule = [] {
-        auto* presenter = platform::GameObject::Find("Canvas/Game/Presenter");
+        auto* presenter = platform::GameObject::Find("Cameras/Canvas/Game/Presenter");
         return presenter && presenter->GetComponent<ExampleControl>()->Current().Level == 9;
     };
     {
@@ -383,10 +383,11 @@ TEST(PictureGame, ASpentPoolClearsTheStoredLevelCountsAsWell) {
     TestGame again(Options(data.Path()));
     PictureGame play(again);
     again.Wait(Seconds(1.5));
-    while (!newestRule()) {
+    for (int guard = 0; guard < 200 && !newestRule(); ++guard) {
         play.Answer(true);
         play.Settle();
     }
+    ASSERT_TRUE(newestRule()) << "no sum of row 9 in 200";
     play.Answer(true);
     play.Settle();
     EXPECT_EQ(PlayerData::Data->DifficultyLevel(), 9);
