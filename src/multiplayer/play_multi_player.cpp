@@ -150,7 +150,13 @@ void PlayMultiPlayer::Update() {
         UI_CloseAsk();
         break;
     case M::Lobby:
-        UI_AskLeaveLobby();
+        // The not-ready card keeps the lobby's mode: the key closes it, as its button does.
+        if (lobbyPanelControl &&
+            lobbyPanelControl->CurrentPanel() == static_cast<int>(LobbyPanelType::NotReady)) {
+            UI_CloseLobbyError();
+        } else {
+            UI_AskLeaveLobby();
+        }
         break;
     case M::LobbyInfo:
         UI_CloseInfo();
@@ -161,9 +167,14 @@ void PlayMultiPlayer::Update() {
     case M::LobbyNoPlayers:
         UI_LeaveLobby();
         break;
-    case M::LobbyError:
     case M::LobbyHelp:
         UI_CloseLobbyError();
+        break;
+    case M::LobbyError:
+    case M::CountdownError:
+    case M::PlayError:
+        // A lost room: the key leaves it, as the error panel's button does.
+        UI_NetworkErrorReset();
         break;
     case M::Playing:
         UI_PauseGame();
