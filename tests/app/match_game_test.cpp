@@ -157,6 +157,29 @@ TEST(MatchGame, NoServerShowsTheErrorAndTheWayBack) {
     EXPECT_EQ(lonely.Scene(), "Menu");
 }
 
+// A server that takes no more players: creating and joining say that it is busy, not that they failed.
+TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
+    RoomServer full({"--max-players", "1"});
+    Device first(full.address, Player("Zoë"), "en", 3);
+    EnterMatch(first, true); // its scene takes the one place
+    first.Step(1);
+    for (const bool create : {true, false}) {
+        Device lonely(full.address, Player("Ann"), "en", 1);
+        EnterMatch(lonely, create);
+        if (create) {
+            ASSERT_TRUE(lonely.Tap("UI_CreateMatch"));
+        } else {
+            for (char digit : std::string("12345"))
+                ASSERT_TRUE(lonely.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
+            ASSERT_TRUE(lonely.Tap("UI_JoinMatch"));
+        }
+        lonely.Step(3);
+        EXPECT_EQ(lonely.Text("Message"), "The game server is busy. Try again later.")
+            << (create ? "create" : "join");
+        EXPECT_TRUE(lonely.Failures().empty()) << lonely.Failures().front();
+    }
+}
+
 TEST(MatchGame, TheMasterLeavingDuringTheCountdownSendsTheOthersBackToTheLobby) {
     RoomServer server;
     Device host(server.address, Player("Ann"), "en", 1);
