@@ -1,6 +1,8 @@
 // Matches played by taps alone: one pilot process a device and a real room server, all on loopback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 #include "match_flows.h"
@@ -163,10 +165,16 @@ TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
     Device first(full.address, Player("Zoë"), "en", 3);
     EnterMatch(first, true); // its scene takes the one place
     first.Step(1);
-    for (const bool create : {true, false}) {
-        Device lonely(full.address, Player("Ann"), "en", 1);
-        EnterMatch(lonely, create);
-        if (create) {
+    struct Case {
+        const char* language;
+        bool create;
+        const char* message;
+    };
+    for (const Case c : {Case{"en", true, "The game server is busy. Try again later."},
+                         Case{"ru", false, "Игровой сервер занят. Попробуй позже."}}) {
+        Device lonely(full.address, Player("Ann"), c.language, 1);
+        EnterMatch(lonely, c.create);
+        if (c.create) {
             ASSERT_TRUE(lonely.Tap("UI_CreateMatch"));
         } else {
             for (char digit : std::string("12345"))
@@ -174,8 +182,12 @@ TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
             ASSERT_TRUE(lonely.Tap("UI_JoinMatch"));
         }
         lonely.Step(3);
-        EXPECT_EQ(lonely.Text("Message"), "The game server is busy. Try again later.")
-            << (create ? "create" : "join");
+        const std::string what = std::string(c.create ? "create" : "join") + "-" + c.language;
+        EXPECT_EQ(lonely.Text("Message"), c.message) << what;
+        if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
+            lonely.Command("shot " +
+                           (std::filesystem::path(folder) / ("match-server-busy-" + what + ".png")).string());
+        }
         EXPECT_TRUE(lonely.Failures().empty()) << lonely.Failures().front();
     }
 }
@@ -193,7 +205,7 @@ TEST(MatchGame, APlaceFreedInTheCountdownLeavesTheRoomItsSize) {
     RoomServer server;
     Device ann(server.address, Player("Ann"), "en", 1);
     Device bob(server.address, Player("Bob"), "en", 2);
-    Device cid(server.address, Player("Cid"), "en", 3);
+    Device cid(server.address, Player("Cid"), "ru", 3);
     const std::string code = CreateRoom(ann, 2);
     JoinRoom(bob, code);
     ASSERT_TRUE(bob.Tap("UI_StartGame"));
@@ -217,6 +229,13 @@ TEST(MatchGame, APlaceFreedInTheCountdownLeavesTheRoomItsSize) {
     ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
     ann.Step(1);
     EXPECT_EQ(ann.Text("Players"), "2 / 2");
+    if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
+        for (auto [device, name] : {std::pair{&ann, "en"}, std::pair{&cid, "ru"}}) {
+            device->Command("shot " + (std::filesystem::path(folder) /
+                                       ("match-" + std::string(name) + "-lobby-after-a-lone-match.png"))
+                                          .string());
+        }
+    }
     ASSERT_TRUE(cid.Tap("UI_StartGame"));
     ann.Step(1);
     ASSERT_TRUE(ann.Tap("UI_StartGame"));
