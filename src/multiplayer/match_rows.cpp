@@ -225,7 +225,12 @@ void NetworkAndLobbyRecordPlayerTypeControl::Update() {
     pending = false;
     Show(currentPlayerType);
     spentTime = 0;
-    if (pendingIntroduced) GameEventManager::Event_OnMatchPlayerIntroduced();
+    // A row lives for one entry into the room: its player is introduced once, whatever swaps follow
+    // (a new master's forced one, or one waited out while the lobby was hidden during a match).
+    if (pendingIntroduced && !introduced) {
+        introduced = true;
+        GameEventManager::Event_OnMatchPlayerIntroduced();
+    }
 }
 
 void NetworkAndLobbyRecordPlayerTypeControl::Show(LobbyRecordPlayerType playerType) {

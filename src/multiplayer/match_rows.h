@@ -101,6 +101,7 @@ private:
     LobbyRecordPlayerType currentPlayerType = LobbyRecordPlayerType::Default;
     double spentTime = 0;
     bool pending = false, pendingIntroduced = false;
+    bool introduced = false; // the local player's introduction has been raised
 };
 
 class PlayerInfoControl : public platform::Behaviour {

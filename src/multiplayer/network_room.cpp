@@ -600,7 +600,9 @@ platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
         const int f = static_cast<int>(std::floor(remaining));
         if (f != 0 && f != last) {
             last = f;
-            const int count = static_cast<int>(players.size());
+            // The prizes shown are those of the players who will start: a newcomer is not counted.
+            const auto count = static_cast<int>(std::count_if(
+                players.begin(), players.end(), [&](const NetworkPlayer* p) { return InCountdown(p); }));
             for (NetworkPlayer* p : std::vector<NetworkPlayer*>(players)) {
                 if (networkError) break;
                 if (Alive(p) && InCountdown(p)) p->CallRpcMatchCountdown(f, count);
@@ -622,12 +624,8 @@ platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
     if (starters.empty()) co_return;
     const int difficulty = MatchDifficulty(difficultyLevel, levels);
     const auto seed = SeedFromTicks(platform::Clock::LocalNow());
+    // The room keeps its size: only a player leaving the running match lowers it.
     const int count = static_cast<int>(starters.size());
-    if (count < maxPlayersCount) {
-        maxPlayersCount = count;
-        client->SetMaxPlayers(count);
-        ShowSettings(true);
-    }
     for (NetworkPlayer* p : players)
         p->ForgetResults();
     matchActive = true;

@@ -150,7 +150,13 @@ void PlayMultiPlayer::Update() {
         UI_CloseAsk();
         break;
     case M::Lobby:
-        UI_AskLeaveLobby();
+        // The not-ready card keeps the lobby's mode: the key closes it, as its button does.
+        if (lobbyPanelControl &&
+            lobbyPanelControl->CurrentPanel() == static_cast<int>(LobbyPanelType::NotReady)) {
+            UI_CloseLobbyError();
+        } else {
+            UI_AskLeaveLobby();
+        }
         break;
     case M::LobbyInfo:
         UI_CloseInfo();
@@ -161,9 +167,14 @@ void PlayMultiPlayer::Update() {
     case M::LobbyNoPlayers:
         UI_LeaveLobby();
         break;
-    case M::LobbyError:
     case M::LobbyHelp:
         UI_CloseLobbyError();
+        break;
+    case M::LobbyError:
+    case M::CountdownError:
+    case M::PlayError:
+        // A lost room: the key leaves it, as the error panel's button does.
+        UI_NetworkErrorReset();
         break;
     case M::Playing:
         UI_PauseGame();
@@ -424,26 +435,30 @@ platform::Routine PlayMultiPlayer::OnMatchReJoinResult(ReJoinMatchResult result)
 void PlayMultiPlayer::OnEvent_NetworkError(bool, int) {
     if (networkRoom) networkRoom->networkError = true;
     networkError = true;
+    // A server that refused this device for having players enough says it is busy.
+    const bool full = networkRoom && networkRoom->IsServerFull();
+    const auto createError = full ? CreatePanelType::ServerFull : CreatePanelType::Error;
+    const auto joinError = full ? JoinPanelType::ServerFull : JoinPanelType::Error;
     switch (menuMode) {
     case M::Create:
     case M::Creating:
-        if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Error);
+        if (createPanelControl) createPanelControl->ShowPanel(createError);
         if (createUIPanel) createUIPanel->SetInteractable(true);
         menuMode = M::CreateError;
         break;
     case M::Join:
     case M::Joining:
-        if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Error);
+        if (joinPanelControl) joinPanelControl->ShowPanel(joinError);
         if (joinUIPanel) joinUIPanel->SetInteractable(true);
         menuMode = M::JoinError;
         break;
     case M::MainAsked:
         // The ask stays open; once it closes, the back key closes the error panel behind it.
         if (FromCreate()) {
-            if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Error);
+            if (createPanelControl) createPanelControl->ShowPanel(createError);
             previousMenuMode = M::CreateError;
         } else {
-            if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Error);
+            if (joinPanelControl) joinPanelControl->ShowPanel(joinError);
             previousMenuMode = M::JoinError;
         }
         break;

@@ -177,5 +177,77 @@ TEST(MatchBackKeys, AnErrorBehindTheLeaveAskClosesAfterIt) {
     EXPECT_TRUE(ann.Failures().empty()) << ann.Failures().front();
 }
 
+// The server goes at some moment of a match; the host's back key then leaves the room as the error
+// panel's button does, never into a lobby that no longer has a room behind it.
+enum class LostIn { Lobby, Countdown, Play, AwardCards, Results };
+
+class MatchLostBackKeys : public ::testing::TestWithParam<LostIn> {};
+
+TEST_P(MatchLostBackKeys, TheBackKeyLeavesTheLostRoomLikeTheErrorButton) {
+    const LostIn moment = GetParam();
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "en", 1);
+    Device bob(server.address, Player("Bob"), "en", 2);
+    if (moment == LostIn::Lobby) {
+        JoinRoom(bob, CreateRoom(ann, 2));
+    } else if (moment == LostIn::Countdown) {
+        JoinRoom(bob, CreateRoom(ann, 2));
+        ASSERT_TRUE(bob.Tap("UI_StartGame"));
+        ann.Step(1);
+        ASSERT_TRUE(ann.Tap("UI_StartGame", 2));
+        ASSERT_TRUE(ann.Text("Match Countdown").has_value());
+    } else {
+        StartMatch(ann, {&bob}, 2);
+        if (moment != LostIn::Play) {
+            PlayAll(bob, 4);
+            PlayAll(ann, 0);
+            for (int i = 0; i < 40 && !ann.Has("UI_CloseAchievement"); ++i) {
+                ann.Step(0.5);
+                bob.Step(0.5);
+            }
+            ASSERT_TRUE(ann.Has("UI_CloseAchievement")) << "no place card for the winner";
+            if (moment == LostIn::Results) ToResults(ann);
+        }
+    }
+
+    server.Kill();
+    ann.Step(2);
+    bool deadLobby = false;
+    for (int i = 0; i < 12 && !ann.Has("UI_CreateMatch"); ++i) {
+        ann.Command("back");
+        ann.Step(0.75);
+        deadLobby = deadLobby || ann.Has("UI_StartGame");
+    }
+    EXPECT_FALSE(deadLobby) << "the back key showed the lobby of a lost room";
+    EXPECT_TRUE(ann.Has("UI_CreateMatch")) << "the back key did not leave the lost room:" << Shown(ann);
+    EXPECT_TRUE(ann.Failures().empty()) << ann.Failures().front();
+}
+
+std::string MomentName(const ::testing::TestParamInfo<LostIn>& info) {
+    static const char* const names[] = {"Lobby", "Countdown", "Play", "AwardCards", "Results"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, MatchLostBackKeys,
+                         ::testing::Values(LostIn::Lobby, LostIn::Countdown, LostIn::Play, LostIn::AwardCards,
+                                           LostIn::Results),
+                         MomentName);
+
+// The host's start in a room with a place free shows the not-ready card; the back key closes that card,
+// as its button does, instead of asking to leave over it.
+TEST(MatchBackKeys, TheBackKeyClosesTheNotReadyCard) {
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "ru", 1);
+    CreateRoom(ann, 2);
+    ASSERT_TRUE(ann.Tap("UI_StartGame"));
+    ASSERT_TRUE(ann.Has("UI_CloseLobbyError")) << "no not-ready card";
+    ann.Command("back");
+    ann.Step(0.5);
+    EXPECT_FALSE(ann.Has("UI_CloseAsk")) << "the back key asked to leave over the card";
+    EXPECT_FALSE(ann.Has("UI_CloseLobbyError")) << "the card stayed";
+    EXPECT_TRUE(ann.Has("UI_StartGame"));
+    EXPECT_TRUE(ann.Failures().empty()) << ann.Failures().front();
+}
+
 } // namespace
 } // namespace zk

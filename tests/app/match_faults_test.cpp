@@ -192,26 +192,41 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
 }
 
 // The other player gone during play: the one left gets its results, and the room it goes back to is
-// empty: it says so, and the back key leaves it.
-TEST(MatchKillsAlone, TheLastPlayerLeftFindsAnEmptyRoomAndLeavesIt) {
+// empty: it says so for good, and the back key leaves it. The one left is the host, or the guest that
+// became the master when the host went.
+class MatchKillsAlone : public ::testing::TestWithParam<bool> {};
+
+TEST_P(MatchKillsAlone, TheLastPlayerLeftFindsAnEmptyRoomAndLeavesIt) {
+    const bool hostStays = GetParam();
     RoomServer server;
     Device ann(server.address, Player("Ann"), "en", 1);
     Device bob(server.address, Player("Bob"), "en", 2);
     StartMatch(ann, {&bob}, 2);
-    ASSERT_TRUE(bob.Answer(true));
-    bob.Kill();
-    PlayAll(ann, 0);
-    SettleOn({&ann}, {"UI_CloseAchievement", "UI_BackToLobby"}, 10);
-    EXPECT_EQ(ToResults(ann), "1 place");
-    ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
-    EXPECT_TRUE(ann.Has("UI_LeaveLobby")) << "no word of the empty room";
-    if (const char* folder = std::getenv("ZK_SHOT_DIR"))
-        ann.Command("shot " + (std::filesystem::path(folder) / "match-en-lobby-no-players.png").string());
-    ann.Command("back");
-    ann.Step(0.5);
-    EXPECT_TRUE(ann.Has("UI_CreateMatch")) << "the back key did not leave the room";
-    EXPECT_TRUE(ann.Failures().empty()) << ann.Failures().front();
+    Device& gone = hostStays ? bob : ann;
+    Device& left = hostStays ? ann : bob;
+    ASSERT_TRUE(gone.Answer(true));
+    gone.Kill();
+    PlayAll(left, 0);
+    SettleOn({&left}, {"UI_CloseAchievement", "UI_BackToLobby"}, 10);
+    EXPECT_EQ(ToResults(left), "1 place");
+    ASSERT_TRUE(left.Tap("UI_BackToLobby"));
+    EXPECT_TRUE(left.Has("UI_LeaveLobby")) << "no word of the empty room";
+    left.Step(1.5);
+    EXPECT_TRUE(left.Has("UI_LeaveLobby")) << "the word of the empty room went:" << left.Look()["controls"];
+    if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
+        left.Command("shot " + (std::filesystem::path(folder) / (std::string("match-en-lobby-no-players-") +
+                                                                 (hostStays ? "host" : "guest") + ".png"))
+                                   .string());
+    }
+    left.Command("back");
+    left.Step(0.5);
+    EXPECT_TRUE(left.Has(hostStays ? "UI_CreateMatch" : "UI_JoinMatch"))
+        << "the back key did not leave the room";
+    EXPECT_TRUE(left.Failures().empty()) << left.Failures().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(WhoStays, MatchKillsAlone, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Host" : "NewMaster"); });
 
 INSTANTIATE_TEST_SUITE_P(
     Kills, MatchKills,

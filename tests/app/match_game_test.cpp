@@ -1,6 +1,8 @@
 // Matches played by taps alone: one pilot process a device and a real room server, all on loopback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <regex>
 
 #include "match_flows.h"
@@ -155,6 +157,92 @@ TEST(MatchGame, NoServerShowsTheErrorAndTheWayBack) {
     ASSERT_TRUE(lonely.Tap("UI_ExitMainMenu"));
     lonely.Step(3);
     EXPECT_EQ(lonely.Scene(), "Menu");
+}
+
+// A server that takes no more players: creating and joining say that it is busy, not that they failed.
+TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
+    RoomServer full({"--max-players", "1"});
+    Device first(full.address, Player("Zoë"), "en", 3);
+    EnterMatch(first, true); // its scene takes the one place
+    first.Step(1);
+    struct Case {
+        const char* language;
+        bool create;
+        const char* message;
+    };
+    for (const Case c : {Case{"en", true, "The game server is busy. Try again later."},
+                         Case{"ru", false, "Игровой сервер занят. Попробуй позже."}}) {
+        Device lonely(full.address, Player("Ann"), c.language, 1);
+        EnterMatch(lonely, c.create);
+        if (c.create) {
+            ASSERT_TRUE(lonely.Tap("UI_CreateMatch"));
+        } else {
+            for (char digit : std::string("12345"))
+                ASSERT_TRUE(lonely.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
+            ASSERT_TRUE(lonely.Tap("UI_JoinMatch"));
+        }
+        lonely.Step(3);
+        const std::string what = std::string(c.create ? "create" : "join") + "-" + c.language;
+        EXPECT_EQ(lonely.Text("Message"), c.message) << what;
+        if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
+            lonely.Command("shot " +
+                           (std::filesystem::path(folder) / ("match-server-busy-" + what + ".png")).string());
+        }
+        EXPECT_TRUE(lonely.Failures().empty()) << lonely.Failures().front();
+    }
+}
+
+// Whether the prize table of the countdown shows.
+bool PrizesShown(Device& device) {
+    for (const auto& t : device.Look().value("texts", nlohmann::json::array()))
+        if (t.value("path", "").find("/Prizes/") != std::string::npos) return true;
+    return false;
+}
+
+// The guest goes in the countdown and a newcomer takes its place before the start: the match is the
+// host's alone, and the room keeps its size, so the newcomer is in it and plays the next match.
+TEST(MatchGame, APlaceFreedInTheCountdownLeavesTheRoomItsSize) {
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "en", 1);
+    Device bob(server.address, Player("Bob"), "en", 2);
+    Device cid(server.address, Player("Cid"), "ru", 3);
+    const std::string code = CreateRoom(ann, 2);
+    JoinRoom(bob, code);
+    ASSERT_TRUE(bob.Tap("UI_StartGame"));
+    ann.Step(1);
+    ASSERT_TRUE(ann.Tap("UI_StartGame", 1));
+    EXPECT_TRUE(PrizesShown(ann)) << "no prizes for a match of two";
+    bob.Kill();
+    ann.Step(1);
+    JoinRoom(cid, code);
+    ann.Step(1.5);
+    ASSERT_TRUE(ann.Text("Match Countdown").has_value()) << "the countdown is over already";
+    EXPECT_FALSE(PrizesShown(ann)) << "prizes for a match that only the host starts";
+
+    ASSERT_TRUE(ann.WaitFor("UI_OptionPressed 0", 10)) << "the match did not start";
+    cid.Step(1);
+    EXPECT_EQ(cid.Text("Players"), "2 / 2") << "the newcomer's lobby";
+    PlayAll(ann, 0);
+    for (int i = 0; i < 20 && !ann.Has("UI_CloseAchievement") && !ann.Has("UI_BackToLobby"); ++i)
+        ann.Step(0.5);
+    EXPECT_EQ(ToResults(ann), "1 place");
+    ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
+    ann.Step(1);
+    EXPECT_EQ(ann.Text("Players"), "2 / 2");
+    if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
+        for (auto [device, name] : {std::pair{&ann, "en"}, std::pair{&cid, "ru"}}) {
+            device->Command("shot " + (std::filesystem::path(folder) /
+                                       ("match-" + std::string(name) + "-lobby-after-a-lone-match.png"))
+                                          .string());
+        }
+    }
+    ASSERT_TRUE(cid.Tap("UI_StartGame"));
+    ann.Step(1);
+    ASSERT_TRUE(ann.Tap("UI_StartGame"));
+    EXPECT_TRUE(ann.WaitFor("UI_OptionPressed 0", 12)) << "no match with the newcomer";
+    EXPECT_TRUE(cid.WaitFor("UI_OptionPressed 0", 2));
+    for (Device* d : {&ann, &cid})
+        EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
 }
 
 TEST(MatchGame, TheMasterLeavingDuringTheCountdownSendsTheOthersBackToTheLobby) {
