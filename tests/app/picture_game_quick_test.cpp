@@ -1,0 +1,234 @@
+// The picture game under quick fingers: taps and back keys faster than the screen moves.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "core/models/achievement_model.h"
+#include "core/profile/player_data_file.h"
+#include "platform/scene/game_object.h"
+#include "platform/system/debug_log.h"
+#include "play/single/play_single_player.h"
+#include "run_program.h"
+#include "sum_reader.h"
+#include "test_game.h"
+
+namespace zk {
+namespace {
+
+using pilot::DriverOptions;
+using pilot::TestGame;
+using platform::Seconds;
+using testing::SumReader;
+
+constexpr const char* Now = "2027-03-05T10:00:00";
+
+DriverOptions Options(const std::filesystem::path& data) {
+    DriverOptions options;
+    options.dataFolder = data;
+    options.size = {540, 960};
+    options.now = pilot::ParseLocalTime(Now);
+    options.randomSeed = 11;
+    return options;
+}
+
+PlayerModel WithTicket(int picture) {
+    PlayerModel model;
+    model.Initialized = true;
+    model.TutorialComplete = true;
+    model.Ticket.IsValid = true;
+    model.Ticket.IsSinglePlayer = true;
+    model.Ticket.PuzzleIndex = picture;
+    model.Ticket.Since = *pilot::ParseLocalTime(Now);
+    return model;
+}
+
+PlaySinglePlayer& Driver() {
+    auto* canvas = platform::GameObject::Find("Canvas");
+    EXPECT_NE(canvas, nullptr);
+    return *canvas->GetComponent<PlaySinglePlayer>();
+}
+
+// The popups shown now, by name.
+std::vector<std::string> Shown() {
+    std::vector<std::string> shown;
+    if (auto* popups = platform::GameObject::Find("Canvas/Popups"))
+        for (std::size_t i = 0; i < popups->ChildCount(); ++i)
+            if (popups->Child(i).ActiveSelf()) shown.push_back(popups->Child(i).Name());
+    return shown;
+}
+
+// The wrong answers of the picture, as its counter shows them.
+int WrongCount(TestGame& game) {
+    for (const auto& t : game.Screen().texts)
+        if (t.path.ends_with("UI_ShowHelpPopup 2/Content/Count/Text")) return std::stoi(t.text);
+    ADD_FAILURE() << "no wrong-answer counter";
+    return -1;
+}
+
+void Answer(TestGame& game, bool right) {
+    const SumReader sum(game.Text("Example"));
+    for (const auto& c : game.Screen().controls) {
+        if (c.name.rfind("UI_OptionPressed ", 0) != 0) continue;
+        if (sum.Holds(std::stol(c.text)) == right) {
+            ASSERT_TRUE(game.Tap(c.name));
+            return;
+        }
+    }
+    FAIL() << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
+}
+
+// The popup that the driver's mode stands for; "" for none (play, or leaving).
+std::string PopupOf(SinglePlayerMenuModeType mode) {
+    using M = SinglePlayerMenuModeType;
+    switch (mode) {
+    case M::Paused:
+        return "Pause";
+    case M::Card:
+        return "Card";
+    case M::Helped:
+        return "Help";
+    case M::Achievement:
+        return "Award";
+    case M::Unsolved:
+        return "Unsolved";
+    case M::GameOver:
+        return "Results";
+    default:
+        return "";
+    }
+}
+
+// The screen shows what the driver's mode says, and that screen's own way out leads back to play, where
+// the next sum takes an answer.
+void ExpectPlayGoesOn(TestGame& game) {
+    using M = SinglePlayerMenuModeType;
+    for (int guard = 0; guard < 6 && Driver().Mode() != M::Playing; ++guard) {
+        const std::string popup = PopupOf(Driver().Mode());
+        EXPECT_EQ(Shown(), popup.empty() ? std::vector<std::string>{} : std::vector<std::string>{popup});
+        const char* out = Driver().Mode() == M::Achievement ? "UI_CloseAchievement"
+                          : Driver().Mode() == M::Unsolved  ? "UI_ContinueUnsolved"
+                                                            : "UI_Continue";
+        ASSERT_TRUE(game.Tap(out));
+        game.Wait(Seconds(1));
+    }
+    ASSERT_EQ(Driver().Mode(), M::Playing);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    EXPECT_FALSE(Driver().ProcessingUserAnswer());
+    const int wrong = WrongCount(game);
+    Answer(game, false);
+    game.Wait(Seconds(1));
+    EXPECT_EQ(WrongCount(game), wrong + 1) << "the answer was not taken";
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+// Today's score one short of an award, on a new picture: the next right answer brings the award's card,
+// and after it the card of the next user level.
+void SaveOneShortOfAnAward(const pilot::TemporaryFolder& data) {
+    PlayerModel model = WithTicket(0);
+    StatisticsModel today;
+    today.Since = DayOf(*pilot::ParseLocalTime(Now));
+    today.Score = 1499;
+    model.Stats = {today};
+    ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, model));
+}
+
+struct Input {
+    const char* name;
+    std::function<void(TestGame&)> act;
+};
+const Input BackKey{"back key", [](TestGame& g) { g.Back(); }};
+// A button may have gone by a later tap: then the tap finds nothing, which is fine.
+Input TapOn(const char* control) {
+    return {control, [control](TestGame& g) { (void)g.TapControl(control); }};
+}
+const Input Great = TapOn("UI_CloseAchievement");
+// A tap and the back key in one frame, as a hand on the screen and a thumb on the key can do.
+const Input GreatWithBack{"UI_CloseAchievement with the back key in its frame", [](TestGame& g) {
+                              for (const auto& control : g.Screen().controls) {
+                                  if (control.name != "UI_CloseAchievement") continue;
+                                  auto& engine = g.GetEngine();
+                                  engine.PointerDown(0, control.rect.Center());
+                                  g.Frame();
+                                  engine.PointerUp(0, control.rect.Center());
+                                  engine.BackKey(true);
+                                  g.Frame();
+                                  engine.BackKey(false);
+                                  g.Frame();
+                                  return;
+                              }
+                              ADD_FAILURE() << "no card to close";
+                          }};
+
+// The inputs, each `frames` after the one before; the screen left must still lead back to play.
+void QuickInputs(const std::vector<Input>& inputs, const std::function<bool(TestGame&)>& reach,
+                 const std::vector<int>& gaps = {0, 3, 5, 7}) {
+    for (const int frames : gaps) {
+        std::string trace = std::to_string(frames) + " frames apart:";
+        for (const auto& input : inputs)
+            trace += std::string(" ") + input.name;
+        SCOPED_TRACE(trace);
+        pilot::TemporaryFolder data;
+        SaveOneShortOfAnAward(data);
+        TestGame game(Options(data.Path()));
+        game.Wait(Seconds(1.5));
+        ASSERT_EQ(game.Screen().scene, "PlayLocal");
+        if (!reach(game)) continue;
+        for (std::size_t i = 0; i < inputs.size(); ++i) {
+            if (i > 0 && frames > 0) game.Wait(Seconds(frames * pilot::FrameSeconds));
+            inputs[i].act(game);
+        }
+        game.Wait(Seconds(1));
+        ExpectPlayGoesOn(game);
+    }
+}
+
+// Quick closes while the award card is up: each closes the card then shown, none the card that is leaving
+// or the level card not yet filled.
+TEST(PictureGameQuick, QuickClosesOfTheAwardCards) {
+    const auto toTheAward = [](TestGame& game) {
+        Answer(game, true);
+        game.Wait(Seconds(1.2));
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Award"});
+        return Shown() == std::vector<std::string>{"Award"};
+    };
+    for (const auto& inputs : std::vector<std::vector<Input>>{{BackKey, BackKey},
+                                                              {Great, BackKey},
+                                                              {BackKey, Great},
+                                                              {Great, Great},
+                                                              {BackKey, BackKey, BackKey, BackKey}})
+        QuickInputs(inputs, toTheAward);
+    // The last card closed with a back key in the same frame: the key finds the game not yet shown.
+    const auto toTheLevelCard = [&toTheAward](TestGame& game) {
+        if (!toTheAward(game) || !game.Tap("UI_CloseAchievement")) return false;
+        game.Wait(Seconds(1));
+        EXPECT_EQ(Driver().Queue(), std::list<int>{static_cast<int>(AchievementType::User)});
+        return Shown() == std::vector<std::string>{"Award"};
+    };
+    QuickInputs({GreatWithBack}, toTheLevelCard, {0});
+}
+
+// The same quick keys and taps on the pause menu and on the timeout popup.
+TEST(PictureGameQuick, QuickKeysOnThePauseMenuAndTheTimeoutPopup) {
+    const auto playing = [](TestGame&) { return true; };
+    for (const auto& inputs : std::vector<std::vector<Input>>{{BackKey, BackKey},
+                                                              {TapOn("UI_Pause"), BackKey},
+                                                              {BackKey, TapOn("UI_Continue")},
+                                                              {BackKey, BackKey, BackKey}})
+        QuickInputs(inputs, playing);
+    const auto timedOut = [](TestGame& game) {
+        game.Wait(Seconds(46));
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Unsolved"});
+        return Shown() == std::vector<std::string>{"Unsolved"};
+    };
+    for (const auto& inputs : std::vector<std::vector<Input>>{{BackKey, BackKey},
+                                                              {TapOn("UI_ContinueUnsolved"), BackKey},
+                                                              {BackKey, TapOn("UI_ContinueUnsolved")},
+                                                              {BackKey, BackKey, BackKey}})
+        QuickInputs(inputs, timedOut);
+}
+
+} // namespace
+} // namespace zk
