@@ -230,5 +230,40 @@ TEST(PictureGameQuick, QuickKeysOnThePauseMenuAndTheTimeoutPopup) {
         QuickInputs(inputs, timedOut);
 }
 
+// Frames from a tap on a wrong option until the driver lets play go on with the next sum; the answered sum
+// stays on screen meanwhile.
+int FramesUntilTheNextSum(TestGame& game) {
+    const std::string sum = game.Text("Example");
+    Answer(game, false);
+    int frames = 0;
+    for (; frames < 300 && Driver().ProcessingUserAnswer(); ++frames) {
+        EXPECT_EQ(game.Text("Example"), sum) << "frame " << frames;
+        game.Frame();
+    }
+    return frames;
+}
+
+// A wrong answer with every cell closed has no cell to close, and so no effect of its own; the answered sum
+// and the wrong mark stay as long as after a wrong answer that closes a cell.
+TEST(PictureGameQuick, AWrongAnswerOnAClosedPictureWaitsAsLongAsAnyOther) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = WithTicket(5);
+    model.Images[5].TotalCount = 2;
+    model.Images[5].CorrectCount = 1;
+    model.Images[5].ViewData = {44};
+    ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, model));
+    TestGame game(Options(data.Path()));
+    game.Wait(Seconds(1.5));
+    ASSERT_EQ(game.Screen().scene, "PlayLocal");
+    const int closingACell = FramesUntilTheNextSum(game);
+    game.Wait(Seconds(0.5));
+    const int onAClosedPicture = FramesUntilTheNextSum(game);
+    EXPECT_GT(closingACell, 10);
+    EXPECT_NEAR(onAClosedPicture, closingACell, 1);
+    game.Wait(Seconds(0.5));
+    EXPECT_EQ(WrongCount(game), 3);
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace zk
