@@ -265,5 +265,43 @@ TEST(PictureGameQuick, AWrongAnswerOnAClosedPictureWaitsAsLongAsAnyOther) {
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
+// Taps made while the picture loads reach the game in the first frame of its scene, before the first sum
+// is shown: none of them answers. From then on each answer button that takes a tap shows an option of the
+// sum on screen.
+TEST(PictureGameQuick, NoAnswerIsTakenBeforeTheFirstSumIsShown) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, WithTicket(1)));
+    TestGame game(Options(data.Path()));
+    for (int i = 0; i < 200 && game.Screen().scene != "PlayLocal"; ++i)
+        game.Frame();
+    ASSERT_EQ(game.Screen().scene, "PlayLocal");
+    const auto* button = platform::GameObject::Find("Canvas/Game/Board/Answers/UI_OptionPressed 0");
+    ASSERT_NE(button, nullptr);
+    const platform::Vec2 at = button->ScreenRect().Center();
+    for (int frame = 0; frame < 10; ++frame) {
+        const auto look = game.Screen();
+        for (const auto& control : look.controls) {
+            if (control.name.rfind("UI_OptionPressed ", 0) != 0) continue;
+            EXPECT_FALSE(control.text.empty()) << "frame " << frame << ": " << control.name << " takes a tap";
+            EXPECT_TRUE(game.TextOf("Example")) << "frame " << frame << ": no sum shown";
+        }
+        if (frame == 0) { // a tap as quick as a frame
+            game.GetEngine().PointerDown(0, at);
+            game.GetEngine().PointerUp(0, at);
+        }
+        game.Frame();
+    }
+    game.Wait(Seconds(1));
+    EXPECT_EQ(WrongCount(game), 0);
+    EXPECT_FALSE(Driver().ProcessingUserAnswer());
+    EXPECT_EQ(Driver().Mode(), SinglePlayerMenuModeType::Playing);
+    EXPECT_EQ(Shown(), std::vector<std::string>{});
+    game.Close();
+    const auto closed = PlayerDataFile::LoadData(data.Path() / PlayerDataFile::FileName);
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(closed->Images[1].TotalCount, 0);
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace zk
