@@ -1,6 +1,8 @@
 // The picture game under quick fingers: taps and back keys faster than the screen moves.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <list>
 #include <string>
@@ -25,10 +27,11 @@ using testing::SumReader;
 
 constexpr const char* Now = "2027-03-05T10:00:00";
 
-DriverOptions Options(const std::filesystem::path& data) {
+DriverOptions Options(const std::filesystem::path& data, std::string language = "en") {
     DriverOptions options;
     options.dataFolder = data;
     options.size = {540, 960};
+    options.deviceLanguage = std::move(language);
     options.now = pilot::ParseLocalTime(Now);
     options.randomSeed = 11;
     return options;
@@ -49,6 +52,12 @@ PlaySinglePlayer& Driver() {
     auto* canvas = platform::GameObject::Find("Canvas");
     EXPECT_NE(canvas, nullptr);
     return *canvas->GetComponent<PlaySinglePlayer>();
+}
+
+// With ZK_SHOT_DIR set, the screen is drawn into that folder for a person to look at.
+void Shot(TestGame& game, const std::string& name) {
+    if (const char* folder = std::getenv("ZK_SHOT_DIR"))
+        game.Shot(std::filesystem::path(folder) / (name + ".png"));
 }
 
 // The popups shown now, by name.
@@ -204,6 +213,7 @@ TEST(PictureGameQuick, QuickClosesOfTheAwardCards) {
     const auto toTheLevelCard = [&toTheAward](TestGame& game) {
         if (!toTheAward(game) || !game.Tap("UI_CloseAchievement")) return false;
         game.Wait(Seconds(1));
+        Shot(game, "level-card-after-the-award");
         EXPECT_EQ(Driver().Queue(), std::list<int>{static_cast<int>(AchievementType::User)});
         return Shown() == std::vector<std::string>{"Award"};
     };
@@ -232,12 +242,13 @@ TEST(PictureGameQuick, QuickKeysOnThePauseMenuAndTheTimeoutPopup) {
 
 // Frames from a tap on a wrong option until the driver lets play go on with the next sum; the answered sum
 // stays on screen meanwhile.
-int FramesUntilTheNextSum(TestGame& game) {
+int FramesUntilTheNextSum(TestGame& game, const std::string& shot) {
     const std::string sum = game.Text("Example");
     Answer(game, false);
     int frames = 0;
     for (; frames < 300 && Driver().ProcessingUserAnswer(); ++frames) {
         EXPECT_EQ(game.Text("Example"), sum) << "frame " << frames;
+        if (frames == 6) Shot(game, shot);
         game.Frame();
     }
     return frames;
@@ -252,12 +263,12 @@ TEST(PictureGameQuick, AWrongAnswerOnAClosedPictureWaitsAsLongAsAnyOther) {
     model.Images[5].CorrectCount = 1;
     model.Images[5].ViewData = {44};
     ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, model));
-    TestGame game(Options(data.Path()));
+    TestGame game(Options(data.Path(), "ru"));
     game.Wait(Seconds(1.5));
     ASSERT_EQ(game.Screen().scene, "PlayLocal");
-    const int closingACell = FramesUntilTheNextSum(game);
+    const int closingACell = FramesUntilTheNextSum(game, "mistake-closing-a-cell");
     game.Wait(Seconds(0.5));
-    const int onAClosedPicture = FramesUntilTheNextSum(game);
+    const int onAClosedPicture = FramesUntilTheNextSum(game, "mistake-on-a-closed-picture");
     EXPECT_GT(closingACell, 10);
     EXPECT_NEAR(onAClosedPicture, closingACell, 1);
     game.Wait(Seconds(0.5));
