@@ -63,9 +63,10 @@ void Shot(TestGame& game, const std::string& name) {
 // The popups shown now, by name.
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
-    if (auto* popups = platform::GameObject::Find("Canvas/Popups"))
+    if (auto* popups = platform::GameObject::Find("Canvas/Popups")) {
         for (std::size_t i = 0; i < popups->ChildCount(); ++i)
             if (popups->Child(i).ActiveSelf()) shown.push_back(popups->Child(i).Name());
+    }
     return shown;
 }
 

@@ -269,10 +269,11 @@ TEST(TutorialRuns, ASecondTapWhileTheMarkPlaysAnswersNothing) {
     for (const int frames : {0, 4, 10, 17}) {
         SCOPED_TRACE(std::to_string(frames + 2) + " frames after the first tap");
         std::string tapped;
-        for (const auto& control : game.Screen().controls)
+        for (const auto& control : game.Screen().controls) {
             if (control.name.rfind("UI_OptionPressed ", 0) == 0 &&
                 testing::SumReader(game.Text("Example")).Holds(std::stol(control.text)))
                 tapped = control.name;
+        }
         ASSERT_FALSE(tapped.empty());
         ASSERT_TRUE(game.Tap(tapped));
         ++answered;
