@@ -94,7 +94,8 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
         if (other != path) clip->AddTrack(other, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
     }
     ui::AddPopupEntrance(*clip, path, bounce ? ui::Entrance::Bounce : ui::Entrance::Gentle);
-    if (!stateEvent.empty()) clip->AddEvent(t, std::move(stateEvent));
+    // The popup is up, and takes taps, from the first frame of its entrance.
+    if (!stateEvent.empty()) clip->AddEvent(0, std::move(stateEvent));
     return clip;
 }
 
@@ -103,15 +104,18 @@ std::shared_ptr<AnimatorController> ScreenController() {
     auto game = std::make_shared<AnimationClip>("Game", 0.05);
     for (const auto& path : PopupPaths)
         game->AddTrack(path, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
-    game->AddEvent(0.05, "Event_GameState");
+    game->AddEvent(0, "Event_GameState");
 
+    // A popup on its way out is no screen of its own: the driver waits for the next before it takes a key.
     auto unsolvedClose = std::make_shared<AnimationClip>("UnsolvedClose", 0.2);
     ui::AddPopupExit(*unsolvedClose, "Popups/Unsolved");
+    unsolvedClose->AddEvent(0, "Event_UnknownState");
     unsolvedClose->AddEvent(0.2, "EndUnsolvedExample");
 
     // The award card hides while the next one is filled.
     auto achieveNext = std::make_shared<AnimationClip>("AchieveNext", 0.15);
     ui::AddPopupExit(*achieveNext, "Popups/Award");
+    achieveNext->AddEvent(0, "Event_UnknownState");
     achieveNext->AddEvent(0.15, "PrepareNextAchievementPopup");
 
     auto closing = std::make_shared<AnimationClip>("Closing", 0.3);

@@ -6,6 +6,7 @@
 #include "menu_fixture.h"
 #include "play/single/example_control.h"
 #include "sum_reader.h"
+#include "tutorial/rule_tutorial_data.h"
 
 namespace zk::menutest {
 namespace {
@@ -261,6 +262,44 @@ TEST(TutorialRuns, EachRunHandsItsLevelToThePictureGame) {
         EXPECT_EQ(Lessons(game).At("UI_ShowHelpPopup 1/Content/Count/Text"), "1");
         EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
     }
+}
+
+// A second tap while the first answer's mark still covers its button, from a double tap to the mark's
+// last frame, answers nothing: the next sum is already on the buttons under the mark, unseen. Once the
+// mark has gone the buttons answer again.
+TEST(TutorialRuns, ASecondTapWhileTheMarkPlaysAnswersNothing) {
+    pilot::TemporaryFolder data;
+    TestGame game(Options(data.Path()));
+    ReachMenu(game);
+    ASSERT_TRUE(Go(game, "OnLocaleSelected 1"));
+    ASSERT_TRUE(Go(game, "SaveShortSettings"));
+    ASSERT_TRUE(Go(game, "Play"));
+    game.Wait(Seconds(2));
+    ASSERT_EQ(game.Screen().scene, "PlayTutorial");
+    for (const auto& control : game.Screen().controls)
+        EXPECT_NE(control.name.rfind("UI_OptionPressed ", 0), 0u) << control.name << " answers no sum";
+    ASSERT_TRUE(Go(game, "UI_StartTutorial"));
+    Lessons lessons(game);
+    int answered = 0;
+    // A tap takes two frames: the second answer tap comes 2, 6, 12 and 19 frames after the first.
+    for (const int frames : {0, 4, 10, 17}) {
+        SCOPED_TRACE(std::to_string(frames + 2) + " frames after the first tap");
+        std::string tapped;
+        for (const auto& control : game.Screen().controls) {
+            if (control.name.rfind("UI_OptionPressed ", 0) == 0 &&
+                testing::SumReader(game.Text("Example")).Holds(std::stol(control.text)))
+                tapped = control.name;
+        }
+        ASSERT_FALSE(tapped.empty());
+        ASSERT_TRUE(game.Tap(tapped));
+        ++answered;
+        if (frames > 0) game.Wait(Seconds(frames * pilot::FrameSeconds));
+        (void)game.TapControl(tapped);
+        game.Wait(Seconds(0.5));
+        EXPECT_EQ(game.Text("Example Number"), std::to_string(answered + 1));
+        EXPECT_EQ(lessons.Row(), RuleTutorialData::Data()[static_cast<std::size_t>(answered)].Index);
+    }
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -116,15 +116,18 @@ TEST_F(DriverTest, AwardsArePaidAtTheLevelOfTheAnswerAndADifficultyRiseComesAfte
     EXPECT_EQ(Take(), std::vector<std::string>{"Score(15)"}); // award 10 is of medal level 2
 }
 
-// A quick child closes the next card before its animation has filled it; the animation's late calls then
-// fill the card after it (the pending trigger can call twice). Every award still pays once.
-TEST_F(DriverTest, ClosingFasterThanTheCardsAnimatePaysEveryAwardOnce) {
+// A quick child closes again before the animation has filled the next card: that close closes nothing, so
+// every card is shown. A card filled twice (the animation may call twice) still pays once.
+TEST_F(DriverTest, ACloseBeforeTheNextCardIsFilledClosesNothingAndEveryAwardPaysOnce) {
     PlaySinglePlayer& driver = Start();
     driver.UI_OptionPressed(0);
     H::Event_AchievementReached({9, 37, 38}); // medal levels 1, 1 and 2 at rule difficulty 1
     driver.UI_CloseAchievement();
-    driver.UI_CloseAchievement(); // 37, never shown
+    driver.UI_CloseAchievement(); // 37 is not on the card yet
+    EXPECT_EQ(driver.Queue(), (std::list<int>{37, 38}));
     driver.PrepareNextAchievementPopup();
+    driver.PrepareNextAchievementPopup();
+    driver.UI_CloseAchievement();
     driver.PrepareNextAchievementPopup();
     driver.UI_CloseAchievement();
     EXPECT_EQ(Take(), (std::vector<std::string>{"Score(5)", "Score(5)", "Score(10)", "UnBlockUI",

@@ -128,14 +128,22 @@ TEST_F(PuzzleTest, ARightAnswerOpensACellAndIsReportedWhenItsSparkleHasDiedOut) 
                                                 "ExampleSolving(1,2.5)"}));
 }
 
-TEST_F(PuzzleTest, MistakesAndTimeoutsOnAClosedPictureAreReportedAtOnce) {
-    Build();
+// On a closed picture a mistake closes nothing, yet is reported only after the closing effect has played
+// (over the middle of the picture), as any mistake is; a timeout opens its popup at once.
+TEST_F(PuzzleTest, OnAClosedPictureAMistakeWaitsForItsEffectAndATimeoutIsReportedAtOnce) {
+    PuzzleControl& puzzle = Build();
     H::Event_ExampleProcess(AnswerResultType::Incorrect, 4);
-    H::Event_TimerStopped(25);
-    EXPECT_EQ(events, (std::vector<std::string>{"ExampleProcess(2,4)", "ExampleSolving(2,4)",
-                                                "TimerStopped(25)", "ExampleUnsolved(25)"}));
+    EXPECT_EQ(events, std::vector<std::string>{"ExampleProcess(2,4)"});
+    EXPECT_FLOAT_EQ(puzzle.incorrectFx->Object().Rect().AnchorMin().x, 0.5f);
     Frames(30);
-    EXPECT_EQ(events.size(), 4u); // no effect played, nothing more reported
+    EXPECT_EQ(events, (std::vector<std::string>{"ExampleProcess(2,4)", "ExampleFx", "ExampleFxComplete",
+                                                "ExampleSolving(2,4)"}));
+    EXPECT_TRUE(puzzle.Mask().Opened().empty());
+    events.clear();
+    H::Event_TimerStopped(25);
+    EXPECT_EQ(events, (std::vector<std::string>{"TimerStopped(25)", "ExampleUnsolved(25)"}));
+    Frames(30);
+    EXPECT_EQ(events.size(), 2u); // no effect played, nothing more reported
 }
 
 TEST_F(PuzzleTest, ATimeoutClosesAnOpenCellAndTheSavedProgressForgetsIt) {

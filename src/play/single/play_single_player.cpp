@@ -215,8 +215,39 @@ void PlaySinglePlayer::ContinuePlay(bool fromUnsolved) {
 
 // ----- back key and leaving
 
+bool PlaySinglePlayer::ScreenShown() const {
+    if (!menuAnimatorHelper) return true;
+    using M = SinglePlayerMenuModeType;
+    int flag = -1;
+    switch (menuMode) {
+    case M::Playing:
+        flag = 0;
+        break;
+    case M::Paused:
+    case M::Card:
+        flag = 1;
+        break;
+    case M::Achievement:
+        flag = 2;
+        break;
+    case M::Unsolved:
+        flag = 3;
+        break;
+    case M::Helped:
+        flag = 4;
+        break;
+    case M::Unknown:
+    case M::GameOver:
+        return true;
+    }
+    return menuAnimatorHelper->State() == flag;
+}
+
 void PlaySinglePlayer::Update() {
     if (!platform::Input::BackKeyDown()) return;
+    // A key while the screen is still on its way to the mode (the trigger not yet taken) would set a
+    // second trigger that the first one's state takes, and leave the screen behind the mode.
+    if (!ScreenShown()) return;
     using M = SinglePlayerMenuModeType;
     switch (menuMode) {
     case M::Unknown:

@@ -90,11 +90,11 @@ public:
 
 private:
     bool In(std::initializer_list<SinglePlayerMenuModeType> modes) const;
+    // The screen of the mode is up: the animator has taken the mode's trigger and its state flag is set.
+    bool ScreenShown() const;
     bool CheckUserDifficultyLevels();
     void ShowQueue(std::list<int> queue);
     void SetupAchievmentPopup();
-    // Raises the points of the award at the head of the queue, once; gives them.
-    int PayHead();
     void EndPicture();
     void UpdateGameStats();
     void ContinuePlay(bool fromUnsolved);
@@ -111,7 +111,7 @@ private:
     bool processingUserAnswer = false;
     bool puzzleIsSolved = false;
     std::list<int> achievementQueue;
-    bool headPaid = false; // the points of the award at the head were raised
+    bool headShown = false; // the card shows the head of the queue (and an award's points were raised)
     bool puzzleAchievementsHandled = false;
     int lastUsedDifficulty = 0;
     bool difficultyHasBeenChanged = false;

@@ -72,7 +72,7 @@ void PlaySinglePlayer::OnAchievementReached(const std::vector<int>& indexes) {
 
 void PlaySinglePlayer::ShowQueue(std::list<int> queue) {
     achievementQueue = std::move(queue);
-    headPaid = false;
+    headShown = false;
     if (menuMode == SinglePlayerMenuModeType::Playing) {
         menuMode = SinglePlayerMenuModeType::Achievement;
         SetupAchievmentPopup();
@@ -88,6 +88,9 @@ void PlaySinglePlayer::PrepareNextAchievementPopup() {
 void PlaySinglePlayer::SetupAchievmentPopup() {
     if (achievementQueue.empty()) return;
     const int head = achievementQueue.front();
+    // A card filled again (the animation may call twice) pays once.
+    const bool firstFill = !headShown;
+    headShown = true;
     PlayerData& player = *PlayerData::Data;
     if (head == DifficultyCode) {
         if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::DifficultyLevel);
@@ -107,35 +110,27 @@ void PlaySinglePlayer::SetupAchievmentPopup() {
         return;
     }
     if (head < 0 || head >= AchievementData::Count) return;
-    const int points = PayHead();
+    const int row = difficultyHasBeenChanged ? lastUsedDifficulty : player.DifficultyLevel();
+    const int ruleDifficulty = RuleData::Data().at(static_cast<std::size_t>(row)).Difficulty();
+    const int points = MedalScore::GetMedalScore(
+        AchievementData::Data()[static_cast<std::size_t>(head)].Level, ruleDifficulty);
+    if (firstFill) H::Event_OnScoreSchanged(points);
     if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::Achievement);
     if (achievementPopupControl) achievementPopupControl->Show(head, *spriteManager, -1, points);
 }
 
-int PlaySinglePlayer::PayHead() {
-    const int head = achievementQueue.front();
-    const int row = difficultyHasBeenChanged ? lastUsedDifficulty : PlayerData::Data->DifficultyLevel();
-    const int ruleDifficulty = RuleData::Data().at(static_cast<std::size_t>(row)).Difficulty();
-    const int points = MedalScore::GetMedalScore(
-        AchievementData::Data()[static_cast<std::size_t>(head)].Level, ruleDifficulty);
-    // Once an award: its card may be filled again, or closed before the animation filled it.
-    if (!headPaid) H::Event_OnScoreSchanged(points);
-    headPaid = true;
-    return points;
-}
-
 void PlaySinglePlayer::UI_CloseAchievement() {
-    if (achievementQueue.empty()) return;
+    // Only the card on screen closes: while one card goes and the next is filled, a second tap or back
+    // key would close a card never seen, and the screen would be left behind the queue.
+    if (achievementQueue.empty() || !headShown || !ScreenShown()) return;
     const int closed = achievementQueue.front();
-    // A close faster than the cards' animation drops an award that was never filled: its points come now.
-    if (closed >= 0 && closed < AchievementData::Count) (void)PayHead();
     if (closed == DifficultyCode) {
         lastUsedDifficulty = PlayerData::Data->DifficultyLevel();
         difficultyHasBeenChanged = false;
         difficultyHasBeenIncreased = false;
     }
     achievementQueue.pop_front();
-    headPaid = false;
+    headShown = false;
     if (!achievementQueue.empty()) {
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
         return;

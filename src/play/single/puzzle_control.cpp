@@ -114,18 +114,21 @@ void PuzzleControl::ClearPending() {
     unsolvedTime = -1;
 }
 
+void PuzzleControl::PlayEffect(bool opened, platform::Vec2 at) {
+    platform::ParticleSystem* fx = opened ? correctFx : incorrectFx;
+    if (!fx) return;
+    auto& rect = fx->Object().Rect();
+    rect.SetAnchors(at, at);
+    rect.SetAnchoredPosition({0, 0});
+    fx->Play();
+}
+
 void PuzzleControl::HandlePuzzlePiece(int index, bool opened) {
     const auto pos = PuzzleMaskObject::GetPosition(index);
     if (!pos) return;
-    if (platform::ParticleSystem* fx = opened ? correctFx : incorrectFx) {
-        // Over the cell as the picture shows it: columns from the left, rows from the bottom.
-        auto& rect = fx->Object().Rect();
-        const platform::Vec2 at{(static_cast<float>(pos->X) + 0.5f) / PuzzleMaskObject::WIDTH,
-                                1.0f - (static_cast<float>(pos->Y) + 0.5f) / PuzzleMaskObject::HEIGHT};
-        rect.SetAnchors(at, at);
-        rect.SetAnchoredPosition({0, 0});
-        fx->Play();
-    }
+    // Over the cell as the picture shows it: columns from the left, rows from the bottom.
+    PlayEffect(opened, {(static_cast<float>(pos->X) + 0.5f) / PuzzleMaskObject::WIDTH,
+                        1.0f - (static_cast<float>(pos->Y) + 0.5f) / PuzzleMaskObject::HEIGHT});
     if (puzzleMaskTexture) MaskTextureObject::Set(pos->X, pos->Y, opened, *puzzleMaskTexture);
 }
 
@@ -154,6 +157,12 @@ void PuzzleControl::OnExampleProcess(AnswerResultType result, double seconds) {
         answerTime = seconds;
         answerType = result;
         HandlePuzzlePiece(cell, false);
+    } else if (incorrectFx) {
+        // No cell to close, but the answer waits for the effect all the same, over the middle of the
+        // picture: reported at once, it would show the next sum under the wrong mark of this one.
+        answerTime = seconds;
+        answerType = AnswerResultType::Incorrect;
+        PlayEffect(false, {0.5f, 0.5f});
     } else {
         ClearPending();
         H::Event_ExampleSolving(AnswerResultType::Incorrect, seconds);

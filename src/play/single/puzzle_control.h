@@ -16,6 +16,7 @@
 #include "core/models/game_type.h"
 #include "platform/render/texture.h"
 #include "platform/scene/behaviour.h"
+#include "platform/scene/geometry.h"
 #include "platform/system/platform_random.h"
 
 namespace zk {
@@ -92,6 +93,8 @@ public:
 
 private:
     void HandlePuzzlePiece(int index, bool opened);
+    // The opened or closed effect at a point of the picture (anchors: 0 to 1 from the left and the top).
+    void PlayEffect(bool opened, platform::Vec2 at);
     void ClearPending();
     std::unique_ptr<PuzzleMaskObject> puzzleMaskObject = std::make_unique<PuzzleMaskObject>();
     std::shared_ptr<platform::Texture> puzzleMaskTexture;

@@ -26,6 +26,13 @@ void SinglePlayerMenuHelper::SetState(int index) {
         animator->SetBool(animatorStates[static_cast<std::size_t>(i)], i == index);
 }
 
+int SinglePlayerMenuHelper::State() const {
+    if (!animator) return -1;
+    for (int i = 0; i < static_cast<int>(animatorStates.size()); ++i)
+        if (animator->GetBool(animatorStates[static_cast<std::size_t>(i)])) return i;
+    return -1;
+}
+
 void SinglePlayerMenu::Awake() {
     platform::Input::SetMultiTouchEnabled(false);
     platform::Device::SetSleepTimeout(platform::SleepTimeout::SystemSetting);

@@ -43,6 +43,9 @@ public:
     void Event_HelpState() { SetState(4); }
     void Event_UnknownState() { SetState(-1); }
 
+    // The index of the state flag that is set, -1 when none is (or there is no animator).
+    int State() const;
+
 private:
     void Trigger(const char* name);
     // The flag at `index` true, every other one false; -1 all false.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/profile/player_data.h"
+#include "platform/scene/engine.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "play/widgets/input_blockers.h"
 #include "ui/kit.h"
@@ -74,9 +76,34 @@ void AddMark(GameObject& button, std::string name, platform::Color face, const s
     mark->SetActive(false);
 }
 
+double MarkSeconds(AnswerMarkStyle style) { return style == AnswerMarkStyle::BesideNumber ? 0.45 : 0.34; }
+
+// Holds the answer buttons under its object from a tap until the mark of that answer has played: a
+// covering mark hides the next sum's number on its button, and a second tap meanwhile would answer that
+// sum unseen.
+class AnswerMarkLock final : public platform::Behaviour {
+public:
+    explicit AnswerMarkLock(double markSeconds) : length(markSeconds) {}
+    void Awake() override { group = Object().GetComponent<platform::CanvasGroup>(); }
+    void Hold() {
+        left = length;
+        if (group) group->SetInteractable(false);
+    }
+    void Update() override {
+        if (left <= 0) return;
+        left -= platform::Engine::Exists() ? platform::Engine::Current().DeltaSeconds() : left;
+        if (left <= 0 && group) group->SetInteractable(true);
+    }
+
+private:
+    platform::CanvasGroup* group = nullptr;
+    double length;
+    double left = 0;
+};
+
 std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
     const bool beside = style == AnswerMarkStyle::BesideNumber;
-    const double seconds = beside ? 0.45 : 0.34;
+    const double seconds = MarkSeconds(style);
     auto clip = [&](const char* state, const char* mark, const char* sound) {
         const std::string path = beside ? std::string("Content/") + mark : std::string(mark);
         auto made = std::make_shared<AnimationClip>(state, seconds);
@@ -106,6 +133,11 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
                                               bool lockWhileJudged, const std::function<void(int)>& onPress) {
     const auto controller = AnswerClips(style);
     const bool sound = PlayerData::Data == nullptr || PlayerData::Data->Sound();
+    AnswerMarkLock* lock = nullptr;
+    if (style == AnswerMarkStyle::Covering) {
+        if (!parent.GetComponent<platform::CanvasGroup>()) parent.AddComponent<platform::CanvasGroup>();
+        lock = &parent.AddComponent<AnswerMarkLock>(MarkSeconds(style));
+    }
     std::array<GameObject*, 4> buttons{};
     for (int i = 0; i < 4; ++i) {
         auto& button = ui::NumberButton(parent, "UI_OptionPressed " + std::to_string(i), "", {});
@@ -118,8 +150,9 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
         auto& anim = button.Object().AddComponent<platform::Animator>(controller);
         // The verdict is read before the driver hears of the tap: in the lessons the next sum, with its
         // own flag, is shown while the tap is still being handled.
-        button.onClick.AddListener([&anim, onPress, i] {
+        button.onClick.AddListener([&anim, lock, onPress, i] {
             anim.SetTrigger(anim.GetBool(AnswerPanel::CorrectFlag) ? "Right" : "Wrong");
+            if (lock) lock->Hold();
             if (onPress) onPress(i);
         });
         if (lockWhileJudged) button.Object().AddComponent<ButtonStateHelper>();

@@ -35,7 +35,7 @@ private:
 
 // How a pressed button shows its verdict. Beside the number: the sum stays until the answer has been
 // booked (the picture game, matches). Covering the button: the next sum is on the buttons already while
-// the mark plays (the lessons).
+// the mark plays (the lessons), so the four buttons take no tap until the mark has gone.
 enum class AnswerMarkStyle { BesideNumber, Covering };
 
 // The four answer buttons, two by two over the width of `parent`, named "UI_OptionPressed 0" to "3", each

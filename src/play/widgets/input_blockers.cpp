@@ -35,7 +35,12 @@ void ButtonClickHandler::OnPointerUp(const platform::PointerEvent&) {
 
 // ----- ButtonStateHelper
 
-void ButtonStateHelper::Awake() { button = Object().GetComponent<platform::Selectable>(); }
+void ButtonStateHelper::Awake() {
+    button = Object().GetComponent<platform::Selectable>();
+    // No sum is shown before the game starts: a tap that the scene's first frames take before StartGame
+    // would answer nothing on screen.
+    SetInteractable(false);
+}
 
 void ButtonStateHelper::SetInteractable(bool value) {
     if (button && button->Interactable() != value) button->SetInteractable(value);

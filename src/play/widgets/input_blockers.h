@@ -33,8 +33,8 @@ private:
     bool buttonPressed = false;
 };
 
-// Switches the button on its object: off from an answer or a timeout to the next example, and for good
-// from the last cell of the picture to the next start.
+// Switches the button on its object: off until the game starts, from an answer or a timeout to the next
+// example, and for good from the last cell of the picture to the next start.
 class ButtonStateHelper : public platform::Behaviour {
 public:
     void Awake() override;
