@@ -49,7 +49,7 @@ PlayerModel WithTicket(int picture) {
 }
 
 PlaySinglePlayer& Driver() {
-    auto* canvas = platform::GameObject::Find("Canvas");
+    auto* canvas = platform::GameObject::Find("Cameras/Canvas");
     EXPECT_NE(canvas, nullptr);
     return *canvas->GetComponent<PlaySinglePlayer>();
 }
@@ -63,7 +63,7 @@ void Shot(TestGame& game, const std::string& name) {
 // The popups shown now, by name.
 std::vector<std::string> Shown() {
     std::vector<std::string> shown;
-    if (auto* popups = platform::GameObject::Find("Canvas/Popups")) {
+    if (auto* popups = platform::GameObject::Find("Cameras/Canvas/Popups")) {
         for (std::size_t i = 0; i < popups->ChildCount(); ++i)
             if (popups->Child(i).ActiveSelf()) shown.push_back(popups->Child(i).Name());
     }
@@ -287,7 +287,7 @@ TEST(PictureGameQuick, NoAnswerIsTakenBeforeTheFirstSumIsShown) {
     for (int i = 0; i < 200 && game.Screen().scene != "PlayLocal"; ++i)
         game.Frame();
     ASSERT_EQ(game.Screen().scene, "PlayLocal");
-    const auto* button = platform::GameObject::Find("Canvas/Game/Board/Answers/UI_OptionPressed 0");
+    const auto* button = platform::GameObject::Find("Cameras/Canvas/Game/Board/Answers/UI_OptionPressed 0");
     ASSERT_NE(button, nullptr);
     const platform::Vec2 at = button->ScreenRect().Center();
     for (int frame = 0; frame < 10; ++frame) {
