@@ -214,11 +214,10 @@ void BuildCreate(GameObject& canvas, PlayMultiPlayer& driver) {
         [&driver](int v) { driver.UI_SetMatchExamplesCount(v); }, "UI_SetMatchExamplesCount");
     Caption(body, "Difficulty Label", Say("Net_Difficulty"), theme::BodyText, 36, theme::InkSoft);
     auto modes = std::make_shared<std::vector<Button*>>();
-    const std::array<const char*, 3> icons{"minus", "statistics", "plus"};
     for (int mode = 0; mode < 3; ++mode) {
-        auto& b = ui::ActionButton(body, "UI_SetMatchDifficulty " + std::to_string(mode), icons[mode],
-                                   Show(LobbyMatchSettings::ModeCaption(mode)), {},
-                                   mode == 0 ? ui::Tone::Action : ui::Tone::Quiet);
+        auto& b = ui::ActionButton(
+            body, "UI_SetMatchDifficulty " + std::to_string(mode), LobbyMatchSettings::ModeIcon(mode),
+            Show(LobbyMatchSettings::ModeCaption(mode)), {}, mode == 0 ? ui::Tone::Action : ui::Tone::Quiet);
         b.Object().Rect().SetSizeDelta({0, 70});
         modes->push_back(&b);
         b.onClick.AddListener([modes, &b, &driver, mode] {
@@ -311,11 +310,12 @@ void BuildJoin(GameObject& canvas, PlayMultiPlayer& driver) {
 LobbyMatchSettings& SettingsBlock(GameObject& parent, const std::string& name) {
     auto& card = ui::Card(parent, name, 120);
     auto& settings = card.AddComponent<LobbyMatchSettings>();
+    Image* glyph = nullptr;
     auto cell = [&](const char* label, float from, float to, const std::string& icon) -> Text* {
         auto& c = card.AddChild(std::string(label) + " Cell");
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({8, 10}, {-8, -10});
-        auto& glyph = ui::Icon(c, "Icon", icon, true);
-        glyph.Object().Rect().Place({0.5f, 0}, {0, 0}, {40, 40}).SetPivot({0.5f, 0});
+        glyph = &ui::Icon(c, "Icon", icon, true);
+        glyph->Object().Rect().Place({0.5f, 0}, {0, 0}, {40, 40}).SetPivot({0.5f, 0});
         auto& holder = c.AddChild("Value");
         holder.Rect().Stretch(0, 44, 0, 0);
         auto& t = PlainText(holder, label, theme::SmallText, theme::Ink, true);
@@ -324,7 +324,9 @@ LobbyMatchSettings& SettingsBlock(GameObject& parent, const std::string& name) {
     };
     settings.playersCount = cell("Players", 0, 0.25f, "players");
     settings.examplesCount = cell("Examples", 0.25f, 0.45f, "list");
-    settings.difficultyLevel = cell("Difficulty", 0.45f, 1.0f, "statistics");
+    settings.difficultyLevel =
+        cell("Difficulty", 0.45f, 1.0f, "statistics"); // until the room's mode is known
+    settings.difficultyIcon = glyph;
     return settings;
 }
 

@@ -1,0 +1,127 @@
+// What the match screens draw, looked at in the scene itself: one device plays in this process, so that
+// its pictures can be seen; the others are pilot processes. All meet on a real room server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "core/helpers/game_object_extension.h"
+#include "match_flows.h"
+#include "platform/render/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
+#include "test_game.h"
+
+namespace zk {
+namespace {
+
+using pilot::TestGame;
+using platform::GameObject;
+using platform::Seconds;
+using testing::Device;
+using testing::Player;
+using testing::RoomServer;
+
+class Here {
+public:
+    Here(const std::string& server, const PlayerModel& profile, const std::string& language)
+        : game([&] {
+              PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
+              pilot::DriverOptions options;
+              options.dataFolder = data.Path();
+              options.deviceLanguage = language;
+              options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
+              options.randomSeed = 3;
+              options.server = ParseServerAddress(server);
+              return options;
+          }()) {}
+
+    // Game time with real time beside it, for the sockets: 10 ms a quarter of a second.
+    void Step(double seconds) {
+        for (double t = 0; t < seconds; t += 0.25) {
+            game.Step(Seconds(0.25));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    bool Has(std::string_view name) {
+        for (const auto& c : game.Screen().controls)
+            if (c.name == name) return true;
+        return false;
+    }
+    bool WaitFor(std::string_view name, double seconds) {
+        for (double t = 0; t <= seconds; t += 0.25) {
+            if (Has(name)) return true;
+            Step(0.25);
+        }
+        return false;
+    }
+    bool Tap(std::string_view name, double settleSeconds = 0.5) {
+        const bool tapped = game.Tap(name);
+        Step(settleSeconds);
+        return tapped;
+    }
+    void Shot(const std::string& what) {
+        if (const char* folder = std::getenv("ZK_SHOT_DIR"))
+            game.Shot(std::filesystem::path(folder) / ("match-" + what + ".png"));
+    }
+
+    pilot::TemporaryFolder data;
+    TestGame game;
+};
+
+GameObject& Find(const std::string& path) {
+    auto* object = GameObject::Find(path);
+    if (!object) throw std::runtime_error("no object " + path);
+    return *object;
+}
+
+const platform::Image& ImageAt(GameObject& parent, const std::string& name) {
+    auto* object = GameObjectExtension::FindObjectInChilds(parent, name);
+    if (!object || !object->GetComponent<platform::Image>())
+        throw std::runtime_error("no image " + name + " in " + parent.Name());
+    return *object->GetComponent<platform::Image>();
+}
+
+bool Shows(const platform::Image& image, const std::string& sprite) {
+    return !image.GetSprite().IsEmpty() &&
+           image.GetSprite().texture == platform::Resources::LoadSprite(sprite).texture;
+}
+
+class MatchLooks : public ::testing::TestWithParam<std::string> {};
+
+// The room's settings on the lobby and the countdown: each difficulty mode has its own pictogram, the
+// one its button on the create screen carries.
+TEST_P(MatchLooks, EachDifficultyModeHasItsOwnPictogram) {
+    RoomServer server;
+    Here host(server.address, Player("Ann"), GetParam());
+    for (const auto& [mode, icon] : std::vector<std::pair<int, std::string>>{{2, "plus"}, {0, "minus"}}) {
+        SCOPED_TRACE(mode);
+        if (!host.Has("UI_CreateMatch")) {
+            host.Step(2);
+            ASSERT_TRUE(host.Tap("Play"));
+            ASSERT_TRUE(host.Tap("PlayNet 1"));
+            ASSERT_TRUE(host.WaitFor("UI_CloseCreateError", 5));
+            ASSERT_TRUE(host.Tap("UI_CloseCreateError"));
+        }
+        ASSERT_TRUE(host.Tap("UI_SetMatchDifficulty " + std::to_string(mode)));
+        ASSERT_TRUE(host.Tap("UI_CreateMatch"));
+        ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
+        ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+        for (const char* block : {"Lobby Settings", "Start Settings"}) {
+            auto& settings = *GameObjectExtension::FindObjectInChilds(Find("Canvas"), block);
+            auto& cell = *GameObjectExtension::FindObjectInChilds(settings, "Difficulty Cell");
+            EXPECT_TRUE(Shows(ImageAt(cell, "Icon"), "UI/Icons/Ink/" + icon)) << block;
+        }
+        host.Shot("lobby-difficulty-" + std::to_string(mode) + "-" + GetParam());
+        ASSERT_TRUE(host.Tap("UI_AskLeaveLobby"));
+        ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MatchLooks, ::testing::Values("en", "ru"),
+                         [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace zk
