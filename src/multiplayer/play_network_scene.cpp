@@ -596,11 +596,13 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& medal = panel("Medal Panel", false);
     ui::Title(medal, "Title", Say("Play_AwardTitle"));
     auto& awardCard = medal.AddComponent<AchievementControl>();
-    auto& medalIcon = medal.AddChild("Medal");
-    medalIcon.Rect().SetSizeDelta({0, 180});
+    // The card stretches the medal to its box: a square one, in a row as wide as the popup.
+    auto& medalRow = medal.AddChild("Medal Row");
+    medalRow.Rect().SetSizeDelta({0, 180});
+    auto& medalIcon = medalRow.AddChild("Medal");
+    medalIcon.Rect().Place({0.5f, 0.5f}, {0, 0}, {180, 180});
     awardCard.icon = &medalIcon.AddComponent<Image>();
     awardCard.icon->SetRaycastTarget(false);
-    awardCard.icon->SetPreserveAspect(true);
     awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
     // The points and the word under them: two lines.
     awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);

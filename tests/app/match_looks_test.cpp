@@ -12,6 +12,7 @@
 #include "platform/render/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
+#include "sum_reader.h"
 #include "test_game.h"
 
 namespace zk {
@@ -61,6 +62,21 @@ public:
         const bool tapped = game.Tap(name);
         Step(settleSeconds);
         return tapped;
+    }
+    // Answers the sum on screen rightly.
+    bool AnswerRight() {
+        const auto look = game.Look();
+        std::string example;
+        for (const auto& t : look["texts"])
+            if (t.value("name", "") == "Example") example = t.value("text", "");
+        const testing::SumReader reader(example);
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = "UI_OptionPressed " + std::to_string(i);
+            for (const auto& c : look["controls"])
+                if (c.value("name", "") == name && reader.Holds(std::stol(c.value("text", "0"))))
+                    return Tap(name, 0.05);
+        }
+        return false;
     }
     void Shot(const std::string& what) {
         if (const char* folder = std::getenv("ZK_SHOT_DIR"))
@@ -118,6 +134,55 @@ TEST_P(MatchLooks, EachDifficultyModeHasItsOwnPictogram) {
         ASSERT_TRUE(host.Tap("UI_AskLeaveLobby"));
         ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
     }
+}
+
+// The award card of a match's end draws its medal in a square, as the single-player card does: the
+// medal is stretched to its box, so any other box squashes it.
+TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
+    RoomServer server;
+    Here host(server.address, Player("Ann"), GetParam());
+    Device guest(server.address, Player("Bob"), GetParam(), 2);
+    host.Step(2);
+    ASSERT_TRUE(host.Tap("Play"));
+    ASSERT_TRUE(host.Tap("PlayNet 1"));
+    ASSERT_TRUE(host.WaitFor("UI_CloseCreateError", 5));
+    ASSERT_TRUE(host.Tap("UI_CloseCreateError"));
+    ASSERT_TRUE(host.Tap("UI_CreateMatch"));
+    ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
+    std::string code;
+    for (const auto& t : host.game.Screen().texts)
+        if (t.path.find("Game Number") != std::string::npos) code = t.text.substr(t.text.size() - 5);
+    ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+    testing::flows::JoinRoom(guest, code);
+    ASSERT_TRUE(guest.Tap("UI_StartGame"));
+    host.Step(1);
+    ASSERT_TRUE(host.Tap("UI_StartGame", 1));
+    host.Shot("countdown-" + GetParam());
+    ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12));
+    ASSERT_TRUE(guest.WaitFor("UI_OptionPressed 0", 3));
+    for (int n = 0; n < 45; ++n)
+        ASSERT_TRUE(host.AnswerRight()) << "answer " << n + 1;
+    testing::flows::PlayAll(guest, 3);
+
+    int medals = 0;
+    for (int i = 0; i < 40 && !host.Has("UI_BackToLobby"); ++i) {
+        guest.Step(0.25);
+        if (!host.Has("UI_CloseAchievement")) {
+            host.Step(0.25);
+            continue;
+        }
+        host.Step(0.5); // past the card's entrance
+        auto& medalPanel = *GameObjectExtension::FindObjectInChilds(Find("Canvas"), "Medal Panel");
+        if (medalPanel.ActiveInHierarchy()) {
+            ++medals;
+            const auto box = GameObjectExtension::FindObjectInChilds(medalPanel, "Medal")->ScreenRect();
+            EXPECT_GT(box.width, 100);
+            EXPECT_NEAR(box.width, box.height, 1);
+            host.Shot("award-medal-" + GetParam());
+        }
+        ASSERT_TRUE(host.Tap("UI_CloseAchievement", 0.8));
+    }
+    EXPECT_GT(medals, 0) << "no award card came";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchLooks, ::testing::Values("en", "ru"),
