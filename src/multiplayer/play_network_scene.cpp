@@ -162,6 +162,7 @@ GameObject& PlayerObject(GameObject& parent) {
     player.lobbyRecordTemplate = [](GameObject& list) -> GameObject& { return LobbyRow(list); };
     player.matchRecordTemplate = [](GameObject& list) -> GameObject& { return MatchRow(list, false); };
     player.resultsRecordTemplate = [](GameObject& list) -> GameObject& { return MatchRow(list, true); };
+    object.AddComponent<NetworkPlayerSpawner>();
     return object;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/helpers/game_object_extension.h"
 #include "match_flows.h"
+#include "multiplayer/network_player.h"
 #include "platform/render/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
@@ -183,6 +184,36 @@ TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
         ASSERT_TRUE(host.Tap("UI_CloseAchievement", 0.8));
     }
     EXPECT_GT(medals, 0) << "no award card came";
+}
+
+// Every player's object, made by the room on every device, is put by its spawner among the children of
+// "Network Room": the room's player list, which the lobby and the settings count.
+TEST(MatchObjects, EachPlayersObjectJoinsTheRoomsPlayerList) {
+    RoomServer server;
+    Here host(server.address, Player("Ann"), "en");
+    Device guest(server.address, Player("Bob"), "en", 2);
+    host.Step(2);
+    ASSERT_TRUE(host.Tap("Play"));
+    ASSERT_TRUE(host.Tap("PlayNet 1"));
+    ASSERT_TRUE(host.WaitFor("UI_CloseCreateError", 5));
+    ASSERT_TRUE(host.Tap("UI_CloseCreateError"));
+    ASSERT_TRUE(host.Tap("UI_CreateMatch"));
+    ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
+    std::string code;
+    for (const auto& t : host.game.Screen().texts)
+        if (t.path.find("Game Number") != std::string::npos) code = t.text.substr(t.text.size() - 5);
+    testing::flows::JoinRoom(guest, code);
+    host.Step(1);
+    auto& room = Find("Canvas/Network Room");
+    ASSERT_EQ(room.ChildCount(), 2u);
+    for (std::size_t i = 0; i < room.ChildCount(); ++i) {
+        EXPECT_NE(room.Child(i).GetComponent<NetworkPlayer>(), nullptr);
+        EXPECT_NE(room.Child(i).GetComponent<NetworkPlayerSpawner>(), nullptr);
+    }
+    auto& canvas = Find("Canvas");
+    for (std::size_t i = 0; i < canvas.ChildCount(); ++i)
+        EXPECT_NE(canvas.Child(i).Name(), "RoomPlayerObject") << "left where it was made";
+    EXPECT_EQ(host.game.TextOf("Players"), "2 / 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchLooks, ::testing::Values("en", "ru"),
