@@ -356,8 +356,8 @@ void NetworkRoom::OnJoinRoomFailed(int code, const std::string&) {
 void NetworkRoom::UpdateGameNumber() {
     const std::string caption =
         platform::Localization::Get("GameNumber").value_or("Game") + " " + roomSerialNumber;
-    for (platform::Text* t : panelGameNumber)
-        if (t) t->SetText(caption);
+    for (ui::FrameControl* frame : panelGameNumber)
+        if (frame) frame->Caption(caption);
 }
 
 void NetworkRoom::OnJoinedRoom() {

@@ -308,6 +308,22 @@ void BuildJoin(GameObject& canvas, PlayMultiPlayer& driver) {
     driver.joinPanelControl = &panels;
 }
 
+// The room's code under a rule of the same colour; the room writes its caption.
+ui::FrameControl& GameNumberFrame(GameObject& parent) {
+    auto& frame = parent.AddChild("Game Number");
+    frame.Rect().SetSizeDelta({0, 62});
+    auto& header = PlainText(frame, "Header", theme::TitleText, theme::Ink, true);
+    header.Object().Rect().Stretch(0, 0, 0, 6);
+    header.SetBestFit(true, theme::MinShrinkText);
+    auto& border = frame.AddChild("Border");
+    border.Rect().SetAnchors({0.3f, 1}, {0.7f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 3});
+    border.AddComponent<Image>().SetRaycastTarget(false);
+    auto& control = frame.AddComponent<ui::FrameControl>();
+    control.Header.clear();
+    control.Color = theme::ActionDeep;
+    return control;
+}
+
 LobbyMatchSettings& SettingsBlock(GameObject& parent, const std::string& name) {
     auto& card = ui::Card(parent, name, 120);
     auto& settings = card.AddComponent<LobbyMatchSettings>();
@@ -337,8 +353,7 @@ void BuildLobby(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) 
     top.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
     top.Rect().SetSizeDelta({-2 * theme::Margin, 190});
     top.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 10, ui::StackLayout::Align::Start);
-    auto& number = Caption(top, "Game Number", Show(""), theme::TitleText, 56, theme::Ink, true);
-    room.panelGameNumber.push_back(&number);
+    room.panelGameNumber.push_back(&GameNumberFrame(top));
     room.lobbyMatchSettings = &SettingsBlock(top, "Lobby Settings");
     List(screen, "Lobby players list", 230, 200);
     auto& bottom = screen.AddChild("Bottom");

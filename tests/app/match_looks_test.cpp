@@ -1,5 +1,6 @@
 // What the match screens draw, looked at in the scene itself: one device plays in this process, so that
 // its pictures can be seen; the others are pilot processes. All meet on a real room server.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,8 +14,10 @@
 #include "platform/render/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "sum_reader.h"
 #include "test_game.h"
+#include "ui/lists/list_widgets.h"
 
 namespace zk {
 namespace {
@@ -131,6 +134,15 @@ TEST_P(MatchLooks, EachDifficultyModeHasItsOwnPictogram) {
             auto& cell = *GameObjectExtension::FindObjectInChilds(settings, "Difficulty Cell");
             EXPECT_TRUE(Shows(ImageAt(cell, "Icon"), "UI/Icons/Ink/" + icon)) << block;
         }
+        // The room's code in the game-number frame, in the frame's colour.
+        auto& frameObject = *GameObjectExtension::FindObjectInChilds(Find("Canvas"), "Game Number");
+        const auto& frame = *frameObject.GetComponent<ui::FrameControl>();
+        const auto& header = *frameObject.FindChild("Header")->GetComponent<platform::Text>();
+        EXPECT_THAT(header.GetText(), ::testing::MatchesRegex((GetParam() == "ru" ? "Игра" : "Game") +
+                                                              std::string(" [0-9]{5}")));
+        EXPECT_EQ(frame.Header, header.GetText());
+        EXPECT_EQ(header.GetColor(), frame.Color);
+        EXPECT_EQ(ImageAt(frameObject, "Border").GetColor(), frame.Color);
         host.Shot("lobby-difficulty-" + std::to_string(mode) + "-" + GetParam());
         ASSERT_TRUE(host.Tap("UI_AskLeaveLobby"));
         ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
@@ -152,7 +164,7 @@ TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
     ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
     std::string code;
     for (const auto& t : host.game.Screen().texts)
-        if (t.path.find("Game Number") != std::string::npos) code = t.text.substr(t.text.size() - 5);
+        if (t.path.find("/Game Number/Header") != std::string::npos) code = t.text.substr(t.text.size() - 5);
     ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
     testing::flows::JoinRoom(guest, code);
     ASSERT_TRUE(guest.Tap("UI_StartGame"));
@@ -201,7 +213,7 @@ TEST(MatchObjects, EachPlayersObjectJoinsTheRoomsPlayerList) {
     ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
     std::string code;
     for (const auto& t : host.game.Screen().texts)
-        if (t.path.find("Game Number") != std::string::npos) code = t.text.substr(t.text.size() - 5);
+        if (t.path.find("/Game Number/Header") != std::string::npos) code = t.text.substr(t.text.size() - 5);
     testing::flows::JoinRoom(guest, code);
     host.Step(1);
     auto& room = Find("Canvas/Network Room");

@@ -85,7 +85,7 @@ TEST_P(MatchRejoin, TheTicketIsSpentAndTheAnswerShown) {
     if (!c.panel) {
         if (device.Has("UI_CloseLobbyError")) ASSERT_TRUE(device.Tap("UI_CloseLobbyError"));
         ASSERT_TRUE(device.WaitFor("UI_StartGame", 5));
-        EXPECT_EQ(device.Text("Game Number"), "Game " + code);
+        EXPECT_EQ(device.GameNumber(), "Game " + code);
         return;
     }
     EXPECT_TRUE(ShowsPanel(device, c.panel)) << c.panel;
