@@ -316,9 +316,18 @@ void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& exam
 
 ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
 
+// A back arrow at the left end of a popup's top line: it does what the back key does there. Smaller than
+// the kit's icon buttons, to keep to the line's height, and still over 9 % of the width.
+void BackArrow(GameObject& line, std::string name, std::function<void()> back) {
+    constexpr float Size = 60;
+    auto& arrow = ui::IconButton(line, std::move(name), "back", std::move(back));
+    arrow.Object().Rect().Place({0, 0.5f}, {0, 0}, {Size, Size}).SetPivot({0, 0.5f});
+}
+
 void BuildPause(GameObject& popups, PlaySinglePlayer& driver) {
     auto& card = ui::Popup(popups, "Pause", 330);
-    ui::Title(card, "Title", Say("Play_Paused"));
+    auto& title = ui::Title(card, "Title", Say("Play_Paused"));
+    BackArrow(title.Object(), "UI_MenuBack", [&driver] { driver.UI_MenuBack(); });
     ui::ActionButton(card, "UI_Continue", "play", Say("Play_Continue"), [&driver] { driver.UI_Continue(); });
     ui::ActionButton(
         card, "UI_BackToMainMenu", "home", Say("Play_Menu"), [&driver] { driver.UI_BackToMainMenu(); },
@@ -369,6 +378,7 @@ void BuildUnsolved(GameObject& popups, PlaySinglePlayer& driver) {
     auto& card = ui::Popup(popups, "Unsolved", 420);
     auto& clock = ui::Icon(card, "Icon", "clock", true);
     clock.Object().Rect().SetSizeDelta({0, 70});
+    BackArrow(clock.Object(), "UI_Play", [&driver] { driver.UI_Play(); });
     ui::Title(card, "Title", Say("Play_TimeUp"));
     ui::Label(card, "Text", Say("Play_TimeUpText"), Look(theme::BodyText, theme::InkSoft), 60);
     ui::ActionButton(card, "UI_ContinueUnsolved", "play", Say("Play_Continue"),

@@ -335,5 +335,29 @@ TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
+// The back arrows of the pause menu and of the timeout popup go on playing, as the back key does there:
+// the pause's keeps the countdown where it stood, the timeout's books the sum as a wrong answer.
+TEST(PictureGame, ThePopupsBackArrowsGoOnPlaying) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), WithTicket(6)));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(3.2));
+    const std::string left = game.Text("Countdown");
+    ASSERT_TRUE(game.Tap("UI_Pause"));
+    game.Wait(Seconds(10));
+    ASSERT_TRUE(game.Tap("UI_MenuBack"));
+    game.Wait(Seconds(0.3));
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_EQ(game.Text("Countdown"), left);
+
+    game.Wait(Seconds(46));
+    ASSERT_TRUE(game.Tap("UI_Play"));
+    play.Settle();
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace zk
