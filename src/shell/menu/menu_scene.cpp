@@ -281,7 +281,13 @@ InputField& NameField(GameObject& parent, MainMenu* menu) {
     frameImage.SetRaycastTarget(false);
     auto& field = frame.AddChild("PlayerName");
     field.Rect().Stretch(4, 4, 4, 4);
-    field.AddComponent<Image>().SetColor(theme::Card);
+    field.AddComponent<Image>().SetColor(Color::Clear()); // what a tap hits
+    // The field's face is its first child, so that the caret can be put above it and below the text.
+    auto& face = field.AddChild("Background");
+    face.Rect().Stretch();
+    auto& faceImage = face.AddComponent<Image>();
+    faceImage.SetColor(theme::Card);
+    faceImage.SetRaycastTarget(false);
     auto& input = field.AddComponent<InputField>();
     input.SetCharacterLimit(20);
     auto& shown = TextIn(field, "Text", Show(""), theme::HeadingText, theme::Ink, false);
