@@ -157,6 +157,15 @@ std::shared_ptr<AnimatorController> ScreenController() {
 
 // ----- the parts of the screen
 
+// The popups of the top bar open only while no answer is judged and shown; a finger that went down
+// during an answer opens its popup when lifted after it. The bar's own lock (a timeout closes it too)
+// still holds the button.
+void TapsAfterTheAnswer(Button& button, std::function<void()> open) {
+    button.Object().AddComponent<ButtonClickHandler>().OnClick.AddListener([&button, open = std::move(open)] {
+        if (button.IsOperable()) open();
+    });
+}
+
 void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& score, CounterControl*& right,
                  CounterControl*& wrong) {
     auto& bar = game.AddChild("Top Bar");
@@ -175,8 +184,8 @@ void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& scor
     place(pause, 0, 0, 0, -TopBarHeight);
 
     // The player card: the rank badge and the picture's points.
-    auto& card = ui::IconButton(
-        bar, "UI_UserCard", "star", [&driver] { driver.UI_UserCard(); }, ui::Tone::Gold);
+    auto& card = ui::IconButton(bar, "UI_UserCard", "star", {}, ui::Tone::Gold);
+    TapsAfterTheAnswer(card, [&driver] { driver.UI_UserCard(); });
     place(card, 0, 0.44f, TopBarHeight + 10, 5);
     if (auto* icon = card.Object().FindChild("Icon"))
         icon->Rect().Place({0, 0.5f}, {8, 0}, {34, 34}).SetPivot({0, 0.5f});
@@ -189,9 +198,8 @@ void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& scor
 
     auto counter = [&](int index, ui::Tone tone, const std::string& icon,
                        AnswerResultType counts) -> CounterControl& {
-        auto& button = ui::IconButton(
-            bar, "UI_ShowHelpPopup " + std::to_string(index), icon,
-            [&driver, index] { driver.UI_ShowHelpPopup(index); }, tone);
+        auto& button = ui::IconButton(bar, "UI_ShowHelpPopup " + std::to_string(index), icon, {}, tone);
+        TapsAfterTheAnswer(button, [&driver, index] { driver.UI_ShowHelpPopup(index); });
         const float from = index == 1 ? 0.44f : 0.72f;
         place(button, from, from + 0.28f, 5, index == 1 ? 5 : 0);
         if (auto* glyph = button.Object().FindChild("Icon"))
