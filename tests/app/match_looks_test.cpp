@@ -76,9 +76,10 @@ public:
         const testing::SumReader reader(example);
         for (int i = 0; i < 4; ++i) {
             const std::string name = "UI_OptionPressed " + std::to_string(i);
-            for (const auto& c : look["controls"])
+            for (const auto& c : look["controls"]) {
                 if (c.value("name", "") == name && reader.Holds(std::stol(c.value("text", "0"))))
                     return Tap(name, 0.05);
+            }
         }
         return false;
     }

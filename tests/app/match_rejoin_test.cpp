@@ -79,6 +79,9 @@ TEST_P(MatchRejoin, TheTicketIsSpentAndTheAnswerShown) {
     for (int i = 0; i < 240 && !device.Has(done) && !device.Has("UI_CloseLobbyError"); ++i)
         device.Step(0.25);
     ASSERT_TRUE(device.Has(done) || (!c.panel && device.Has("UI_CloseLobbyError"))) << "no answer";
+    // An error panel shows once the ticket is spent; the lobby may open on the room's own news first,
+    // and the answer is taken a second after the request.
+    if (!c.panel) device.Step(1.5);
     const auto saved = device.Saved();
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->Ticket.IsValid) << "the ticket is spent once answered";

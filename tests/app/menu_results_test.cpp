@@ -36,9 +36,10 @@ TEST_P(MenuResults, EachAwardClassLineShowsAMedalOfItsClass) {
         ASSERT_NE(medal, nullptr);
         ASSERT_FALSE(medal->GetSprite().IsEmpty());
         int shownClass = 0;
-        for (const auto& row : AchievementData::Data())
+        for (const auto& row : AchievementData::Data()) {
             if (platform::Resources::LoadSprite("Awards/" + row.Sprite).texture == medal->GetSprite().texture)
                 shownClass = row.Category;
+        }
         EXPECT_EQ(shownClass, awardClass);
     }
 }
