@@ -4,6 +4,7 @@
 #include "awards/awards_profile.h"
 #include "awards/multiplayer_score_data.h"
 #include "core/events/game_event_manager.h"
+#include "core/helpers/misc_extensions.h"
 #include "platform/system/clock.h"
 
 #include <algorithm>
@@ -99,10 +100,12 @@ void AchievementManager::InitializeSinglePlayer(std::vector<int> sessionAchievem
         if (IsTodayDate(row.LastRestrictionDate)) streakReachedToday = true;
     }
     if (lastStreakRow && !streakReachedToday && rows > 1) {
-        const int n = std::min(lastStreakRow->RestrictionCount, rows);
+        // The streak's longest reach, today last: walked back from the day before.
+        const auto reach = MiscExtensions::TakeLast(stats, lastStreakRow->RestrictionCount);
         int days = 0;
-        for (int k = rows - 2; k >= 0 && days < n - 1; --k) {
-            if (stats[static_cast<std::size_t>(k)].CorrectCount < StreakDayMinimum) break;
+        for (auto day = reach.empty() ? reach.rend() : std::next(reach.rbegin()); day != reach.rend();
+             ++day) {
+            if (day->CorrectCount < StreakDayMinimum) break;
             ++days;
         }
         for (const AchievementModel& row : table) {
@@ -118,10 +121,9 @@ void AchievementManager::InitializeSinglePlayer(std::vector<int> sessionAchievem
     for (const AchievementModel& row : table) {
         if (!single(row) || row.RestrictionType != Rs::CalendarDays || IsTodayDate(row.LastRestrictionDate))
             continue;
-        const int take = std::clamp(row.RestrictionCount, 0, rows);
         int sum = 0;
-        for (int k = rows - take; k < rows; ++k)
-            sum += stats[static_cast<std::size_t>(k)].CorrectCount;
+        for (const auto& day : MiscExtensions::TakeLast(stats, row.RestrictionCount))
+            sum += day.CorrectCount;
         lastNdaysCounts[row.Index] = sum - Today().CorrectCount;
         exampleAchievementList.push_back(row.Index);
     }

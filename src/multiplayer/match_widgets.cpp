@@ -9,6 +9,7 @@
 #include "core/helpers/image_extension.h"
 #include "core/text/formatter.h"
 #include "platform/localization/localization.h"
+#include "platform/render/resources.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "ui/kit.h"
@@ -92,9 +93,24 @@ const char* LobbyMatchSettings::ModeCaption(int mode) {
     }
 }
 
+const char* LobbyMatchSettings::ModeIcon(int mode) {
+    switch (mode) {
+    case 0:
+        return "minus";
+    case 1:
+        return "statistics";
+    case 2:
+        return "plus";
+    default:
+        return nullptr;
+    }
+}
+
 void LobbyMatchSettings::DifficultyLevel(int mode) {
     if (const char* caption = ModeCaption(mode); caption && difficultyLevel)
         difficultyLevel->SetText(caption);
+    if (const char* icon = ModeIcon(mode); icon && difficultyIcon)
+        difficultyIcon->SetSprite(platform::Resources::LoadSprite(std::string("UI/Icons/Ink/") + icon));
 }
 
 void LobbyMatchSettings::ExamplesCount(int count) {

@@ -67,12 +67,16 @@ private:
 class LobbyMatchSettings : public platform::Behaviour {
 public:
     platform::Text *difficultyLevel = nullptr, *examplesCount = nullptr, *playersCount = nullptr;
-    // "Низкая по игрокам" ... in every language; another mode keeps the caption.
+    // The mode's pictogram beside its caption, for a child who does not read Russian; may be absent.
+    platform::Image* difficultyIcon = nullptr;
+    // "Низкая по игрокам" ... in every language, and the mode's pictogram; another mode keeps both.
     void DifficultyLevel(int mode);
     void ExamplesCount(int count);
     void MaxPlayersCount(int count);
     void CurrentPlayersCount(int count);
     static const char* ModeCaption(int mode);
+    // The icon of the mode's button on the create screen: "minus", "statistics", "plus"; null for another.
+    static const char* ModeIcon(int mode);
 
 private:
     void Show();

@@ -4,6 +4,7 @@
 
 #include "awards/score_data.h"
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "multiplayer/match_rows.h"
 #include "multiplayer/network_room.h"
@@ -412,6 +413,16 @@ void NetworkPlayer::OnEvent_UserLevelChanged() {
     auto* client = networkRoom ? networkRoom->Client() : nullptr;
     if (client && client->InRoom() && PlayerLevel + 1 <= MaxUserLevel)
         client->SetPlayerProperties(SetPlayerProperties("", PlayerLevel + 1, -1, -1, -1, false));
+}
+
+// ----- NetworkPlayerSpawner
+
+void NetworkPlayerSpawner::Awake() {
+    networkRoom = GameObjectExtension::FindObjectInChilds(Object().Root(), "Network Room");
+}
+
+void NetworkPlayerSpawner::OnObjectCreated() {
+    if (networkRoom) Object().SetParent(*networkRoom);
 }
 
 } // namespace zk

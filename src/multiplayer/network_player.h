@@ -134,4 +134,16 @@ private:
     bool subscribed = false;
 };
 
+// The second component of a player object: puts the object, once the room has made it, under the scene
+// object "Network Room", whose children are the room's player list.
+class NetworkPlayerSpawner : public platform::Behaviour {
+public:
+    void Awake() override;
+    // The room has made this object (every device, for every player's object).
+    void OnObjectCreated();
+
+private:
+    platform::GameObject* networkRoom = nullptr;
+};
+
 } // namespace zk

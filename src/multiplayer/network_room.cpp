@@ -356,8 +356,8 @@ void NetworkRoom::OnJoinRoomFailed(int code, const std::string&) {
 void NetworkRoom::UpdateGameNumber() {
     const std::string caption =
         platform::Localization::Get("GameNumber").value_or("Game") + " " + roomSerialNumber;
-    for (platform::Text* t : panelGameNumber)
-        if (t) t->SetText(caption);
+    for (ui::FrameControl* frame : panelGameNumber)
+        if (frame) frame->Caption(caption);
 }
 
 void NetworkRoom::OnJoinedRoom() {
@@ -441,7 +441,9 @@ void NetworkRoom::OnObjectCreated(const platform::RoomObject& object) {
     if (object.resource != "RoomPlayerObject" || !playerTemplate || FindByObject(object.id)) return;
     const bool master = object.owner == client->MasterNumber();
     const bool local = object.owner == client->LocalNumber();
-    platform::Instantiate(
+    // Made beside this object, at the scene's level; its spawner then puts it among this object's
+    // children, the player list.
+    platform::GameObject& made = platform::Instantiate(
         [&](platform::GameObject& parent) -> platform::GameObject& {
             platform::GameObject& built = playerTemplate(parent);
             if (auto* p = built.GetComponent<NetworkPlayer>()) {
@@ -453,7 +455,8 @@ void NetworkRoom::OnObjectCreated(const platform::RoomObject& object) {
             }
             return built;
         },
-        Object());
+        Object().Parent() ? *Object().Parent() : Object());
+    if (auto* spawner = made.GetComponent<NetworkPlayerSpawner>()) spawner->OnObjectCreated();
     OnTransformChildrenChanged();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/scene/scenes.h"
 #include "platform/system/clock.h"
 #include "platform/ui/text.h"
+#include "ui/lists/list_widgets.h"
 
 namespace zk {
 
@@ -58,7 +59,7 @@ public:
 
     LobbyMatchSettings* lobbyMatchSettings = nullptr;
     LobbyMatchSettings* startMatchSettings = nullptr;
-    std::vector<platform::Text*> panelGameNumber;
+    std::vector<ui::FrameControl*> panelGameNumber;
     platform::Template playerTemplate; // the resource "RoomPlayerObject"
     bool networkError = false;
     // Called when the master leaves before this device's match started (the countdown is lost).

@@ -361,6 +361,9 @@ void PlayMultiPlayer::UI_RejoinGame() {
     menuMode = M::LobbyRejoining;
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Rejoining);
     startedAt = Now();
+    // The scene's first connection may have failed already (no server, or a full one), which marked the
+    // error and would make the rejoin's answer ignored, leaving the player on the rejoining panel with no
+    // way out. The rejoin is a new request, as a create or a join is, and clears the mark as they do.
     networkError = false;
     if (networkRoom) networkRoom->ReJoinRoom(PlayerData::Data->Ticket());
 }

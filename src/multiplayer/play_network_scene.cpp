@@ -179,6 +179,7 @@ GameObject& PlayerObject(GameObject& parent) {
     player.lobbyRecordTemplate = [](GameObject& list) -> GameObject& { return LobbyRow(list); };
     player.matchRecordTemplate = [](GameObject& list) -> GameObject& { return MatchRow(list, false); };
     player.resultsRecordTemplate = [](GameObject& list) -> GameObject& { return MatchRow(list, true); };
+    object.AddComponent<NetworkPlayerSpawner>();
     return object;
 }
 
@@ -231,11 +232,10 @@ void BuildCreate(GameObject& canvas, PlayMultiPlayer& driver) {
         [&driver](int v) { driver.UI_SetMatchExamplesCount(v); }, "UI_SetMatchExamplesCount");
     Caption(body, "Difficulty Label", Say("Net_Difficulty"), theme::BodyText, 36, theme::InkSoft);
     auto modes = std::make_shared<std::vector<Button*>>();
-    const std::array<const char*, 3> icons{"minus", "statistics", "plus"};
     for (int mode = 0; mode < 3; ++mode) {
-        auto& b = ui::ActionButton(body, "UI_SetMatchDifficulty " + std::to_string(mode), icons[mode],
-                                   Show(LobbyMatchSettings::ModeCaption(mode)), {},
-                                   mode == 0 ? ui::Tone::Action : ui::Tone::Quiet);
+        auto& b = ui::ActionButton(
+            body, "UI_SetMatchDifficulty " + std::to_string(mode), LobbyMatchSettings::ModeIcon(mode),
+            Show(LobbyMatchSettings::ModeCaption(mode)), {}, mode == 0 ? ui::Tone::Action : ui::Tone::Quiet);
         b.Object().Rect().SetSizeDelta({0, 70});
         modes->push_back(&b);
         b.onClick.AddListener([modes, &b, &driver, mode] {
@@ -325,14 +325,31 @@ void BuildJoin(GameObject& canvas, PlayMultiPlayer& driver) {
     driver.joinPanelControl = &panels;
 }
 
+// The room's code under a rule of the same colour; the room writes its caption.
+ui::FrameControl& GameNumberFrame(GameObject& parent) {
+    auto& frame = parent.AddChild("Game Number");
+    frame.Rect().SetSizeDelta({0, 62});
+    auto& header = PlainText(frame, "Header", theme::TitleText, theme::Ink, true);
+    header.Object().Rect().Stretch(0, 0, 0, 6);
+    header.SetBestFit(true, theme::MinShrinkText);
+    auto& border = frame.AddChild("Border");
+    border.Rect().SetAnchors({0.3f, 1}, {0.7f, 1}).SetPivot({0.5f, 1}).SetSizeDelta({0, 3});
+    border.AddComponent<Image>().SetRaycastTarget(false);
+    auto& control = frame.AddComponent<ui::FrameControl>();
+    control.Header.clear();
+    control.Color = theme::ActionDeep;
+    return control;
+}
+
 LobbyMatchSettings& SettingsBlock(GameObject& parent, const std::string& name) {
     auto& card = ui::Card(parent, name, 120);
     auto& settings = card.AddComponent<LobbyMatchSettings>();
+    Image* glyph = nullptr;
     auto cell = [&](const char* label, float from, float to, const std::string& icon) -> Text* {
         auto& c = card.AddChild(std::string(label) + " Cell");
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({8, 10}, {-8, -10});
-        auto& glyph = ui::Icon(c, "Icon", icon, true);
-        glyph.Object().Rect().Place({0.5f, 0}, {0, 0}, {40, 40}).SetPivot({0.5f, 0});
+        glyph = &ui::Icon(c, "Icon", icon, true);
+        glyph->Object().Rect().Place({0.5f, 0}, {0, 0}, {40, 40}).SetPivot({0.5f, 0});
         auto& holder = c.AddChild("Value");
         holder.Rect().Stretch(0, 44, 0, 0);
         auto& t = PlainText(holder, label, theme::SmallText, theme::Ink, true);
@@ -341,7 +358,9 @@ LobbyMatchSettings& SettingsBlock(GameObject& parent, const std::string& name) {
     };
     settings.playersCount = cell("Players", 0, 0.25f, "players");
     settings.examplesCount = cell("Examples", 0.25f, 0.45f, "list");
-    settings.difficultyLevel = cell("Difficulty", 0.45f, 1.0f, "statistics");
+    settings.difficultyLevel =
+        cell("Difficulty", 0.45f, 1.0f, "statistics"); // until the room's mode is known
+    settings.difficultyIcon = glyph;
     return settings;
 }
 
@@ -351,8 +370,7 @@ void BuildLobby(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) 
     top.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
     top.Rect().SetSizeDelta({-2 * theme::Margin, 190});
     top.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 10, ui::StackLayout::Align::Start);
-    auto& number = Caption(top, "Game Number", Show(""), theme::TitleText, 56, theme::Ink, true);
-    room.panelGameNumber.push_back(&number);
+    room.panelGameNumber.push_back(&GameNumberFrame(top));
     room.lobbyMatchSettings = &SettingsBlock(top, "Lobby Settings");
     List(screen, "Lobby players list", 230, 200);
     auto& bottom = screen.AddChild("Bottom");
@@ -605,11 +623,13 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& medal = panel("Medal Panel", false);
     ui::Title(medal, "Title", Say("Play_AwardTitle"));
     auto& awardCard = medal.AddComponent<AchievementControl>();
-    auto& medalIcon = medal.AddChild("Medal");
-    medalIcon.Rect().SetSizeDelta({0, 180});
+    // The card stretches the medal to its box: a square one, in a row as wide as the popup.
+    auto& medalRow = medal.AddChild("Medal Row");
+    medalRow.Rect().SetSizeDelta({0, 180});
+    auto& medalIcon = medalRow.AddChild("Medal");
+    medalIcon.Rect().Place({0.5f, 0.5f}, {0, 0}, {180, 180});
     awardCard.icon = &medalIcon.AddComponent<Image>();
     awardCard.icon->SetRaycastTarget(false);
-    awardCard.icon->SetPreserveAspect(true);
     awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
     // The points and the word under them: two lines.
     awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);

@@ -162,6 +162,15 @@ std::shared_ptr<AnimatorController> ScreenController() {
 
 // ----- the parts of the screen
 
+// The popups of the top bar open only while no answer is judged and shown; a finger that went down
+// during an answer opens its popup when lifted after it. The bar's own lock (a timeout closes it too)
+// still holds the button.
+void TapsAfterTheAnswer(Button& button, std::function<void()> open) {
+    button.Object().AddComponent<ButtonClickHandler>().OnClick.AddListener([&button, open = std::move(open)] {
+        if (button.IsOperable()) open();
+    });
+}
+
 void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& score, CounterControl*& right,
                  CounterControl*& wrong) {
     auto& bar = game.AddChild("Top Bar");
@@ -180,8 +189,8 @@ void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& scor
     place(pause, 0, 0, 0, -TopBarHeight);
 
     // The player card: the rank badge and the picture's points.
-    auto& card = ui::IconButton(
-        bar, "UI_UserCard", "star", [&driver] { driver.UI_UserCard(); }, ui::Tone::Gold);
+    auto& card = ui::IconButton(bar, "UI_UserCard", "star", {}, ui::Tone::Gold);
+    TapsAfterTheAnswer(card, [&driver] { driver.UI_UserCard(); });
     place(card, 0, 0.44f, TopBarHeight + 10, 5);
     if (auto* icon = card.Object().FindChild("Icon"))
         icon->Rect().Place({0, 0.5f}, {8, 0}, {34, 34}).SetPivot({0, 0.5f});
@@ -194,9 +203,8 @@ void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& scor
 
     auto counter = [&](int index, ui::Tone tone, const std::string& icon,
                        AnswerResultType counts) -> CounterControl& {
-        auto& button = ui::IconButton(
-            bar, "UI_ShowHelpPopup " + std::to_string(index), icon,
-            [&driver, index] { driver.UI_ShowHelpPopup(index); }, tone);
+        auto& button = ui::IconButton(bar, "UI_ShowHelpPopup " + std::to_string(index), icon, {}, tone);
+        TapsAfterTheAnswer(button, [&driver, index] { driver.UI_ShowHelpPopup(index); });
         const float from = index == 1 ? 0.44f : 0.72f;
         place(button, from, from + 0.28f, 5, index == 1 ? 5 : 0);
         if (auto* glyph = button.Object().FindChild("Icon"))
@@ -321,9 +329,18 @@ void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& exam
 
 ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
 
+// A back arrow at the left end of a popup's top line: it does what the back key does there. Smaller than
+// the kit's icon buttons, to keep to the line's height, and still over 9 % of the width.
+void BackArrow(GameObject& line, std::string name, std::function<void()> back) {
+    constexpr float Size = 60;
+    auto& arrow = ui::IconButton(line, std::move(name), "back", std::move(back));
+    arrow.Object().Rect().Place({0, 0.5f}, {0, 0}, {Size, Size}).SetPivot({0, 0.5f});
+}
+
 void BuildPause(GameObject& popups, PlaySinglePlayer& driver) {
     auto& card = ui::Popup(popups, "Pause", 330);
-    ui::Title(card, "Title", Say("Play_Paused"));
+    auto& title = ui::Title(card, "Title", Say("Play_Paused"));
+    BackArrow(title.Object(), "UI_MenuBack", [&driver] { driver.UI_MenuBack(); });
     ui::ActionButton(card, "UI_Continue", "play", Say("Play_Continue"), [&driver] { driver.UI_Continue(); });
     ui::ActionButton(
         card, "UI_BackToMainMenu", "home", Say("Play_Menu"), [&driver] { driver.UI_BackToMainMenu(); },
@@ -374,6 +391,7 @@ void BuildUnsolved(GameObject& popups, PlaySinglePlayer& driver) {
     auto& card = ui::Popup(popups, "Unsolved", 420);
     auto& clock = ui::Icon(card, "Icon", "clock", true);
     clock.Object().Rect().SetSizeDelta({0, 70});
+    BackArrow(clock.Object(), "UI_Play", [&driver] { driver.UI_Play(); });
     ui::Title(card, "Title", Say("Play_TimeUp"));
     ui::Label(card, "Text", Say("Play_TimeUpText"), Look(theme::BodyText, theme::InkSoft), 60);
     ui::ActionButton(card, "UI_ContinueUnsolved", "play", Say("Play_Continue"),

@@ -252,8 +252,7 @@ void RoomRules::Create(Client& client, const json& message) {
 void RoomRules::Join(Client& client, const json& message) {
     const json* name = Field(message, "room");
     if (client.room != nullptr) return Reject(client, "join inside a room");
-    if (!IsName(name))
-        return Send(client, Refusal("join_failed", RoomCode::RoomNotFound, "no room of that name"));
+    if (!IsName(name)) return Reject(client, "bad room name");
     const auto it = rooms.find(RoomKey(client.version, name->get_ref<const std::string&>()));
     if (it == rooms.end())
         return Send(client, Refusal("join_failed", RoomCode::RoomNotFound, "no room of that name"));

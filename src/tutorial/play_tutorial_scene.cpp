@@ -138,6 +138,7 @@ struct Texts {
     LocalizedString resultsTitle{"Уровень найден!", "Your level is found!"};
     LocalizedString startGame{"Играть", "Play"};
     LocalizedString points{"Очки за ответ", "Points for an answer"};
+    LocalizedString sumsLeft{"Примеров осталось, не больше", "Sums left, at most"};
 };
 
 // A small chip of the top bar: an icon and a value.
@@ -248,8 +249,21 @@ void BuildWelcome(GameObject& popups, PlayTutorial& driver, const Texts& texts) 
 }
 
 void BuildPause(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
-    auto& card = ui::Popup(popups, "Pause", 480);
+    auto& card = ui::Popup(popups, "Pause", 534);
     ui::Title(card, "Title", Say("Play_Paused"));
+    // How many sums the run may still take before it ends by itself: a run ends at its hundredth answer.
+    auto& left = card.AddChild("Sums Left");
+    left.Rect().SetSizeDelta({0, 40});
+    ui::Label(left, "Label", Said(texts.sumsLeft),
+              {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left})
+        .Object()
+        .Rect()
+        .Stretch(0, 0, 90, 0);
+    auto& countdown = popups.AddComponent<ExampleCountdownControl>(); // counting while the card is hidden
+    countdown.totalCount = driver.maximumExamplesCount;
+    countdown.examplesLeftCounter = &ui::Label(
+        left, "Examples Left", Show(""), {theme::HeadingText, theme::Ink, true, HorizontalAlign::Right});
+    countdown.examplesLeftCounter->Object().Rect().Stretch(0, 0, 0, 0);
     ui::ActionButton(card, "UI_ContinueGame", "play", Say("Play_Continue"),
                      [&driver] { driver.UI_ContinueGame(); });
     ui::ActionButton(

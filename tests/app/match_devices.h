@@ -118,6 +118,13 @@ public:
             if (t.value("name", "") == name) return t.value("text", "");
         return std::nullopt;
     }
+    // The lobby's room caption, "Game 12345": the header of the game-number frame.
+    std::optional<std::string> GameNumber() {
+        for (const auto& t : Look().value("texts", nlohmann::json::array()))
+            if (t.value("path", "").find("/Game Number/Header") != std::string::npos)
+                return t.value("text", "");
+        return std::nullopt;
+    }
     std::vector<std::string> Failures() {
         std::vector<std::string> found;
         for (const auto& f : Look().value("failures", nlohmann::json::array()))

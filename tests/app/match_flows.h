@@ -29,7 +29,7 @@ inline std::string CreateRoom(Device& host, int players, int examples = 45) {
     EXPECT_TRUE(host.Tap("UI_CreateMatch"));
     EXPECT_TRUE(host.WaitFor("UI_CloseLobbyError", 5)) << "no lobby help";
 
-    const std::string number = host.Text("Game Number").value_or("");
+    const std::string number = host.GameNumber().value_or("");
     std::smatch m;
     const bool found = std::regex_search(number, m, std::regex("([0-9]{5})"));
     EXPECT_TRUE(found) << number;

@@ -341,7 +341,7 @@ TEST(MatchGame, ATicketRejoinRecreatesItsRoom) {
         ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
     }
     ASSERT_TRUE(host.Has("UI_StartGame")) << "no lobby";
-    EXPECT_EQ(host.Text("Game Number"), "Game 24680");
+    EXPECT_EQ(host.GameNumber(), "Game 24680");
     EXPECT_EQ(host.Text("Examples"), "60");
     host.Step(2); // the answer shows no sooner than a second after the request
     const auto saved = host.Saved();

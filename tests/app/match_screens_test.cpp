@@ -141,7 +141,7 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
     Check(host, "create-creating");
     ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
     Check(host, "lobby-help");
-    const std::string number = host.Text("Game Number").value_or("");
+    const std::string number = host.GameNumber().value_or("");
     const std::string code = number.substr(number.size() - 5);
     ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
 

@@ -409,7 +409,8 @@ json RoomMonkey::Look(Member& m) {
     for (const auto& t : m.look.value("texts", json::array())) {
         std::smatch found;
         const std::string text = t.value("text", "");
-        if (t.value("name", "") == "Game Number" && std::regex_search(text, found, std::regex("([0-9]{5})")))
+        if (t.value("path", "").find("/Game Number/Header") != std::string::npos &&
+            std::regex_search(text, found, std::regex("([0-9]{5})")))
             roomCode = found[1].str();
     }
     if (Has(m.look, "UI_StartGame")) ++report.lobbies;

@@ -425,5 +425,60 @@ TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
+// The back arrows of the pause menu and of the timeout popup go on playing, as the back key does there:
+// the pause's keeps the countdown where it stood, the timeout's books the sum as a wrong answer.
+TEST(PictureGame, ThePopupsBackArrowsGoOnPlaying) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), WithTicket(6)));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(3.2));
+    const std::string left = game.Text("Countdown");
+    ASSERT_TRUE(game.Tap("UI_Pause"));
+    game.Wait(Seconds(10));
+    ASSERT_TRUE(game.Tap("UI_MenuBack"));
+    game.Wait(Seconds(0.3));
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_EQ(game.Text("Countdown"), left);
+
+    game.Wait(Seconds(46));
+    ASSERT_TRUE(game.Tap("UI_Play"));
+    play.Settle();
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+// The top bar's popups wait for the answer: a finger lifted while it is judged opens nothing, one that
+// went down then and is lifted after it opens its popup, wherever it is lifted.
+TEST(PictureGame, TheBarsPopupsOpenOnlyOnceTheAnswerIsDone) {
+    pilot::TemporaryFolder data;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), WithTicket(6)));
+    TestGame game(Options(data.Path()));
+    PictureGame play(game);
+    game.Wait(Seconds(1.5));
+    platform::Vec2 help{};
+    for (const auto& c : game.Screen().controls)
+        if (c.name == "UI_ShowHelpPopup 1")
+            help = {c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
+    ASSERT_GT(help.x, 0);
+    auto& engine = game.GetEngine();
+
+    play.Answer(true);
+    game.TapAt(help.x, help.y); // while the answer is judged
+    play.Settle();              // and its award (the first quick answer)
+    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_FALSE(game.TextOf("Header")) << "a help popup opened";
+
+    play.Answer(true);
+    engine.PointerDown(0, help);
+    game.Wait(Seconds(1));
+    EXPECT_FALSE(game.TextOf("Header"));
+    engine.PointerUp(0, {help.x, help.y + 200}); // slid off the button onto the picture
+    game.Wait(Seconds(0.5));
+    EXPECT_EQ(play.TextAt("Help Card/Header"), "CORRECT ANSWERS");
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace zk

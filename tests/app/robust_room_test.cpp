@@ -35,7 +35,7 @@ std::string TwoInALobby(Device& host, Device& guest) {
         !WaitFor(host, "UI_CloseLobbyError", 5))
         return "";
     std::smatch found;
-    const std::string text = host.Text("Game Number").value_or("");
+    const std::string text = host.GameNumber().value_or("");
     if (!std::regex_search(text, found, std::regex("([0-9]{5})")) || !host.Tap("UI_CloseLobbyError"))
         return "";
     const std::string code = found[1].str();

@@ -143,6 +143,7 @@ std::vector<LessonRun> Runs() {
          [](Lessons& l) {
              l.Right(12);
              l.Pause();
+             EXPECT_EQ(l.At("Sums Left/Examples Left"), "88"); // a run ends at its hundredth answer
              ASSERT_TRUE(Go(l.game, "UI_GiveupTutorial"));
              l.Asked("SUMS ARE TOO COMPLEX?", false);
              EXPECT_TRUE(l.Shows("UI_ContinueGame")); // back to the pause menu
@@ -162,6 +163,7 @@ std::vector<LessonRun> Runs() {
              EXPECT_EQ(l.Row(), 0);
              l.Right(5);
              l.Pause();
+             EXPECT_EQ(l.At("Sums Left/Examples Left"), "95"); // counted from the restart
              ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
              l.Asked("RESTART LEARNING?", false);
              ASSERT_TRUE(Go(l.game, "UI_ContinueGame"));

@@ -5,6 +5,7 @@
 #include "core/scene/menu_data.h"
 #include "platform/scene_fixture.h"
 #include "platform/system/clock.h"
+#include "platform/system/device.h"
 
 namespace zk {
 namespace {
@@ -68,6 +69,32 @@ TEST_F(HandoverTest, ASlowTransitionCountsTowardTheMinimumTime) {
 TEST_F(HandoverTest, NoActivationBeforeTheTransitionHasFinished) {
     const double took = Leave(5.0);
     EXPECT_GE(took, 5.0 - 1e-9);
+}
+
+// The menu's two other ways out: a load that cannot be made hands the screen back, and no scene at all
+// quits once the minimum time has passed.
+TEST_F(HandoverTest, ARefusedLoadCallsItsWayBackAndNoSceneQuits) {
+    GameObject& root = Load([](GameObject& canvas) {
+        canvas.AddChild("Menu Data").AddComponent<MenuData>();
+        canvas.AddComponent<Leaver>();
+    });
+    auto& leaver = *root.GetComponent<Leaver>();
+    MenuData::Data->AnimationEventOff();
+    int refused = 0, saves = 0;
+    const auto pending = platform::Scenes::LoadHeld("Target"); // a load already under way refuses another
+    leaver.StartRoutine(LeaveFor("Target", Seconds(1.5), {}, true, {}, [&refused] { ++refused; }));
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_EQ(refused, 1);
+
+    platform::Device::ClearRecords();
+    const auto start = platform::Clock::Now();
+    leaver.StartRoutine(LeaveFor({}, Seconds(0.5), {}, true, [&saves] { ++saves; }));
+    while (!platform::Device::QuitRequested() && (platform::Clock::Now() - start).count() < 5)
+        Frame();
+    EXPECT_EQ(saves, 1);
+    EXPECT_GE((platform::Clock::Now() - start).count(), 0.5 - 1e-9);
+    EXPECT_LT((platform::Clock::Now() - start).count(), 0.6);
 }
 
 } // namespace

@@ -306,6 +306,30 @@ TEST_F(RoomServerTest, NonsenseDropsOnlyItsSender) {
         static_cast<long>(cases.size()));
 }
 
+TEST_F(RoomServerTest, AJoinWithANameOutOfBoundsClosesItsSender) {
+    Player a = Enter("r", 2);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", R"("")"},
+        {"65 bytes", "\"" + std::string(65, '7') + "\""},
+        {"a number", "12345"},
+    };
+    for (const auto& [what, room] : cases) {
+        SCOPED_TRACE(what);
+        RawSocket raw(Port());
+        raw.Write(R"({"op":"hello","version":"0.1"})");
+        ASSERT_EQ(raw.Read(), R"({"op":"welcome"})");
+        raw.Write(R"({"op":"join","room":)" + room + "}");
+        EXPECT_TRUE(raw.ClosedByServer());
+    }
+    // A name of 64 bytes is a name: no such room.
+    RawSocket raw(Port());
+    raw.Write(R"({"op":"hello","version":"0.1"})");
+    ASSERT_EQ(raw.Read(), R"({"op":"welcome"})");
+    raw.Write(R"({"op":"join","room":")" + std::string(64, '7') + R"("})");
+    EXPECT_EQ(json::parse(raw.Read()).value("code", 0), 32758);
+    EXPECT_TRUE(a->InRoom());
+}
+
 bool Logged(const std::vector<std::string>& log, const std::string& text) {
     return std::any_of(log.begin(), log.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
 }

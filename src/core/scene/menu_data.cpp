@@ -4,6 +4,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/clock.h"
+#include "platform/system/device.h"
 
 namespace zk {
 
@@ -42,7 +43,8 @@ void LoadAnimationHelper::AnimationEventStop() {
 }
 
 platform::Routine LeaveFor(std::string scene, platform::Seconds atLeast, std::function<void()> first,
-                           bool waitForAnimation, std::function<void()> beforeLoad) {
+                           bool waitForAnimation, std::function<void()> beforeLoad,
+                           std::function<void()> refused) {
     const auto started = platform::Clock::Now();
     if (first) first();
     if (waitForAnimation) {
@@ -52,8 +54,17 @@ platform::Routine LeaveFor(std::string scene, platform::Seconds atLeast, std::fu
         });
     }
     if (beforeLoad) beforeLoad();
+    if (scene.empty()) {
+        co_await platform::Wait(atLeast - (platform::Clock::Now() - started));
+        platform::Device::Quit();
+        co_return;
+    }
     auto load = platform::Scenes::LoadHeld(scene);
     co_await platform::Until([&load] { return load.Refused() || load.Progress() >= 0.9f; });
+    if (load.Refused()) {
+        if (refused) refused();
+        co_return;
+    }
     co_await platform::Wait(atLeast - (platform::Clock::Now() - started));
     load.Activate();
 }

@@ -44,8 +44,11 @@ public:
 // The one way a scene is left: notes the time, runs `first` (a play scene saves the profile there), waits
 // for the leaving transition to report Finished (unless `waitForAnimation` is off, as at start-up), runs
 // `beforeLoad`, loads the scene held back until 0.9, waits out the rest of `atLeast` since the start, and
-// lets it activate.
+// lets it activate. A load that is refused (no such scene, or another already loading) ends the routine
+// there with `refused`, so that the screen can take the player back. An empty `scene` quits the
+// application instead of loading one, once `atLeast` has passed: the menu's orderly exit.
 platform::Routine LeaveFor(std::string scene, platform::Seconds atLeast, std::function<void()> first = {},
-                           bool waitForAnimation = true, std::function<void()> beforeLoad = {});
+                           bool waitForAnimation = true, std::function<void()> beforeLoad = {},
+                           std::function<void()> refused = {});
 
 } // namespace zk

@@ -217,10 +217,16 @@ void AudioListenerHelper::OnSoundOn() { platform::AudioListener::SetVolume(1); }
 void InputHelper::Fix() {
     GameObject& self = Object();
     if (self.ChildCount() < 2) return;
-    GameObject& first = self.Child(0);
-    if (first.Name() != self.Name() + " Input Caret") return;
-    first.SetSiblingIndex(1);
-    // A sibling order change moves nothing else; the layout is placed by anchors.
+    // The caret comes first or, as this engine's input field makes it, last; second place puts it above
+    // the field's face (its first child) and below the text.
+    const std::string caretName = self.Name() + " Input Caret";
+    for (std::size_t at : {std::size_t{0}, self.ChildCount() - 1}) {
+        GameObject& child = self.Child(at);
+        if (child.Name() != caretName || at == 1) continue;
+        child.SetSiblingIndex(1);
+        // A sibling order change moves nothing else; the layout is placed by anchors.
+        return;
+    }
 }
 
 // ----- stars

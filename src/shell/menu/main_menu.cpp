@@ -283,37 +283,14 @@ void MainMenu::BackKey() {
 void MainMenu::LoadSceneAsync(std::string sceneName) {
     if (Leaving()) return;
     loadRequested = false;
-    leaving = StartRoutine(LoadSceneRoutine(std::move(sceneName), menuMode));
-}
-
-namespace {
-bool TransitionFinished() {
-    return MenuData::Data == nullptr || MenuData::Data->LastAnimationState == AnimationStateType::Finished;
-}
-} // namespace
-
-platform::Routine MainMenu::LoadSceneRoutine(std::string sceneName, MainMenuModeType leavingMode) {
-    const auto started = platform::Clock::Now();
-    while (!TransitionFinished())
-        co_await platform::NextFrame();
-    if (!platform::Scenes::IsRegistered(sceneName)) {
-        // A game without that scene: back to where the player was, rather than a wait without end.
-        platform::DebugLog::Line("menu: no scene \"" + sceneName + "\" to load");
-        ReturnAfterFailedLoad(leavingMode);
-        co_return;
-    }
-    loadRequested = true;
-    auto load = platform::Scenes::LoadHeld(sceneName);
-    // A plain loop: a capture in the awaited predicate would be released twice by this compiler.
-    while (!load.Refused() && load.Progress() < 0.9f)
-        co_await platform::NextFrame();
-    if (load.Refused()) {
-        loadRequested = false;
-        ReturnAfterFailedLoad(leavingMode);
-        co_return;
-    }
-    co_await platform::Wait(platform::Seconds(LoadAtLeastSeconds) - (platform::Clock::Now() - started));
-    load.Activate();
+    const MainMenuModeType leavingMode = menuMode;
+    leaving = StartRoutine(LeaveFor(
+        std::move(sceneName), platform::Seconds(LoadAtLeastSeconds), {}, true,
+        [this] { loadRequested = true; },
+        [this, leavingMode] {
+            loadRequested = false;
+            ReturnAfterFailedLoad(leavingMode);
+        }));
 }
 
 void MainMenu::ReturnAfterFailedLoad(MainMenuModeType leavingMode) {
@@ -330,18 +307,12 @@ void MainMenu::UI_Shutdown() {
     if (waitPanelText) waitPanelText->SetText(platform::Localization::Get("Shutdown").value_or(""));
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     PlayState("WaitExit");
-    leaving = StartRoutine(ExitRoutine());
-}
-
-platform::Routine MainMenu::ExitRoutine() {
-    const auto started = platform::Clock::Now();
-    while (!TransitionFinished())
-        co_await platform::NextFrame();
-    PlayerData& player = *PlayerData::Data;
-    if (player.RateSession() >= RATE_US_COUNTER && !player.Rated()) player.SetRateSession(0);
-    player.SavePlayerData();
-    co_await platform::Wait(platform::Seconds(ExitAtLeastSeconds) - (platform::Clock::Now() - started));
-    platform::Device::Quit();
+    // No scene to load: the application quits once the profile is saved and half a second has passed.
+    leaving = StartRoutine(LeaveFor({}, platform::Seconds(ExitAtLeastSeconds), {}, true, [this] {
+        PlayerData& player = *PlayerData::Data;
+        if (player.RateSession() >= RATE_US_COUNTER && !player.Rated()) player.SetRateSession(0);
+        player.SavePlayerData();
+    }));
 }
 
 } // namespace zk

@@ -191,8 +191,6 @@ private:
     void BackKey();
     void LoadSceneAsync(std::string sceneName);
     void ReturnAfterFailedLoad(MainMenuModeType leavingMode);
-    platform::Routine LoadSceneRoutine(std::string sceneName, MainMenuModeType leavingMode);
-    platform::Routine ExitRoutine();
     bool Leaving() const;
     void HideScreensBut(const std::string& screen);
     static std::string Paged(const ui::PaginatorControl* pager, const std::string& first,

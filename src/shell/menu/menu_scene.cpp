@@ -1,7 +1,9 @@
 #include "shell/menu/menu_scene.h"
 
+#include <algorithm>
 #include <string>
 
+#include "awards/achievement_data.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
 #include "core/scene/menu_data.h"
@@ -279,7 +281,13 @@ InputField& NameField(GameObject& parent, MainMenu* menu) {
     frameImage.SetRaycastTarget(false);
     auto& field = frame.AddChild("PlayerName");
     field.Rect().Stretch(4, 4, 4, 4);
-    field.AddComponent<Image>().SetColor(theme::Card);
+    field.AddComponent<Image>().SetColor(Color::Clear()); // what a tap hits
+    // The field's face is its first child, so that the caret can be put above it and below the text.
+    auto& face = field.AddChild("Background");
+    face.Rect().Stretch();
+    auto& faceImage = face.AddComponent<Image>();
+    faceImage.SetColor(theme::Card);
+    faceImage.SetRaycastTarget(false);
     auto& input = field.AddComponent<InputField>();
     input.SetCharacterLimit(20);
     auto& shown = TextIn(field, "Text", Show(""), theme::HeadingText, theme::Ink, false);
@@ -733,10 +741,16 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     auto& counts = awards.AddChild("Counts");
     counts.Rect().Stretch(180, 14, 16, 96);
     counts.AddComponent<ui::GridLayout>(3, Vec2{100, 54}, Vec2{4, 6});
-    const char* medals[] = {"UI/Icons/Ink/award", "Awards/01", "Awards/05", "Awards/09", "Awards/13"};
+    // The line of all awards, then one a class, each beside the first medal of its class.
+    const auto medalOf = [](int awardClass) {
+        const auto& rows = AchievementData::Data();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [awardClass](const auto& r) { return r.Category == awardClass; });
+        return SpriteManager::AchievementPath(row == rows.end() ? -1 : static_cast<int>(row - rows.begin()));
+    };
     for (int k = 1; k <= 5; ++k) {
         auto& item = counts.AddChild("Item " + std::to_string(k));
-        auto& medal = ImageIn(item, "Medal", medals[k - 1]);
+        auto& medal = ImageIn(item, "Medal", k == 1 ? "UI/Icons/Ink/award" : medalOf(k - 1));
         medal.SetColor(Color::White());
         medal.Object().Rect().Place({0, 0.5f}, {0, 0}, {34, 34});
         auto& text = TextIn(item, "Text", Show(""), theme::SmallText, theme::Ink, true);
