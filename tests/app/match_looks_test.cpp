@@ -131,12 +131,12 @@ TEST_P(MatchLooks, EachDifficultyModeHasItsOwnPictogram) {
         ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
         ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
         for (const char* block : {"Lobby Settings", "Start Settings"}) {
-            auto& settings = *GameObjectExtension::FindObjectInChilds(Find("Canvas"), block);
+            auto& settings = *GameObjectExtension::FindObjectInChilds(Find("Cameras/Canvas"), block);
             auto& cell = *GameObjectExtension::FindObjectInChilds(settings, "Difficulty Cell");
             EXPECT_TRUE(Shows(ImageAt(cell, "Icon"), "UI/Icons/Ink/" + icon)) << block;
         }
         // The room's code in the game-number frame, in the frame's colour.
-        auto& frameObject = *GameObjectExtension::FindObjectInChilds(Find("Canvas"), "Game Number");
+        auto& frameObject = *GameObjectExtension::FindObjectInChilds(Find("Cameras/Canvas"), "Game Number");
         const auto& frame = *frameObject.GetComponent<ui::FrameControl>();
         const auto& header = *frameObject.FindChild("Header")->GetComponent<platform::Text>();
         EXPECT_THAT(header.GetText(), ::testing::MatchesRegex((GetParam() == "ru" ? "Игра" : "Game") +
@@ -186,7 +186,7 @@ TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
             continue;
         }
         host.Step(0.5); // past the card's entrance
-        auto& medalPanel = *GameObjectExtension::FindObjectInChilds(Find("Canvas"), "Medal Panel");
+        auto& medalPanel = *GameObjectExtension::FindObjectInChilds(Find("Cameras/Canvas"), "Medal Panel");
         if (medalPanel.ActiveInHierarchy()) {
             ++medals;
             const auto box = GameObjectExtension::FindObjectInChilds(medalPanel, "Medal")->ScreenRect();
@@ -217,13 +217,13 @@ TEST(MatchObjects, EachPlayersObjectJoinsTheRoomsPlayerList) {
         if (t.path.find("/Game Number/Header") != std::string::npos) code = t.text.substr(t.text.size() - 5);
     testing::flows::JoinRoom(guest, code);
     host.Step(1);
-    auto& room = Find("Canvas/Network Room");
+    auto& room = Find("Cameras/Canvas/Network Room");
     ASSERT_EQ(room.ChildCount(), 2u);
     for (std::size_t i = 0; i < room.ChildCount(); ++i) {
         EXPECT_NE(room.Child(i).GetComponent<NetworkPlayer>(), nullptr);
         EXPECT_NE(room.Child(i).GetComponent<NetworkPlayerSpawner>(), nullptr);
     }
-    auto& canvas = Find("Canvas");
+    auto& canvas = Find("Cameras/Canvas");
     for (std::size_t i = 0; i < canvas.ChildCount(); ++i)
         EXPECT_NE(canvas.Child(i).Name(), "RoomPlayerObject") << "left where it was made";
     EXPECT_EQ(host.game.TextOf("Players"), "2 / 2");
