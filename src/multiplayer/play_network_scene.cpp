@@ -601,10 +601,10 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
         pause, "UI_AskLeaveGame", "exit", Say("Net_LeaveRoom"), [&driver] { driver.UI_AskLeaveGame(); },
         ui::Tone::Quiet);
 
-    auto& award = ui::Popup(overlays, "Award", 700);
+    auto& award = ui::Popup(overlays, "Award", 720);
     auto& achieve = award.AddComponent<WaitablePanelControl>();
     auto& holder = award.AddChild("Panels");
-    holder.Rect().SetSizeDelta({0, 520});
+    holder.Rect().SetSizeDelta({0, 540});
     auto panel = [&](const char* name, bool shown) -> GameObject& {
         auto& p = holder.AddChild(name);
         p.Rect().Stretch();
@@ -633,7 +633,9 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
     // The points and the word under them: two lines.
     awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);
-    awardCard.count = &Caption(medal, "Times", Show(""), theme::SmallText, 36, theme::InkSoft);
+    // How many times it was earned, over the word for it.
+    awardCard.count = &Caption(medal, "Times", Show(""), theme::HeadingText, 40, theme::InkSoft, true);
+    Caption(medal, "Times Word", Say("Play_AwardTimes"), theme::SmallText, 28, theme::InkSoft);
     auto& level = panel("Level Panel", false);
     ui::Title(level, "Title", Say("Play_LevelUpTitle"));
     auto& levelControl = level.AddComponent<UserStatusLevelControl>();
