@@ -55,6 +55,18 @@ public:
             if (c.name == name) return true;
         return false;
     }
+    // Creates a room from the menu and closes its lobby's help: the room's code, or "" and a failure.
+    std::string CreateRoom() {
+        Step(2);
+        if (!Tap("Play") || !Tap("PlayNet 1") || !WaitFor("UI_CloseCreateError", 5) ||
+            !Tap("UI_CloseCreateError") || !Tap("UI_CreateMatch") || !WaitFor("UI_CloseLobbyError", 5))
+            return {};
+        std::string code;
+        for (const auto& t : game.Screen().texts)
+            if (t.path.find("/Game Number/Header") != std::string::npos)
+                code = t.text.substr(t.text.size() - 5);
+        return Tap("UI_CloseLobbyError") ? code : std::string();
+    }
     bool WaitFor(std::string_view name, double seconds) {
         for (double t = 0; t <= seconds; t += 0.25) {
             if (Has(name)) return true;
@@ -156,17 +168,8 @@ TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
     RoomServer server;
     Here host(server.address, Player("Ann"), GetParam());
     Device guest(server.address, Player("Bob"), GetParam(), 2);
-    host.Step(2);
-    ASSERT_TRUE(host.Tap("Play"));
-    ASSERT_TRUE(host.Tap("PlayNet 1"));
-    ASSERT_TRUE(host.WaitFor("UI_CloseCreateError", 5));
-    ASSERT_TRUE(host.Tap("UI_CloseCreateError"));
-    ASSERT_TRUE(host.Tap("UI_CreateMatch"));
-    ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
-    std::string code;
-    for (const auto& t : host.game.Screen().texts)
-        if (t.path.find("/Game Number/Header") != std::string::npos) code = t.text.substr(t.text.size() - 5);
-    ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+    const std::string code = host.CreateRoom();
+    ASSERT_FALSE(code.empty());
     testing::flows::JoinRoom(guest, code);
     ASSERT_TRUE(guest.Tap("UI_StartGame"));
     host.Step(1);
@@ -205,16 +208,8 @@ TEST(MatchObjects, EachPlayersObjectJoinsTheRoomsPlayerList) {
     RoomServer server;
     Here host(server.address, Player("Ann"), "en");
     Device guest(server.address, Player("Bob"), "en", 2);
-    host.Step(2);
-    ASSERT_TRUE(host.Tap("Play"));
-    ASSERT_TRUE(host.Tap("PlayNet 1"));
-    ASSERT_TRUE(host.WaitFor("UI_CloseCreateError", 5));
-    ASSERT_TRUE(host.Tap("UI_CloseCreateError"));
-    ASSERT_TRUE(host.Tap("UI_CreateMatch"));
-    ASSERT_TRUE(host.WaitFor("UI_CloseLobbyError", 5));
-    std::string code;
-    for (const auto& t : host.game.Screen().texts)
-        if (t.path.find("/Game Number/Header") != std::string::npos) code = t.text.substr(t.text.size() - 5);
+    const std::string code = host.CreateRoom();
+    ASSERT_FALSE(code.empty());
     testing::flows::JoinRoom(guest, code);
     host.Step(1);
     auto& room = Find("Cameras/Canvas/Network Room");

@@ -22,11 +22,7 @@ const std::vector<std::string> LongNames{
     "Александра Maximilia", "Jean-Baptiste Ёлкина", "Анастасия-Charlottes", "Wolfgang Святославич",
     "Екатерина Elisabethe", "Христофор Bartholomé", "Людмила-Gwendolynnes"};
 
-struct Case {
-    std::string language;
-    testing::WindowShape shape;
-    std::string Tag() const { return shape.Tag() + "-" + language; }
-};
+using Case = testing::ShapeCase;
 
 // What a device's look says, as the screen checks read it.
 platform::ScreenLook ReadLook(const nlohmann::json& look) {
@@ -265,16 +261,8 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
     ASSERT_TRUE(devices[6]->WaitFor("UI_NetworkErrorReset", 10));
 }
 
-std::vector<Case> EveryCase() {
-    std::vector<Case> cases;
-    for (const auto& shape : testing::EveryShape())
-        for (const char* language : {"en", "ru"})
-            cases.push_back({language, shape});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryShape, MatchScreens, ::testing::ValuesIn(EveryCase()),
-                         [](const auto& info) { return info.param.shape.Tag() + "_" + info.param.language; });
+INSTANTIATE_TEST_SUITE_P(EveryShape, MatchScreens, ::testing::ValuesIn(testing::EveryShapeInBothLanguages()),
+                         testing::ShapeCaseName);
 
 } // namespace
 } // namespace zk

@@ -10,6 +10,7 @@
 
 #include "core/models/achievement_model.h"
 #include "core/profile/player_data_file.h"
+#include "picture_fixture.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "play/single/play_single_player.h"
@@ -25,26 +26,13 @@ using pilot::TestGame;
 using platform::Seconds;
 using testing::SumReader;
 
-constexpr const char* Now = "2027-03-05T10:00:00";
+using picturetest::Now;
+using picturetest::Options;
 
-DriverOptions Options(const std::filesystem::path& data, std::string language = "en") {
-    DriverOptions options;
-    options.dataFolder = data;
-    options.size = {540, 960};
-    options.deviceLanguage = std::move(language);
-    options.now = pilot::ParseLocalTime(Now);
-    options.randomSeed = 11;
-    return options;
-}
-
+// A picture's ticket, past the lessons too.
 PlayerModel WithTicket(int picture) {
-    PlayerModel model;
-    model.Initialized = true;
+    PlayerModel model = picturetest::WithTicket(picture);
     model.TutorialComplete = true;
-    model.Ticket.IsValid = true;
-    model.Ticket.IsSinglePlayer = true;
-    model.Ticket.PuzzleIndex = picture;
-    model.Ticket.Since = *pilot::ParseLocalTime(Now);
     return model;
 }
 

@@ -14,6 +14,7 @@
 #include "core/profile/player_data.h"
 #include "core/profile/player_data_file.h"
 #include "core/text/formatter.h"
+#include "picture_fixture.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "play/single/example_control.h"
@@ -30,28 +31,9 @@ using pilot::TestGame;
 using platform::Seconds;
 using testing::SumReader;
 
-constexpr const char* Now = "2027-03-05T10:00:00";
-
-DriverOptions Options(const std::filesystem::path& data, std::string language = "en") {
-    DriverOptions options;
-    options.dataFolder = data;
-    options.size = {540, 960};
-    options.deviceLanguage = std::move(language);
-    options.now = pilot::ParseLocalTime(Now);
-    options.randomSeed = 11;
-    return options;
-}
-
-// A profile past its first-run settings, holding a fresh single-player ticket for one picture.
-PlayerModel WithTicket(int picture) {
-    PlayerModel model;
-    model.Initialized = true;
-    model.Ticket.IsValid = true;
-    model.Ticket.IsSinglePlayer = true;
-    model.Ticket.PuzzleIndex = picture;
-    model.Ticket.Since = *pilot::ParseLocalTime(Now);
-    return model;
-}
+using picturetest::Now;
+using picturetest::Options;
+using picturetest::WithTicket;
 
 std::filesystem::path ProfileFile(const pilot::TemporaryFolder& data) {
     return data.Path() / PlayerDataFile::FileName;

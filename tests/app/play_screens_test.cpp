@@ -25,11 +25,7 @@ namespace {
 using pilot::TestGame;
 using platform::Seconds;
 
-struct Case {
-    std::string language;
-    testing::WindowShape shape;
-    std::string Tag() const { return shape.Tag() + "-" + language; }
-};
+using Case = testing::ShapeCase;
 
 pilot::DriverOptions Options(const std::filesystem::path& data, const Case& c) {
     pilot::DriverOptions options;
@@ -182,16 +178,8 @@ TEST_P(PlayScreens, TheTimeoutPopupFits) {
     EXPECT_EQ(saved->Images[9].CorrectCount, 0);
 }
 
-std::vector<Case> EveryCase() {
-    std::vector<Case> cases;
-    for (const auto& shape : testing::EveryShape())
-        for (const char* language : {"en", "ru"})
-            cases.push_back({language, shape});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryShape, PlayScreens, ::testing::ValuesIn(EveryCase()),
-                         [](const auto& info) { return info.param.shape.Tag() + "_" + info.param.language; });
+INSTANTIATE_TEST_SUITE_P(EveryShape, PlayScreens, ::testing::ValuesIn(testing::EveryShapeInBothLanguages()),
+                         testing::ShapeCaseName);
 
 } // namespace
 } // namespace zk

@@ -23,6 +23,26 @@ inline std::vector<WindowShape> EveryShape() {
     return {{1080, 2340}, {720, 1600}, {1080, 1920}, {768, 1024}, {540, 960}, {1280, 720}};
 }
 
+// A window shape and a device language: the cases of a parameterised screen test.
+struct ShapeCase {
+    std::string language;
+    WindowShape shape;
+    std::string Tag() const { return shape.Tag() + "-" + language; }
+};
+
+inline std::vector<ShapeCase> EveryShapeInBothLanguages() {
+    std::vector<ShapeCase> cases;
+    for (const auto& shape : EveryShape())
+        for (const char* language : {"en", "ru"})
+            cases.push_back({language, shape});
+    return cases;
+}
+
+// The name of a case in the test's listing.
+inline std::string ShapeCaseName(const ::testing::TestParamInfo<ShapeCase>& info) {
+    return info.param.shape.Tag() + "_" + info.param.language;
+}
+
 // The whole window is w x h pixels; `where` names the screen in a failure.
 inline void ExpectLookFits(const platform::ScreenLook& look, float w, float h, const std::string& where) {
     const float column = std::min(w, h * 9.0f / 16.0f);
