@@ -41,6 +41,10 @@ bool AnswerPanel::IsRight(const ExampleResult& example, int index, bool testMode
     return testMode ? (index == 0 || index == 1) : index == example.CorrectAnswerIndex;
 }
 
+double AnswerMarkSeconds(AnswerMarkStyle style) {
+    return style == AnswerMarkStyle::BesideNumber ? 0.45 : 0.34;
+}
+
 namespace {
 namespace theme = ui::theme;
 using platform::AnimatedProperty;
@@ -76,8 +80,6 @@ void AddMark(GameObject& button, std::string name, platform::Color face, const s
     mark->SetActive(false);
 }
 
-double MarkSeconds(AnswerMarkStyle style) { return style == AnswerMarkStyle::BesideNumber ? 0.45 : 0.34; }
-
 // Holds the answer buttons under its object from a tap until the mark of that answer has played: a
 // covering mark hides the next sum's number on its button, and a second tap meanwhile would answer that
 // sum unseen.
@@ -103,7 +105,7 @@ private:
 
 std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
     const bool beside = style == AnswerMarkStyle::BesideNumber;
-    const double seconds = MarkSeconds(style);
+    const double seconds = AnswerMarkSeconds(style);
     auto clip = [&](const char* state, const char* mark, const char* sound) {
         const std::string path = beside ? std::string("Content/") + mark : std::string(mark);
         auto made = std::make_shared<AnimationClip>(state, seconds);
@@ -136,7 +138,7 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
     AnswerMarkLock* lock = nullptr;
     if (style == AnswerMarkStyle::Covering) {
         if (!parent.GetComponent<platform::CanvasGroup>()) parent.AddComponent<platform::CanvasGroup>();
-        lock = &parent.AddComponent<AnswerMarkLock>(MarkSeconds(style));
+        lock = &parent.AddComponent<AnswerMarkLock>(AnswerMarkSeconds(style));
     }
     std::array<GameObject*, 4> buttons{};
     for (int i = 0; i < 4; ++i) {

@@ -38,6 +38,9 @@ private:
 // the mark plays (the lessons), so the four buttons take no tap until the mark has gone.
 enum class AnswerMarkStyle { BesideNumber, Covering };
 
+// How long the mark of a verdict plays.
+double AnswerMarkSeconds(AnswerMarkStyle style);
+
 // The four answer buttons, two by two over the width of `parent`, named "UI_OptionPressed 0" to "3", each
 // `heightUnits` high. Each has the clips of a right and a wrong answer with the tick or cross they show and
 // the answer sounds; with `lockWhileJudged`, also the lock that holds it from an answer until the next sum
