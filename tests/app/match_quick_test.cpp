@@ -2,11 +2,18 @@
 // is nobody's answer time. Real devices and a real room server, as in the match game tests.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
+#include "app/app_options.h"
 #include "match_flows.h"
+#include "platform/scene/game_object.h"
+#include "test_game.h"
 
 namespace zk {
 namespace {
@@ -15,6 +22,7 @@ using testing::Device;
 using testing::Player;
 using testing::RoomServer;
 using testing::SumReader;
+namespace pilot = zk::pilot;
 using namespace testing::flows;
 
 constexpr double Frame = 0.016; // one frame of 1/60 s: the pilot rounds a step up to whole frames
@@ -211,6 +219,119 @@ TEST(MatchQuick, TheMarksTimeIsNoAnswersTime) {
     }
     // Each answer is a second and the tap's frame or two.
     EXPECT_TRUE(time == "00:46" || time == "00:47") << "Ann's time: " << time;
+}
+
+// A guest played in this process, so that a test can see which mark a tap starts: the marks carry no text.
+class LocalGuest {
+public:
+    explicit LocalGuest(const std::string& server) {
+        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, Player("Bob"));
+        pilot::DriverOptions options;
+        options.dataFolder = data.Path();
+        options.size = {540, 960};
+        options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
+        options.randomSeed = 2;
+        const auto colon = server.rfind(':');
+        options.server = ServerAddress{server.substr(0, colon), std::stoi(server.substr(colon + 1))};
+        game = std::make_unique<pilot::TestGame>(options);
+    }
+    // The look's entry of an operable control, or null.
+    std::optional<nlohmann::ordered_json> Control(const std::string& name) {
+        const auto look = game->Look();
+        for (const auto& c : look["controls"])
+            if (c.value("name", "") == name) return c;
+        return std::nullopt;
+    }
+    // Steps in real time too, for the sockets, until the control is operable; false after `seconds`.
+    bool WaitFor(const std::string& name, double seconds) {
+        for (double t = 0; t <= seconds; t += 0.1) {
+            if (Control(name)) return true;
+            Step(0.1);
+        }
+        return false;
+    }
+    void Step(double seconds) {
+        game->Step(platform::Seconds(seconds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 40) + 1));
+    }
+    bool Tap(const std::string& name) { return WaitFor(name, 5) && game->Tap(name); }
+    // The path of the operable option that answers the sum on screen.
+    std::string RightOption() {
+        const auto look = game->Look();
+        std::string sum;
+        for (const auto& t : look["texts"])
+            if (t.value("name", "") == "Example") sum = t.value("text", "");
+        const SumReader reader(sum);
+        for (const auto& c : look["controls"]) {
+            if (c.value("name", "").rfind("UI_OptionPressed ", 0) == 0 &&
+                reader.Holds(std::stol(c.value("text", "0"))))
+                return c.value("path", "");
+        }
+        return "";
+    }
+    std::unique_ptr<pilot::TestGame> game;
+
+private:
+    pilot::TemporaryFolder data;
+};
+
+bool Shown(const std::string& path) {
+    const auto* object = platform::GameObject::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+// A right answer shows the tick, in the first answer of a room's second match as in any other: the play
+// screen, hidden between the matches, comes back with the match's first sum marked.
+TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    LocalGuest guest(server.address);
+    const std::string code = CreateRoom(host, 2);
+    ASSERT_TRUE(guest.Tap("Play"));
+    ASSERT_TRUE(guest.Tap("PlayNet 0"));
+    ASSERT_TRUE(guest.Tap("UI_CloseJoinError"));
+    for (char digit : code)
+        ASSERT_TRUE(guest.Tap(std::string("UI_DigitPressed ") + digit));
+    ASSERT_TRUE(guest.Tap("UI_JoinMatch"));
+    for (int match = 1; match <= 2; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match));
+        ASSERT_TRUE(guest.Tap("UI_StartGame"));
+        guest.Step(0.5);
+        host.Step(1);
+        ASSERT_TRUE(host.Tap("UI_StartGame"));
+        for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
+            ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+            guest.Step(0.5);
+            host.Step(1);
+            ASSERT_TRUE(host.Tap("UI_StartGame"));
+        }
+        for (int i = 0; i < 60 && !guest.Control("UI_OptionPressed 0"); ++i) {
+            host.Step(0.25);
+            guest.Step(0.25);
+        }
+        const std::string option = guest.RightOption();
+        ASSERT_FALSE(option.empty()) << "the match did not start";
+        const auto c = guest.Control(option.substr(option.rfind('/') + 1));
+        ASSERT_TRUE(c);
+        const auto& r = (*c)["rect"];
+        guest.game->TapAt(r[0].get<float>() + r[2].get<float>() / 2,
+                          r[1].get<float>() + r[3].get<float>() / 2);
+        guest.game->Step(platform::Seconds(0.1));
+        EXPECT_TRUE(Shown(option + "/Content/Right Mark")) << "no tick on the right answer";
+        EXPECT_FALSE(Shown(option + "/Content/Wrong Mark")) << "a cross on the right answer";
+        // The host stops the match; both go back to the lobby.
+        PlayAll(host, 0);
+        ASSERT_TRUE(host.Tap("UI_AskStopGame"));
+        ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
+        for (int i = 0; i < 40 && !guest.Control("UI_BackToLobby"); ++i) {
+            host.Step(0.25);
+            guest.Step(0.25);
+            if (guest.Control("UI_CloseAchievement")) guest.Tap("UI_CloseAchievement");
+        }
+        ToResults(host);
+        ASSERT_TRUE(host.Tap("UI_BackToLobby"));
+        ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
+    }
 }
 
 } // namespace

@@ -20,8 +20,10 @@ void AnswerPanel::Bind(platform::Text* sumField, const std::array<platform::Game
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         anims[i] = nullptr;
         captions[i] = nullptr;
+        verdicts[i] = nullptr;
         if (!buttons[i]) continue;
         anims[i] = buttons[i]->GetComponent<platform::Animator>();
+        verdicts[i] = buttons[i]->GetComponent<AnswerVerdict>();
         if (platform::GameObject* label = buttons[i]->FindChild("Text"))
             captions[i] = label->GetComponent<platform::Text>();
         if (captions[i]) captions[i]->SetText("");
@@ -33,6 +35,7 @@ void AnswerPanel::Show(const ExampleResult& example) const {
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (anims[at]) anims[at]->SetBool(CorrectFlag, example.CorrectAnswerIndex == i);
+        if (verdicts[at]) verdicts[at]->right = example.CorrectAnswerIndex == i;
         if (captions[at]) captions[at]->SetText(std::to_string(example.Option(i)));
     }
 }
@@ -150,10 +153,11 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
         rect.SetAnchoredPosition({column * theme::Gap / 2, row * (heightUnits + theme::Gap)});
         rect.SetSizeDelta({-theme::Gap / 2, heightUnits});
         auto& anim = button.Object().AddComponent<platform::Animator>(controller);
+        auto& verdict = button.Object().AddComponent<AnswerVerdict>();
         // The verdict is read before the driver hears of the tap: in the lessons the next sum, with its
-        // own flag, is shown while the tap is still being handled.
-        button.onClick.AddListener([&anim, lock, onPress, i] {
-            anim.SetTrigger(anim.GetBool(AnswerPanel::CorrectFlag) ? "Right" : "Wrong");
+        // own verdict, is shown while the tap is still being handled.
+        button.onClick.AddListener([&anim, &verdict, lock, onPress, i] {
+            anim.SetTrigger(verdict.right ? "Right" : "Wrong");
             if (lock) lock->Hold();
             if (onPress) onPress(i);
         });
