@@ -694,7 +694,8 @@ platform::Routine NetworkRoom::EndRoutine(std::vector<NetworkPlayer*> ranking, b
 }
 
 void NetworkRoom::InvalidateResultsRecords(bool sortRecords) {
-    platform::GameObject* list = platform::GameObject::Find("Cameras/Canvas/Results/Players final place list");
+    platform::GameObject* list =
+        platform::GameObject::Find("Cameras/Canvas/Results/Players final place list");
     if (!list) list = Object().Root().FindChild("Players final place list");
     if (!list) return;
     std::vector<int> present;

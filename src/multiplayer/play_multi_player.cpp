@@ -8,6 +8,7 @@
 #include "multiplayer/match_widgets.h"
 #include "multiplayer/network_room.h"
 #include "platform/input/input.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/clock.h"
@@ -121,6 +122,10 @@ void PlayMultiPlayer::Start() {
 }
 
 void PlayMultiPlayer::Update() {
+    if (pendingOption >= 0) {
+        pendingLeft -= platform::Engine::Exists() ? platform::Engine::Current().DeltaSeconds() : pendingLeft;
+        if (pendingLeft <= 0) BookPendingAnswer();
+    }
     const bool down = platform::Input::BackKey();
     const bool released = backWasDown && !down;
     backWasDown = down;

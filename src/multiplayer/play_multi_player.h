@@ -97,6 +97,8 @@ public:
     WaitablePanelControl* playPanelControl = nullptr;
     NetworkControl* networkControl = nullptr;
     CurrentPlayerStatsControl* currentPlayerStatsControl = nullptr;
+    // The four answer buttons: they take no tap from an answer until the next sum is on screen.
+    platform::CanvasGroup* answersPanel = nullptr;
     WaitablePanelControl* achievePanel = nullptr;
     NetworkWinAchievementControl* matchAchievementControl = nullptr;
     AchievementControl* achievementControl = nullptr;
@@ -173,6 +175,10 @@ private:
     void Ask(MultiplayerAskActionType action, MultiplayerMenuModeType mode, const LocalizedString& header,
              const std::string& message);
     bool CheckUserLevel();
+    // The answer waits while its verdict's mark plays over the answered sum; then it is booked and the
+    // next sum shows. The time it waited is nobody's answer time.
+    void BookPendingAnswer();
+    void DropPendingAnswer();
     void ShowResults();
     void BackToLobby();
     void CountdownLost();
@@ -216,6 +222,8 @@ private:
     int playerIdToKick = -1;
     double startedAt = 0; // steady seconds
     double lastTime = 0;
+    int pendingOption = -1; // the option tapped whose mark is playing, or -1
+    double pendingSeconds = 0, pendingLeft = 0;
     bool endOfMatchNetworkError = false;
     bool matchBooked = false; // the end of the running match has reached the award chain
     bool backWasDown = false;

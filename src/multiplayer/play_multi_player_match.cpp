@@ -16,6 +16,7 @@
 #include "multiplayer/network_room.h"
 #include "multiplayer/play_multi_player.h"
 #include "platform/localization/localization.h"
+#include "play/widgets/answer_panel.h"
 #include "play/widgets/panels.h"
 
 namespace zk {
@@ -178,6 +179,7 @@ void PlayMultiPlayer::UI_CloseAsk() {
 }
 
 void PlayMultiPlayer::UI_LeaveLobby() {
+    DropPendingAnswer();
     matchIsComplete = false;
     matchIsHosted = FromCreate();
     if (networkRoom) networkRoom->LeaveRoom();
@@ -216,14 +218,33 @@ void PlayMultiPlayer::OnEvent_MatchStart(int, int difficulty, const std::vector<
     achievementQueue.clear();
     userLevelChecked = false;
     lastTime = 0;
+    DropPendingAnswer();
     GM::Event_StartGame();
 }
 
 void PlayMultiPlayer::UI_OptionPressed(int index) {
-    if (matchIsComplete || menuMode != M::Playing || !currentPlayerStatsControl) return;
-    const double t = currentPlayerStatsControl->CurrentTime();
-    GM::Event_OptionPressed(index, t - lastTime);
-    lastTime = t;
+    if (matchIsComplete || menuMode != M::Playing || !currentPlayerStatsControl || pendingOption >= 0) return;
+    pendingOption = index;
+    pendingSeconds = currentPlayerStatsControl->CurrentTime() - lastTime;
+    pendingLeft = AnswerMarkSeconds(AnswerMarkStyle::BesideNumber);
+    if (answersPanel) answersPanel->SetInteractable(false);
+}
+
+void PlayMultiPlayer::BookPendingAnswer() {
+    const int index = pendingOption;
+    DropPendingAnswer();
+    // A stop, a lost connection or leaving the room while the mark played: the match has no answer
+    // to take any more.
+    if (matchIsComplete || networkError || !networkRoom || !networkRoom->IsPlaying()) return;
+    GM::Event_OptionPressed(index, pendingSeconds);
+    // The next answer's time runs from now, when its sum shows; a pause meanwhile stops the clock.
+    if (currentPlayerStatsControl) lastTime = currentPlayerStatsControl->CurrentTime();
+}
+
+void PlayMultiPlayer::DropPendingAnswer() {
+    pendingOption = -1;
+    pendingLeft = 0;
+    if (answersPanel) answersPanel->SetInteractable(true);
 }
 
 void PlayMultiPlayer::UI_PauseGame() {

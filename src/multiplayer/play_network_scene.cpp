@@ -514,9 +514,11 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& answers = board.AddChild("Answers");
     answers.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
     answers.Rect().SetSizeDelta({0, 2 * 112 + theme::Gap});
-    // Unlocked: the match's own control drops the taps that come after the player's last answer.
+    // No per-button lock: the driver holds the four from a tap until the next sum shows, and the
+    // match's own control drops the taps that come after the player's last answer.
     control.buttons = BuildAnswerButtons(answers, 112, AnswerMarkStyle::BesideNumber, false,
                                          [&driver](int i) { driver.UI_OptionPressed(i); });
+    driver.answersPanel = &answers.AddComponent<platform::CanvasGroup>();
     driver.networkControl = &control;
     driver.currentPlayerStatsControl = &stats;
 

@@ -140,8 +140,26 @@ public:
         }
         return false;
     }
-    // Answers the sum on screen: the right option, or a wrong one.
+    // Answers the sum on screen: the right option, or a wrong one; then waits while the verdict's mark
+    // holds the options, until the next sum takes answers or the player's match is over.
     bool Answer(bool right) {
+        if (!TapOption(right)) return false;
+        for (double t = 0;
+             t < 1.5 && !Has("UI_OptionPressed 0") && !Has("UI_AskLeaveGame") && !Has("UI_AskStopGame");
+             t += 0.05)
+            Step(0.05);
+        return true;
+    }
+    std::optional<PlayerModel> Saved() {
+        return PlayerDataFile::LoadData(data.Path() / PlayerDataFile::FileName);
+    }
+    void Kill() { process->Kill(); }
+
+    std::vector<std::string> shownExamples;
+
+private:
+    // Taps an option of the sum on screen that answers it (right) or not.
+    bool TapOption(bool right) {
         const auto look = Look();
         std::string example;
         for (const auto& t : look["texts"])
@@ -157,14 +175,6 @@ public:
         }
         return false;
     }
-    std::optional<PlayerModel> Saved() {
-        return PlayerDataFile::LoadData(data.Path() / PlayerDataFile::FileName);
-    }
-    void Kill() { process->Kill(); }
-
-    std::vector<std::string> shownExamples;
-
-private:
     pilot::TemporaryFolder data;
     std::unique_ptr<Child> process;
 };

@@ -20,8 +20,10 @@ void AnswerPanel::Bind(platform::Text* sumField, const std::array<platform::Game
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         anims[i] = nullptr;
         captions[i] = nullptr;
+        verdicts[i] = nullptr;
         if (!buttons[i]) continue;
         anims[i] = buttons[i]->GetComponent<platform::Animator>();
+        verdicts[i] = buttons[i]->GetComponent<AnswerVerdict>();
         if (platform::GameObject* label = buttons[i]->FindChild("Text"))
             captions[i] = label->GetComponent<platform::Text>();
         if (captions[i]) captions[i]->SetText("");
@@ -33,12 +35,17 @@ void AnswerPanel::Show(const ExampleResult& example) const {
     for (int i = 0; i < 4; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (anims[at]) anims[at]->SetBool(CorrectFlag, example.CorrectAnswerIndex == i);
+        if (verdicts[at]) verdicts[at]->right = example.CorrectAnswerIndex == i;
         if (captions[at]) captions[at]->SetText(std::to_string(example.Option(i)));
     }
 }
 
 bool AnswerPanel::IsRight(const ExampleResult& example, int index, bool testMode) {
     return testMode ? (index == 0 || index == 1) : index == example.CorrectAnswerIndex;
+}
+
+double AnswerMarkSeconds(AnswerMarkStyle style) {
+    return style == AnswerMarkStyle::BesideNumber ? 0.45 : 0.34;
 }
 
 namespace {
@@ -76,8 +83,6 @@ void AddMark(GameObject& button, std::string name, platform::Color face, const s
     mark->SetActive(false);
 }
 
-double MarkSeconds(AnswerMarkStyle style) { return style == AnswerMarkStyle::BesideNumber ? 0.45 : 0.34; }
-
 // Holds the answer buttons under its object from a tap until the mark of that answer has played: a
 // covering mark hides the next sum's number on its button, and a second tap meanwhile would answer that
 // sum unseen.
@@ -103,7 +108,7 @@ private:
 
 std::shared_ptr<AnimatorController> AnswerClips(AnswerMarkStyle style) {
     const bool beside = style == AnswerMarkStyle::BesideNumber;
-    const double seconds = MarkSeconds(style);
+    const double seconds = AnswerMarkSeconds(style);
     auto clip = [&](const char* state, const char* mark, const char* sound) {
         const std::string path = beside ? std::string("Content/") + mark : std::string(mark);
         auto made = std::make_shared<AnimationClip>(state, seconds);
@@ -136,7 +141,7 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
     AnswerMarkLock* lock = nullptr;
     if (style == AnswerMarkStyle::Covering) {
         if (!parent.GetComponent<platform::CanvasGroup>()) parent.AddComponent<platform::CanvasGroup>();
-        lock = &parent.AddComponent<AnswerMarkLock>(MarkSeconds(style));
+        lock = &parent.AddComponent<AnswerMarkLock>(AnswerMarkSeconds(style));
     }
     std::array<GameObject*, 4> buttons{};
     for (int i = 0; i < 4; ++i) {
@@ -148,10 +153,11 @@ std::array<GameObject*, 4> BuildAnswerButtons(GameObject& parent, float heightUn
         rect.SetAnchoredPosition({column * theme::Gap / 2, row * (heightUnits + theme::Gap)});
         rect.SetSizeDelta({-theme::Gap / 2, heightUnits});
         auto& anim = button.Object().AddComponent<platform::Animator>(controller);
+        auto& verdict = button.Object().AddComponent<AnswerVerdict>();
         // The verdict is read before the driver hears of the tap: in the lessons the next sum, with its
-        // own flag, is shown while the tap is still being handled.
-        button.onClick.AddListener([&anim, lock, onPress, i] {
-            anim.SetTrigger(anim.GetBool(AnswerPanel::CorrectFlag) ? "Right" : "Wrong");
+        // own verdict, is shown while the tap is still being handled.
+        button.onClick.AddListener([&anim, &verdict, lock, onPress, i] {
+            anim.SetTrigger(verdict.right ? "Right" : "Wrong");
             if (lock) lock->Hold();
             if (onPress) onPress(i);
         });

@@ -7,11 +7,20 @@
 
 #include "arithmetic/example_result.h"
 #include "platform/animation/animator.h"
+#include "platform/scene/behaviour.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/text.h"
 
 namespace zk {
+
+// Whether a tap on its answer button answers the sum shown now. The button's animator has the same flag,
+// but an animator starts afresh, its flags cleared, when its screen is hidden and shown again: the first
+// sum of a match after another is shown while the play screen is still hidden.
+class AnswerVerdict final : public platform::Behaviour {
+public:
+    bool right = false;
+};
 
 class AnswerPanel {
 public:
@@ -31,6 +40,7 @@ private:
     platform::Text* sum = nullptr;
     std::array<platform::Animator*, 4> anims{};
     std::array<platform::Text*, 4> captions{};
+    std::array<AnswerVerdict*, 4> verdicts{};
 };
 
 // How a pressed button shows its verdict. Beside the number: the sum stays until the answer has been
@@ -38,12 +48,15 @@ private:
 // the mark plays (the lessons), so the four buttons take no tap until the mark has gone.
 enum class AnswerMarkStyle { BesideNumber, Covering };
 
+// How long the mark of a verdict plays.
+double AnswerMarkSeconds(AnswerMarkStyle style);
+
 // The four answer buttons, two by two over the width of `parent`, named "UI_OptionPressed 0" to "3", each
 // `heightUnits` high. Each has the clips of a right and a wrong answer with the tick or cross they show and
 // the answer sounds; with `lockWhileJudged`, also the lock that holds it from an answer until the next sum
 // (ButtonStateHelper: it must hear of the answer before whatever shows the next sum, so build the buttons
-// first). A tap starts its verdict's clip, by the "Correct" flag of the sum then shown, and then calls
-// onPress with the option's index.
+// first). A tap starts its verdict's clip, by the verdict of the sum then shown, and then calls onPress
+// with the option's index.
 std::array<platform::GameObject*, 4> BuildAnswerButtons(platform::GameObject& parent, float heightUnits,
                                                         AnswerMarkStyle style, bool lockWhileJudged,
                                                         const std::function<void(int)>& onPress);

@@ -1,0 +1,338 @@
+// Quick fingers in a match: no tap answers a sum that is not on screen, and the time a verdict's mark plays
+// is nobody's answer time. Real devices and a real room server, as in the match game tests.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "app/app_options.h"
+#include "match_flows.h"
+#include "platform/scene/game_object.h"
+#include "test_game.h"
+
+namespace zk {
+namespace {
+
+using testing::Device;
+using testing::Player;
+using testing::RoomServer;
+using testing::SumReader;
+namespace pilot = zk::pilot;
+using namespace testing::flows;
+
+constexpr double Frame = 0.016; // one frame of 1/60 s: the pilot rounds a step up to whole frames
+
+std::string Sum(Device& device) { return device.Text("Example").value_or(""); }
+std::string Answered(Device& device) { return device.Text("Examples Count").value_or(""); }
+
+// The option of the sum on screen that answers it (right) or not, with where it stands; -1 when no option
+// is operable.
+struct Option {
+    int index = -1;
+    int x = 0, y = 0;
+};
+Option Find(Device& device, bool right) {
+    const auto look = device.Look();
+    std::string sum;
+    for (const auto& t : look["texts"])
+        if (t.value("name", "") == "Example") sum = t.value("text", "");
+    const SumReader reader(sum);
+    for (const auto& c : look["controls"]) {
+        const std::string name = c.value("name", "");
+        if (name.rfind("UI_OptionPressed ", 0) != 0) continue;
+        if (reader.Holds(std::stol(c.value("text", "0"))) != right) continue;
+        const auto& r = c["rect"];
+        return {name.back() - '0', r[0].get<int>() + r[2].get<int>() / 2,
+                r[1].get<int>() + r[3].get<int>() / 2};
+    }
+    return {};
+}
+void TapAt(Device& device, const Option& option) {
+    device.Command("tap " + std::to_string(option.x) + " " + std::to_string(option.y));
+}
+// With ZK_SHOT_DIR set, the screen is drawn there for a look.
+void Shot(Device& device, const std::string& name) {
+    if (const char* folder = std::getenv("ZK_SHOT_DIR"))
+        device.Command("shot " + (std::filesystem::path(folder) / (name + ".png")).string());
+}
+
+// Frames from a tap until the next sum shows or the options take answers again.
+int FramesUntilTheNextSum(Device& device, bool right) {
+    const std::string sum = Sum(device);
+    const Option option = Find(device, right);
+    EXPECT_GE(option.index, 0) << sum;
+    TapAt(device, option);
+    int frames = 2; // the tap's own
+    for (; frames < 120 && !device.Has("UI_OptionPressed 0") && Sum(device) == sum; ++frames)
+        device.Step(Frame);
+    return frames;
+}
+
+// A second tap soon after an answer, on any option, while its mark plays: it answers nothing, neither the
+// answered sum nor the next. The sum and its mark stay for the mark's length after a right or a wrong answer.
+TEST(MatchQuick, ASecondTapWhileTheMarkPlaysAnswersNothing) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    StartMatch(host, {&guest}, 2);
+
+    for (const bool right : {true, false}) {
+        SCOPED_TRACE(right ? "after a right answer" : "after a wrong answer");
+        const std::string before = Answered(host);
+        const std::string sum = Sum(host);
+        const Option first = Find(host, right), second = Find(host, !right);
+        ASSERT_GE(first.index, 0);
+        TapAt(host, first);
+        EXPECT_EQ(Sum(host), sum) << "the answered sum is gone at once";
+        TapAt(host, second); // two frames later
+        host.Step(0.1);
+        Shot(host, right ? "match-mark-right-en" : "match-mark-wrong-en");
+        TapAt(host, second);
+        host.Step(0.2);
+        TapAt(host, first);
+        host.Step(0.5);
+        EXPECT_NE(Sum(host), sum);
+        EXPECT_TRUE(host.Has("UI_OptionPressed 0")) << "the next sum takes no answer";
+        EXPECT_EQ(std::stoi(Answered(host)), std::stoi(before) + 1) << Answered(host);
+    }
+    EXPECT_EQ(host.Text("Correct Count"), "1");
+
+    const int afterRight = FramesUntilTheNextSum(host, true);
+    host.Step(0.3);
+    const int afterWrong = FramesUntilTheNextSum(host, false);
+    EXPECT_TRUE(host.Has("UI_OptionPressed 0")) << "the next sum takes no answer";
+    EXPECT_GE(afterRight, 24); // about as long as a verdict stays in the picture game
+    EXPECT_LE(afterRight, 40);
+    EXPECT_NEAR(afterWrong, afterRight, 1);
+
+    // A pause while the mark plays: the answer is booked behind the pause, once, and play goes on after it.
+    const int before = std::stoi(Answered(host));
+    TapAt(host, Find(host, true));
+    ASSERT_TRUE(host.Tap("UI_PauseGame", 1));
+    EXPECT_EQ(std::stoi(Answered(host)), before + 1);
+    host.Command("back");
+    host.Step(1);
+    EXPECT_TRUE(host.Has("UI_OptionPressed 0")) << "no play after the pause";
+    EXPECT_EQ(std::stoi(Answered(host)), before + 1);
+    EXPECT_TRUE(host.Failures().empty()) << host.Failures().front();
+}
+
+// From the last second of the countdown on, frame by frame: while an option is operable, the sum it answers
+// and every option's number are on screen. A tap on the first such frame answers that sum, and both devices
+// play the same sums from the first on, in a second match of the room as in the first.
+TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "ru", 2);
+    const std::string code = CreateRoom(host, 2);
+    JoinRoom(guest, code);
+    for (int match = 1; match <= 2; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match));
+        host.shownExamples.clear();
+        guest.shownExamples.clear();
+        ASSERT_TRUE(guest.Tap("UI_StartGame"));
+        host.Step(1);
+        ASSERT_TRUE(host.Tap("UI_StartGame"));
+        for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
+            ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+            guest.Step(0.5);
+            host.Step(1);
+            ASSERT_TRUE(host.Tap("UI_StartGame"));
+        }
+        // Both devices close to the end of the countdown, then a frame at a time.
+        for (int i = 0; i < 30 && host.Text("Match Countdown").value_or("9") != "1"; ++i) {
+            host.Step(0.25);
+            guest.Step(0.25);
+        }
+        for (Device* device : {&host, &guest}) {
+            Option first;
+            for (int frame = 0; frame < 400 && first.index < 0; ++frame) {
+                const auto look = device->Look();
+                std::string sum;
+                for (const auto& t : look["texts"])
+                    if (t.value("name", "") == "Example") sum = t.value("text", "");
+                for (const auto& c : look["controls"]) {
+                    if (c.value("name", "").rfind("UI_OptionPressed ", 0) != 0) continue;
+                    EXPECT_FALSE(sum.empty()) << "an option before the sum, frame " << frame;
+                    EXPECT_FALSE(c.value("text", "").empty()) << "an empty option, frame " << frame;
+                }
+                if (!sum.empty() && device->Has("UI_OptionPressed 0")) first = Find(*device, true);
+                if (first.index < 0) device->Step(Frame);
+            }
+            ASSERT_GE(first.index, 0) << "the match did not start";
+            device->shownExamples.push_back(Sum(*device));
+            TapAt(*device, first);
+            device->Step(0.1);
+            if (device == &guest) Shot(guest, "match-first-mark-ru-" + std::to_string(match));
+            device->Step(0.9);
+            EXPECT_EQ(device->Text("Correct Count"), "1") << "the first tap was judged against another sum";
+        }
+        for (int n = 0; n < 3; ++n) {
+            ASSERT_TRUE(host.Answer(true));
+            ASSERT_TRUE(guest.Answer(false));
+        }
+        EXPECT_EQ(host.shownExamples, guest.shownExamples);
+        // The master stops the match; both go back to the lobby.
+        PlayAll(host, 0);
+        ASSERT_TRUE(host.Tap("UI_AskStopGame"));
+        ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
+        host.Step(1);
+        guest.Step(1);
+        host.Step(1);
+        ToResults(host);
+        ToResults(guest);
+        ASSERT_TRUE(host.Tap("UI_BackToLobby"));
+        ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
+    }
+}
+
+// The time of a player's answers is the time their sums were on screen: a player who answers each sum a
+// second after it shows has spent 45 seconds on 45 sums, however long the marks played between them.
+TEST(MatchQuick, TheMarksTimeIsNoAnswersTime) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "en", 2);
+    StartMatch(host, {&guest}, 2);
+    for (int n = 0; n < 45 && host.Has("UI_OptionPressed 0"); ++n) {
+        host.Step(1);
+        FramesUntilTheNextSum(host, true);
+    }
+    PlayAll(guest, 0);
+    for (int i = 0; i < 40 && !host.Has("UI_CloseAchievement") && !host.Has("UI_BackToLobby"); ++i) {
+        host.Step(0.5);
+        guest.Step(0.5);
+    }
+    ToResults(host);
+    // The rows' texts come in order: the time after Ann's name is hers.
+    std::string time;
+    bool ann = false;
+    const auto results = host.Look();
+    for (const auto& t : results["texts"]) {
+        if (t.value("path", "").find("/Players final place list/") == std::string::npos) continue;
+        if (t.value("name", "") == "Name") ann = t.value("text", "") == "Ann";
+        if (ann && t.value("name", "") == "Time") time = t.value("text", "");
+    }
+    // Each answer is a second and the tap's frame or two.
+    EXPECT_TRUE(time == "00:46" || time == "00:47") << "Ann's time: " << time;
+}
+
+// A guest played in this process, so that a test can see which mark a tap starts: the marks carry no text.
+class LocalGuest {
+public:
+    explicit LocalGuest(const std::string& server) {
+        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, Player("Bob"));
+        pilot::DriverOptions options;
+        options.dataFolder = data.Path();
+        options.size = {540, 960};
+        options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
+        options.randomSeed = 2;
+        const auto colon = server.rfind(':');
+        options.server = ServerAddress{server.substr(0, colon), std::stoi(server.substr(colon + 1))};
+        game = std::make_unique<pilot::TestGame>(options);
+    }
+    // The look's entry of an operable control, or null.
+    std::optional<nlohmann::ordered_json> Control(const std::string& name) {
+        const auto look = game->Look();
+        for (const auto& c : look["controls"])
+            if (c.value("name", "") == name) return c;
+        return std::nullopt;
+    }
+    // Steps in real time too, for the sockets, until the control is operable; false after `seconds`.
+    bool WaitFor(const std::string& name, double seconds) {
+        for (double t = 0; t <= seconds; t += 0.1) {
+            if (Control(name)) return true;
+            Step(0.1);
+        }
+        return false;
+    }
+    void Step(double seconds) {
+        game->Step(platform::Seconds(seconds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 40) + 1));
+    }
+    bool Tap(const std::string& name) { return WaitFor(name, 5) && game->Tap(name); }
+    // The path of the operable option that answers the sum on screen.
+    std::string RightOption() {
+        const auto look = game->Look();
+        std::string sum;
+        for (const auto& t : look["texts"])
+            if (t.value("name", "") == "Example") sum = t.value("text", "");
+        const SumReader reader(sum);
+        for (const auto& c : look["controls"]) {
+            if (c.value("name", "").rfind("UI_OptionPressed ", 0) == 0 &&
+                reader.Holds(std::stol(c.value("text", "0"))))
+                return c.value("path", "");
+        }
+        return "";
+    }
+    std::unique_ptr<pilot::TestGame> game;
+
+private:
+    pilot::TemporaryFolder data;
+};
+
+bool Shown(const std::string& path) {
+    const auto* object = platform::GameObject::Find(path);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+// A right answer shows the tick, in the first answer of a room's second match as in any other: the play
+// screen, hidden between the matches, comes back with the match's first sum marked.
+TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    LocalGuest guest(server.address);
+    const std::string code = CreateRoom(host, 2);
+    ASSERT_TRUE(guest.Tap("Play"));
+    ASSERT_TRUE(guest.Tap("PlayNet 0"));
+    ASSERT_TRUE(guest.Tap("UI_CloseJoinError"));
+    for (char digit : code)
+        ASSERT_TRUE(guest.Tap(std::string("UI_DigitPressed ") + digit));
+    ASSERT_TRUE(guest.Tap("UI_JoinMatch"));
+    for (int match = 1; match <= 2; ++match) {
+        SCOPED_TRACE("match " + std::to_string(match));
+        ASSERT_TRUE(guest.Tap("UI_StartGame"));
+        guest.Step(0.5);
+        host.Step(1);
+        ASSERT_TRUE(host.Tap("UI_StartGame"));
+        for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
+            ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+            guest.Step(0.5);
+            host.Step(1);
+            ASSERT_TRUE(host.Tap("UI_StartGame"));
+        }
+        for (int i = 0; i < 60 && !guest.Control("UI_OptionPressed 0"); ++i) {
+            host.Step(0.25);
+            guest.Step(0.25);
+        }
+        const std::string option = guest.RightOption();
+        ASSERT_FALSE(option.empty()) << "the match did not start";
+        const auto c = guest.Control(option.substr(option.rfind('/') + 1));
+        ASSERT_TRUE(c);
+        const auto& r = (*c)["rect"];
+        guest.game->TapAt(r[0].get<float>() + r[2].get<float>() / 2,
+                          r[1].get<float>() + r[3].get<float>() / 2);
+        guest.game->Step(platform::Seconds(0.1));
+        EXPECT_TRUE(Shown(option + "/Content/Right Mark")) << "no tick on the right answer";
+        EXPECT_FALSE(Shown(option + "/Content/Wrong Mark")) << "a cross on the right answer";
+        // The host stops the match; both go back to the lobby.
+        PlayAll(host, 0);
+        ASSERT_TRUE(host.Tap("UI_AskStopGame"));
+        ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
+        for (int i = 0; i < 40 && !guest.Control("UI_BackToLobby"); ++i) {
+            host.Step(0.25);
+            guest.Step(0.25);
+            if (guest.Control("UI_CloseAchievement")) guest.Tap("UI_CloseAchievement");
+        }
+        ToResults(host);
+        ASSERT_TRUE(host.Tap("UI_BackToLobby"));
+        ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
+    }
+}
+
+} // namespace
+} // namespace zk
