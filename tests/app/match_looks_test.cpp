@@ -81,6 +81,8 @@ public:
     }
     // Answers the sum on screen rightly.
     bool AnswerRight() {
+        // The answers take a tap again once the last one's mark has played.
+        if (!WaitFor("UI_OptionPressed 0", 2)) return false;
         const auto look = game.Look();
         std::string example;
         for (const auto& t : look["texts"])
