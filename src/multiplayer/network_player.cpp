@@ -210,6 +210,13 @@ void NetworkPlayer::ReadStream(const std::vector<Json>& values) {
     RefreshLiveRow();
 }
 
+void NetworkPlayer::ForgetResults() {
+    hasResults = hasPlace = false;
+    totalCount = correctCount = place = 0;
+    playTime = 0;
+    RefreshLiveRow();
+}
+
 void NetworkPlayer::RefreshLiveRow() {
     if (matchPlayerInfo) matchPlayerInfo->Initialize(place, PlayerName, correctCount, totalCount, -1);
 }

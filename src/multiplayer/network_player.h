@@ -66,7 +66,9 @@ public:
     bool HasResults() const { return hasResults; }
     // The master has sent this match's place of the player (RpcMatchResults since its start).
     bool HasPlace() const { return hasPlace; }
-    void ForgetResults() { hasResults = hasPlace = false; }
+    // A new match begins: the last one's results are gone, and the live row starts again from nothing
+    // (until the owner's stream brings its counts; a copy would otherwise show its last place all match).
+    void ForgetResults();
 
     void SetPlayerState(NetworkRoomPlayerStatusType state);
     void ResetResultsRecordState() { resultsRecordUsed = false; }

@@ -177,6 +177,14 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
             ASSERT_TRUE(guest.Answer(false));
         }
         EXPECT_EQ(host.shownExamples, guest.shownExamples);
+        // The live list shows no place, its own or another player's, before this match's places come.
+        for (Device* device : {&host, &guest}) {
+            const auto look = device->Look();
+            for (const auto& t : look["texts"])
+                EXPECT_FALSE(t.value("name", "") == "Place" &&
+                             t.value("path", "").find("/Place field/") != std::string::npos)
+                    << t.value("path", "") << " shows place " << t.value("text", "");
+        }
         // The master stops the match; both go back to the lobby.
         PlayAll(host, 0);
         ASSERT_TRUE(host.Tap("UI_AskStopGame"));
