@@ -577,5 +577,38 @@ TEST(MenuFlow, SettingsOpenedAgainShowWhatIsSet) {
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
+// The wait before a play scene speaks the language on screen, not the one the menu was built in.
+TEST(MenuFlow, TheWaitSpeaksTheChosenLanguage) {
+    struct Case {
+        const char* device;
+        bool firstRun;
+        const char* language; // the button tapped in the settings, or at the first run
+        const char* loading;
+    };
+    for (const Case& c : {Case{"ru", true, "OnLocaleSelected 1", "Loading…"},
+                          Case{"en", false, "OnLocaleSelected 0", "Загрузка…"}}) {
+        SCOPED_TRACE(c.device);
+        pilot::TemporaryFolder data;
+        if (!c.firstRun) ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+        TestGame game(Options(data.Path(), c.device));
+        Start(game);
+        if (c.firstRun) {
+            ASSERT_TRUE(Go(game, c.language));
+            ASSERT_TRUE(Go(game, "SaveShortSettings"));
+            // Straight on to the lessons.
+            ASSERT_TRUE(game.Tap("Play"));
+        } else {
+            ASSERT_TRUE(Go(game, "Settings"));
+            ASSERT_TRUE(Go(game, c.language));
+            ASSERT_TRUE(Go(game, "SaveSettings"));
+            ASSERT_TRUE(Go(game, "Play"));
+            ASSERT_TRUE(Go(game, "Preview 1"));
+            ASSERT_TRUE(game.Tap("LoadLevelShortcut"));
+        }
+        game.Wait(Seconds(0.3));
+        EXPECT_EQ(game.Text("Wait Text"), c.loading);
+    }
+}
+
 } // namespace
 } // namespace zk::menutest
