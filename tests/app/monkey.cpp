@@ -18,7 +18,6 @@
 #include "core/profile/player_data.h"
 #include "core/profile/player_data_file.h"
 #include "multiplayer/play_multi_player.h"
-#include "platform/animation/animator.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -152,138 +151,144 @@ std::string Join(const std::vector<std::string>& names) {
     return "{" + out + "}";
 }
 
-template <typename Mode>
-std::string Disagrees(const char* scene, Mode mode, const std::string& shown,
-                      std::initializer_list<const char*> allowed) {
+bool Within(const std::string& shown, std::initializer_list<const char*> allowed) {
     for (const char* state : allowed)
-        if (shown == state) return "";
-    return std::string(scene) + " in mode " + std::to_string(static_cast<int>(mode)) + " shows \"" + shown +
-           "\"";
+        if (shown == state) return true;
+    return false;
+}
+
+bool Has(const nlohmann::json& names, std::string_view name) {
+    for (const auto& n : names)
+        if (n.is_string() && n.get<std::string>() == name) return true;
+    return false;
+}
+
+// The animator states that the picture game, the lessons and the match may show in each of their modes
+// once they have settled; from the three scenes' tables of modes.
+bool PictureGameShows(SinglePlayerMenuModeType mode, const std::string& state) {
+    using M = SinglePlayerMenuModeType;
+    switch (mode) {
+    case M::Unknown:
+        return Within(state, {"Closing"});
+    case M::Playing:
+        return Within(state, {"Game", "UnsolvedClose"});
+    case M::Paused:
+        return Within(state, {"Pause"});
+    case M::Card:
+        return Within(state, {"Card"});
+    case M::Achievement:
+        return Within(state, {"AchieveShow", "AchieveNext"});
+    case M::Unsolved:
+        return Within(state, {"Unsolved"});
+    case M::Helped:
+        return Within(state, {"Help"});
+    case M::GameOver:
+        return Within(state, {"Results"});
+    }
+    return false;
+}
+
+bool LessonsShow(TutorialMenuModeType mode, const std::string& state) {
+    using M = TutorialMenuModeType;
+    switch (mode) {
+    case M::Unknown:
+        return Within(state, {"Welcome"});
+    case M::Playing:
+        return Within(state, {"Game"});
+    case M::Paused:
+        return Within(state, {"Pause"});
+    case M::Asked:
+        return Within(state, {"AskGame", "AskPause", "AskResults"});
+    case M::GameOver:
+        return Within(state, {"Results"});
+    case M::Waiting:
+        return Within(state, {"Closing"});
+    }
+    return false;
+}
+
+// `held`: an award or the end of the match came under an overlay, which it waits for to close.
+bool MatchShows(MultiplayerMenuModeType mode, const std::string& state, bool held) {
+    using M = MultiplayerMenuModeType;
+    switch (mode) {
+    case M::Unknown:
+        return Within(state, {"Default", "Closing"});
+    case M::CreateHelp:
+    case M::Create:
+    case M::Creating:
+    case M::CreateError:
+        return Within(state, {"Create"});
+    case M::JoinHelp:
+    case M::Join:
+    case M::Joining:
+    case M::JoinError:
+        return Within(state, {"Join"});
+    case M::MainAsked:
+        return Within(state, {"CreateAsk", "JoinAsk"});
+    case M::Lobby:
+    case M::LobbyReady:
+    case M::LobbyNotReady:
+    case M::LobbyNoPlayers:
+    case M::LobbyError:
+    case M::LobbyRoomLeft:
+    case M::LobbyRejoining:
+    case M::LobbyHelp:
+        return Within(state, {"Lobby"});
+    case M::LobbyInfo:
+        return Within(state, {"LobbyInfo"});
+    case M::LobbyAsked:
+        return Within(state, {"LobbyAsk"});
+    case M::Countdown:
+    case M::CountdownError:
+        return Within(state, {"Countdown"});
+    case M::Playing:
+    case M::PlayingWaiting:
+    case M::PlayingWaitingMaster:
+    case M::PlayError:
+        return Within(state, {"Play"});
+    case M::PlayingAsked:
+        return Within(state, {"PlayAsk"});
+    case M::Pause:
+        return Within(state, {"Pause"});
+    case M::PauseAsked:
+        return Within(state, {"PauseAsk"});
+    case M::Achievement:
+        return Within(state, {"Award", "AwardNext"}) ||
+               (held && Within(state, {"Pause", "PlayAsk", "PauseAsk"}));
+    case M::GameOver:
+    case M::GameOverAdvert:
+        return Within(state, {"Results"}) || (held && Within(state, {"Pause", "PlayAsk", "PauseAsk"}));
+    }
+    return false;
 }
 
 } // namespace
 
-std::string Disagreement() {
-    const std::string scene = platform::Scenes::ActiveName();
+std::string Disagreement(const nlohmann::json& look) {
+    const std::string scene = look.value("scene", "");
+    const auto driver = look.value("driver", nlohmann::json::object());
+    if (!driver.contains("mode")) return "";
+    const int mode = driver["mode"].get<int>();
+    const std::string where = scene + " in mode " + std::to_string(mode);
     if (scene == "Menu") {
-        auto* object = platform::GameObject::Find("Menu Cameras/Main Camera/Menu");
-        auto* menu = object ? object->GetComponent<MainMenu>() : nullptr;
-        auto* screens = object ? object->FindPath("Screens") : nullptr;
-        if (!menu || !screens) return "";
         std::vector<std::string> shown;
-        for (std::size_t i = 0; i < screens->ChildCount(); ++i)
-            if (screens->Child(i).ActiveSelf()) shown.push_back(screens->Child(i).Name());
-        const auto expected = MenuScreensOf(menu->Mode());
-        if (shown == expected) return "";
-        return "menu in mode " + std::to_string(static_cast<int>(menu->Mode())) + " shows " + Join(shown) +
-               ", not " + Join(expected);
+        for (const auto& n : driver.value("screens", nlohmann::json::array()))
+            shown.push_back(n.get<std::string>());
+        const auto expected = MenuScreensOf(static_cast<MainMenuModeType>(mode));
+        return shown == expected ? "" : where + " shows " + Join(shown) + ", not " + Join(expected);
     }
-    auto* canvas = platform::GameObject::Find("Canvas");
-    auto* animator = canvas ? canvas->GetComponent<platform::Animator>() : nullptr;
-    if (!animator) return "";
-    const std::string& state = animator->CurrentState();
-    if (auto* single = canvas->GetComponent<PlaySinglePlayer>()) {
-        using M = SinglePlayerMenuModeType;
-        const M mode = single->Mode();
-        switch (mode) {
-        case M::Unknown:
-            return Disagrees("the picture game", mode, state, {"Closing"});
-        case M::Playing:
-            return Disagrees("the picture game", mode, state, {"Game", "UnsolvedClose"});
-        case M::Paused:
-            return Disagrees("the picture game", mode, state, {"Pause"});
-        case M::Card:
-            return Disagrees("the picture game", mode, state, {"Card"});
-        case M::Achievement:
-            return Disagrees("the picture game", mode, state, {"AchieveShow", "AchieveNext"});
-        case M::Unsolved:
-            return Disagrees("the picture game", mode, state, {"Unsolved"});
-        case M::Helped:
-            return Disagrees("the picture game", mode, state, {"Help"});
-        case M::GameOver:
-            return Disagrees("the picture game", mode, state, {"Results"});
-        }
-        return "";
+    const std::string state = driver.value("state", "");
+    const auto flags = driver.value("flags", nlohmann::json::array());
+    bool agrees = true;
+    if (scene == "PlayLocal") {
+        agrees = PictureGameShows(static_cast<SinglePlayerMenuModeType>(mode), state);
+    } else if (scene == "PlayTutorial") {
+        agrees = LessonsShow(static_cast<TutorialMenuModeType>(mode), state);
+    } else if (scene == "PlayNetwork") {
+        agrees = MatchShows(static_cast<MultiplayerMenuModeType>(mode), state,
+                            Has(flags, "LazyAchieve") || Has(flags, "LazyEnd"));
     }
-    if (auto* lessons = canvas->GetComponent<PlayTutorial>()) {
-        using M = TutorialMenuModeType;
-        const M mode = lessons->Mode();
-        switch (mode) {
-        case M::Unknown:
-            return Disagrees("the lessons", mode, state, {"Welcome"});
-        case M::Playing:
-            return Disagrees("the lessons", mode, state, {"Game"});
-        case M::Paused:
-            return Disagrees("the lessons", mode, state, {"Pause"});
-        case M::Asked:
-            return Disagrees("the lessons", mode, state, {"AskGame", "AskPause", "AskResults"});
-        case M::GameOver:
-            return Disagrees("the lessons", mode, state, {"Results"});
-        case M::Waiting:
-            return Disagrees("the lessons", mode, state, {"Closing"});
-        }
-        return "";
-    }
-    if (auto* match = canvas->GetComponent<PlayMultiPlayer>()) {
-        using M = MultiplayerMenuModeType;
-        const M mode = match->Mode();
-        // An end of the match or an award that came under an overlay waits for the overlay to close.
-        const bool lazy = animator->GetBool("LazyAchieve") || animator->GetBool("LazyEnd");
-        switch (mode) {
-        case M::Unknown:
-            return Disagrees("the match", mode, state, {"Default", "Closing"});
-        case M::CreateHelp:
-        case M::Create:
-        case M::Creating:
-        case M::CreateError:
-            return Disagrees("the match", mode, state, {"Create"});
-        case M::JoinHelp:
-        case M::Join:
-        case M::Joining:
-        case M::JoinError:
-            return Disagrees("the match", mode, state, {"Join"});
-        case M::MainAsked:
-            return Disagrees("the match", mode, state, {"CreateAsk", "JoinAsk"});
-        case M::Lobby:
-        case M::LobbyReady:
-        case M::LobbyNotReady:
-        case M::LobbyNoPlayers:
-        case M::LobbyError:
-        case M::LobbyRoomLeft:
-        case M::LobbyRejoining:
-        case M::LobbyHelp:
-            return Disagrees("the match", mode, state, {"Lobby"});
-        case M::LobbyInfo:
-            return Disagrees("the match", mode, state, {"LobbyInfo"});
-        case M::LobbyAsked:
-            return Disagrees("the match", mode, state, {"LobbyAsk"});
-        case M::Countdown:
-        case M::CountdownError:
-            return Disagrees("the match", mode, state, {"Countdown"});
-        case M::Playing:
-        case M::PlayingWaiting:
-        case M::PlayingWaitingMaster:
-        case M::PlayError:
-            return Disagrees("the match", mode, state, {"Play"});
-        case M::PlayingAsked:
-            return Disagrees("the match", mode, state, {"PlayAsk"});
-        case M::Pause:
-            return Disagrees("the match", mode, state, {"Pause"});
-        case M::PauseAsked:
-            return Disagrees("the match", mode, state, {"PauseAsk"});
-        case M::Achievement:
-            if (lazy)
-                return Disagrees("the match", mode, state,
-                                 {"Award", "AwardNext", "Pause", "PlayAsk", "PauseAsk"});
-            return Disagrees("the match", mode, state, {"Award", "AwardNext"});
-        case M::GameOver:
-        case M::GameOverAdvert:
-            if (lazy) return Disagrees("the match", mode, state, {"Results", "Pause", "PlayAsk", "PauseAsk"});
-            return Disagrees("the match", mode, state, {"Results"});
-        }
-        return "";
-    }
-    return "";
+    return agrees ? "" : where + " shows \"" + state + "\"";
 }
 
 Progress ProgressOf(const PlayerModel& model) {
@@ -683,7 +688,7 @@ void Monkey::CheckLiveness() {
 void Monkey::CheckAgreement() {
     if (!game) return;
     ++report.agreementChecks;
-    const std::string disagreement = Disagreement();
+    const std::string disagreement = Disagreement(nlohmann::json::parse(game->Look().dump()));
     if (!disagreement.empty()) Fault("disagreement", disagreement);
 }
 

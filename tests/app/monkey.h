@@ -46,9 +46,9 @@ struct MonkeyOptions {
     std::size_t maxFaults = 20;         // the run stops after this many
 };
 
-// Which screens a scene's driver may show in the mode it is in: empty when it agrees, else what disagrees.
-// Looked at on a screen that has settled.
-std::string Disagreement();
+// Whether the scene's driver is in a mode whose screen its animator shows, from a pilot look taken on a
+// screen that has settled: empty when it agrees, else what disagrees.
+std::string Disagreement(const nlohmann::json& look);
 
 // An entry of a table of {action, weight} rows, drawn in proportion to the weights with one call of
 // `below(n)`, which draws a whole number from 0 to n - 1.

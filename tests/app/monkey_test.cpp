@@ -140,14 +140,14 @@ TEST(Monkey, NoticesADriverThatDisagreesWithItsScreen) {
     ASSERT_EQ(game.Screen().scene, "Menu");
     ASSERT_TRUE(game.Tap("Settings"));
     game.Wait(platform::Seconds(1));
-    EXPECT_EQ(Disagreement(), "");
+    EXPECT_EQ(Disagreement(nlohmann::json::parse(game.Look().dump())), "");
     // The settings drawn away under a menu that still thinks them shown.
     auto* settings = platform::GameObject::Find("Menu Cameras/Main Camera/Menu/Screens/Settings");
     ASSERT_NE(settings, nullptr);
     settings->SetActive(false);
-    EXPECT_NE(Disagreement(), "");
+    EXPECT_NE(Disagreement(nlohmann::json::parse(game.Look().dump())), "");
     settings->SetActive(true);
-    EXPECT_EQ(Disagreement(), "");
+    EXPECT_EQ(Disagreement(nlohmann::json::parse(game.Look().dump())), "");
 }
 
 TEST(Monkey, DISABLED_LongRun) {

@@ -52,7 +52,9 @@ public:
 
     // ----- the commands
     void Step(Seconds duration);               // whole frames, at least one for any positive duration
-    nlohmann::ordered_json Look();             // the look answer
+    // The look answer; besides what is on screen, "driver" gives the scene driver's mode and what its
+    // animator shows (the menu's shown screens, or a play scene's animator state and its flags that are on).
+    nlohmann::ordered_json Look();
     void TapAt(float xPixels, float yPixels);  // pointer down, a frame, pointer up, a frame
     void Back();                               // the back key down, a frame, up, a frame
     std::string Type(const std::string& utf8); // types into the focused field; the error or empty
