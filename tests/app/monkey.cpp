@@ -246,8 +246,8 @@ bool MatchShows(MultiplayerMenuModeType mode, const std::string& state, bool hel
     case M::PlayingWaitingMaster:
     case M::PlayError:
         return Within(state, {"Play"});
-    case M::PlayingAsked:
-        return Within(state, {"PlayAsk"});
+    case M::PlayingAsked: // asked from play or from the pause
+        return Within(state, {"PlayAsk", "PauseAsk"});
     case M::Pause:
         return Within(state, {"Pause"});
     case M::PauseAsked:
@@ -689,7 +689,9 @@ void Monkey::CheckAgreement() {
     if (!game) return;
     ++report.agreementChecks;
     const std::string disagreement = Disagreement(nlohmann::json::parse(game->Look().dump()));
-    if (!disagreement.empty()) Fault("disagreement", disagreement);
+    // One fault for one disagreement, however long it lasts.
+    if (!disagreement.empty() && disagreement != lastDisagreement) Fault("disagreement", disagreement);
+    lastDisagreement = disagreement;
 }
 
 bool Monkey::CheckQuit() {

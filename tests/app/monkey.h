@@ -151,6 +151,7 @@ private:
     std::string stillLook;
     long long stillSinceFrame = 0, inputsOnStill = 0;
     std::string lastTapped; // the name of the control tapped last, for double taps and visits again
+    std::string lastDisagreement;
 };
 
 } // namespace zk::testing

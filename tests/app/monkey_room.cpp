@@ -511,7 +511,10 @@ void RoomMonkey::WaitAll() {
         if (report.faults.size() >= options.maxFaults || m.look.contains("error")) continue;
         ++report.agreementChecks;
         const std::string disagreement = Disagreement(m.look);
-        if (!disagreement.empty()) Fault(m, "disagreement", disagreement);
+        // One fault for one disagreement, however long it lasts.
+        if (!disagreement.empty() && disagreement != m.lastDisagreement)
+            Fault(m, "disagreement", disagreement);
+        m.lastDisagreement = disagreement;
     }
 }
 

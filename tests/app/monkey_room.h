@@ -71,7 +71,8 @@ private:
         std::map<std::string, long long> taps; // by control path
         nlohmann::json look;                   // the last one
         std::string lastTapped;                // for double taps
-        std::string stillLook;                 // liveness: the look when it last changed
+        std::string lastDisagreement;
+        std::string stillLook; // liveness: the look when it last changed
         long long stillSinceFrame = 0, inputsOnStill = 0;
     };
 
