@@ -166,9 +166,10 @@ json DriverLook() {
         return json::object();
     }
     json flags = json::array();
-    for (const auto& [name, parameter] : animator->Controller()->Parameters())
+    for (const auto& [name, parameter] : animator->Controller()->Parameters()) {
         if (parameter.first == platform::AnimatorController::ParameterKind::Bool && animator->GetBool(name))
             flags.push_back(name);
+    }
     return {{"mode", mode}, {"state", animator->CurrentState()}, {"flags", std::move(flags)}};
 }
 
