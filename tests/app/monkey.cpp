@@ -90,6 +90,24 @@ constexpr std::array<Weighted, 14> Actions{{
     {Action::SwitchLanguage, 6},
 }};
 
+// The controls that lead into each play scene from the menu (a name, or the start of one with a space).
+bool LeadsTo(const std::string& scene, const std::string& name) {
+    static const std::map<std::string, std::vector<std::string>, std::less<>> leads{
+        {"PlayLocal",
+         {"Play", "Preview ", "LoadNewLevel", "LoadContinueLevel", "LoadLevelShortcut", "UI_PlayCategory",
+          "UI_OnCategorySelected ", "PlayContinue", "SaveShortSettings", "UI_StartNewGame"}},
+        {"PlayTutorial", {"Play", "SaveShortSettings", "Settings", "Tutorial", "SaveSettings"}},
+        {"PlayNetwork", {"Play", "PlayNet ", "SaveShortSettings"}},
+    };
+    const auto found = leads.find(scene);
+    if (found == leads.end()) return false;
+    for (const auto& lead : found->second) {
+        if (lead.back() == ' ' ? name.rfind(lead, 0) == 0 : name == lead) return true;
+    }
+    return false;
+}
+constexpr double LeadWeight = 8;
+
 // The screens each mode of the menu shows once it has settled, from the menu's table of modes.
 std::vector<std::string> MenuScreensOf(MainMenuModeType mode) {
     using M = MainMenuModeType;
@@ -545,8 +563,11 @@ void Monkey::TapControl() {
     // Controls tapped less often weigh more, so that the monkey wanders off the screens it knows.
     std::vector<double> weights;
     double total = 0;
+    const bool away = !options.focusScene.empty() && look.scene != options.focusScene;
     for (const auto& c : look.controls) {
-        weights.push_back(1.0 / (1.0 + static_cast<double>(taps[c.path])));
+        weights.push_back(away && LeadsTo(options.focusScene, c.name)
+                              ? LeadWeight
+                              : 1.0 / (1.0 + static_cast<double>(taps[c.path])));
         total += weights.back();
     }
     double pick = static_cast<double>(random() >> 11) * 0x1p-53 * total;
@@ -581,7 +602,10 @@ void Monkey::Tap(float x, float y, const std::string& what) {
 void Monkey::Wait() {
     // From one frame to a minute, as many short waits as long ones on a log scale.
     const double unit = static_cast<double>(random() >> 11) * 0x1p-53;
-    const auto frames = std::max(1LL, std::llround(std::exp(unit * std::log(double(LongestWaitFrames)))));
+    auto frames = std::max(1LL, std::llround(std::exp(unit * std::log(double(LongestWaitFrames)))));
+    // On the way to the scene the run is spent in, no long waits.
+    if (!options.focusScene.empty() && platform::Scenes::ActiveName() != options.focusScene)
+        frames = std::min(frames, SettledFrames);
     Note("wait " + std::to_string(frames) + " frames");
     Frames(frames);
     if (frames >= SettledFrames) CheckAgreement();

@@ -44,6 +44,9 @@ struct MonkeyOptions {
     std::optional<PlayerModel> profile; // written before the first start; nothing: a first run
     std::ostream* trace = nullptr;      // every step, one line, when set
     std::size_t maxFaults = 20;         // the run stops after this many
+    // A scene to spend the run in ("PlayLocal", "PlayTutorial" or "PlayNetwork"): outside it, the controls
+    // that lead there weigh more. Empty: wherever the taps lead.
+    std::string focusScene;
 };
 
 // Whether the scene's driver is in a mode whose screen its animator shows, from a pilot look taken on a

@@ -6,7 +6,8 @@
 //       --gtest_filter='Monkey.DISABLED_LongRun'
 // (ZK_MONKEY_PLAYED=1 starts it from a well played profile, ZK_MONKEY_PLAYED=lessons from one that has the
 // lessons still to do, ZK_MONKEY_PLAYED=picture from one with a picture to go back to at the start;
-// ZK_MONKEY_TRACE=FILE writes its steps.)
+// ZK_MONKEY_SCENE=PlayLocal, PlayTutorial or PlayNetwork spends the run in that scene as far as taps
+// lead there; ZK_MONKEY_TRACE=FILE writes its steps.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -161,7 +162,8 @@ TEST(Monkey, DISABLED_LongRun) {
                    .deviceLanguage = seed % 2 == 0 ? "ru" : "en",
                    .profile = StartingProfile(std::getenv("ZK_MONKEY_PLAYED")),
                    .trace = trace.is_open() ? &trace : nullptr,
-                   .maxFaults = 200});
+                   .maxFaults = 200,
+                   .focusScene = std::getenv("ZK_MONKEY_SCENE") ? std::getenv("ZK_MONKEY_SCENE") : ""});
     const MonkeyReport report = monkey.Run(frames, frames);
     EXPECT_TRUE(report.faults.empty()) << "seed " << seed << ": " << report.Describe();
     std::cout << report.Describe();
