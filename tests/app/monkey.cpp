@@ -96,10 +96,12 @@ bool LeadsTo(const std::string& scene, const std::string& name) {
         {"PlayLocal",
          {"Play", "Preview ", "LoadNewLevel", "LoadContinueLevel", "LoadLevelShortcut", "UI_PlayCategory",
           "UI_OnCategorySelected ", "PlayContinue", "SaveShortSettings", "UI_StartNewGame"}},
-        {"PlayTutorial", {"Play", "SaveShortSettings", "Settings", "Tutorial", "SaveSettings"}},
+        {"PlayTutorial", {"Play", "SaveShortSettings"}},
+        {"PlayTutorial again", {"Settings", "Tutorial", "SaveSettings"}}, // the lessons switched on again
         {"PlayNetwork", {"Play", "PlayNet ", "SaveShortSettings"}},
     };
-    const auto found = leads.find(scene);
+    const bool lessonsDone = PlayerData::Data != nullptr && PlayerData::Data->IsTutorialComplete();
+    const auto found = leads.find(scene == "PlayTutorial" && lessonsDone ? "PlayTutorial again" : scene);
     if (found == leads.end()) return false;
     for (const auto& lead : found->second) {
         if (lead.back() == ' ' ? name.rfind(lead, 0) == 0 : name == lead) return true;
