@@ -227,8 +227,9 @@ bool LessonsShow(TutorialMenuModeType mode, const std::string& state) {
     return false;
 }
 
-// `held`: an award or the end of the match came under an overlay, which it waits for to close.
-bool MatchShows(MultiplayerMenuModeType mode, const std::string& state, bool held) {
+// `held`: an award or the end of the match came under an overlay, which it waits for to close;
+// `startHeld`: the start did so.
+bool MatchShows(MultiplayerMenuModeType mode, const std::string& state, bool held, bool startHeld) {
     using M = MultiplayerMenuModeType;
     switch (mode) {
     case M::Unknown:
@@ -258,9 +259,9 @@ bool MatchShows(MultiplayerMenuModeType mode, const std::string& state, bool hel
         return Within(state, {"LobbyInfo"});
     case M::LobbyAsked:
         return Within(state, {"LobbyAsk"});
-    case M::Countdown:
+    case M::Countdown: // a start that came while the player card was open waits for it to close
     case M::CountdownError:
-        return Within(state, {"Countdown"});
+        return Within(state, {"Countdown"}) || (startHeld && Within(state, {"LobbyInfo"}));
     case M::Playing:
     case M::PlayingWaiting:
     case M::PlayingWaitingMaster:
@@ -306,7 +307,7 @@ std::string Disagreement(const nlohmann::json& look) {
         agrees = LessonsShow(static_cast<TutorialMenuModeType>(mode), state);
     } else if (scene == "PlayNetwork") {
         agrees = MatchShows(static_cast<MultiplayerMenuModeType>(mode), state,
-                            Has(flags, "LazyAchieve") || Has(flags, "LazyEnd"));
+                            Has(flags, "LazyAchieve") || Has(flags, "LazyEnd"), Has(flags, "LazyStart"));
     }
     return agrees ? "" : where + " shows \"" + state + "\"";
 }
