@@ -464,6 +464,13 @@ void RoomMonkey::TapControl(Member& m) {
 void RoomMonkey::TapAnywhere(Member& m) {
     const int x = static_cast<int>(Below(540));
     const int y = static_cast<int>(Below(960));
+    // A tap anywhere may land on the button that ends the game on purpose.
+    for (const auto& c : Look(m).value("controls", json::array())) {
+        const auto& r = c["rect"];
+        const bool inside = x >= r[0].get<int>() && x < r[0].get<int>() + r[2].get<int>() &&
+                            y >= r[1].get<int>() && y < r[1].get<int>() + r[3].get<int>();
+        if (inside && c.value("name", "").find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+    }
     Tap(m, x, y, "tap at " + std::to_string(x) + " " + std::to_string(y));
 }
 
