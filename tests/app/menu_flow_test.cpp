@@ -1,6 +1,7 @@
 // The menu as a family meets it, played by taps and the back key alone.
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 
 #include "arithmetic/rules/rule_data.h"
 #include "core/helpers/game_object_extension.h"
@@ -562,6 +563,109 @@ TEST(MenuFlow, TheRatingPromptReturnsAfterThreeCountedStarts) {
     Back(game);
     EXPECT_FALSE(HasControl(game, "UI_RateUs"));
     EXPECT_EQ(PlayerDataFile::LoadData(ProfileFile(data.Path()))->RateSession, 0);
+}
+
+// What the settings show, read off the screen: where each switch's knob sits (right is on) and which
+// language carries the tick.
+struct SettingsLook {
+    bool sound = false, lessons = false, russian = false, english = false;
+    bool operator==(const SettingsLook&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const SettingsLook& look) {
+    return out << "sound " << look.sound << ", lessons " << look.lessons << ", ticks ru " << look.russian
+               << " en " << look.english;
+}
+
+SettingsLook LookOfSettings() {
+    SettingsLook look;
+    auto* settings = platform::GameObject::Find("Menu Cameras/Main Camera/Menu/Screens/Settings");
+    if (!settings) return look;
+    const auto knobOn = [&](const char* name) {
+        auto* toggle = GameObjectExtension::FindObjectInChilds(*settings, name);
+        auto* knob = toggle ? toggle->FindPath("Switch/Knob") : nullptr;
+        return knob && knob->Rect().AnchoredPosition().x > 0;
+    };
+    const auto ticked = [&](const char* name) {
+        auto* button = GameObjectExtension::FindObjectInChilds(*settings, name);
+        auto* mark = button ? button->FindPath("Chosen Mark") : nullptr;
+        auto* image = mark ? mark->GetComponent<platform::Image>() : nullptr;
+        return image && image->GetColor().a > 0.5f;
+    };
+    look.sound = knobOn("Sound");
+    look.lessons = knobOn("Tutorial");
+    look.russian = ticked("OnLocaleSelected 0");
+    look.english = ticked("OnLocaleSelected 1");
+    return look;
+}
+
+TEST(MenuFlow, SettingsOpenedAgainShowWhatIsSet) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = Settled();
+    model.UseSound = false;
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), model));
+    TestGame game(Options(data.Path()));
+    Start(game);
+    const SettingsLook quietEnglish{false, false, false, true};
+    // Opened, left unchanged, and opened again: by its button and by the back key.
+    for (const bool byButton : {true, false}) {
+        ASSERT_TRUE(Go(game, "Settings"));
+        EXPECT_EQ(LookOfSettings(), quietEnglish) << (byButton ? "by button" : "by the back key");
+        if (byButton) {
+            ASSERT_TRUE(Go(game, "CancelSettings"));
+        } else {
+            Back(game);
+        }
+        ASSERT_EQ(ModeOf(), M::Main);
+    }
+    // Changed and saved, then shown again as changed.
+    ASSERT_TRUE(Go(game, "Settings"));
+    ASSERT_TRUE(Go(game, "Sound"));
+    ASSERT_TRUE(Go(game, "OnLocaleSelected 0"));
+    EXPECT_EQ(LookOfSettings(), (SettingsLook{true, false, true, false}));
+    ASSERT_TRUE(Go(game, "SaveSettings"));
+    ASSERT_EQ(ModeOf(), M::Main);
+    ASSERT_TRUE(Go(game, "Settings"));
+    EXPECT_EQ(LookOfSettings(), (SettingsLook{true, false, true, false}));
+    // The lessons switched on and the screen left by the back key: it keeps the change and shows it.
+    ASSERT_TRUE(Go(game, "Tutorial"));
+    Back(game);
+    ASSERT_TRUE(Go(game, "Settings"));
+    EXPECT_EQ(LookOfSettings(), (SettingsLook{true, true, true, false}));
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+// The wait before a play scene speaks the language on screen, not the one the menu was built in.
+TEST(MenuFlow, TheWaitSpeaksTheChosenLanguage) {
+    struct Case {
+        const char* device;
+        bool firstRun;
+        const char* language; // the button tapped in the settings, or at the first run
+        const char* loading;
+    };
+    for (const Case& c : {Case{"ru", true, "OnLocaleSelected 1", "Loading…"},
+                          Case{"en", false, "OnLocaleSelected 0", "Загрузка…"}}) {
+        SCOPED_TRACE(c.device);
+        pilot::TemporaryFolder data;
+        if (!c.firstRun) ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+        TestGame game(Options(data.Path(), c.device));
+        Start(game);
+        if (c.firstRun) {
+            ASSERT_TRUE(Go(game, c.language));
+            ASSERT_TRUE(Go(game, "SaveShortSettings"));
+            // Straight on to the lessons.
+            ASSERT_TRUE(game.Tap("Play"));
+        } else {
+            ASSERT_TRUE(Go(game, "Settings"));
+            ASSERT_TRUE(Go(game, c.language));
+            ASSERT_TRUE(Go(game, "SaveSettings"));
+            ASSERT_TRUE(Go(game, "Play"));
+            ASSERT_TRUE(Go(game, "Preview 1"));
+            ASSERT_TRUE(game.Tap("LoadLevelShortcut"));
+        }
+        game.Wait(Seconds(0.3));
+        EXPECT_EQ(game.Text("Wait Text"), c.loading);
+    }
 }
 
 } // namespace

@@ -1,8 +1,14 @@
 #pragma once
 // A seeded monkey on the pilot: taps on controls and anywhere, the back key, typing, waits from one frame
-// to a minute, closing and restarting, days passing and the clock set back. After every step it checks
-// that nothing failed, that the game did not quit by itself, that the screen has a way out, and, at every
-// restart, that the saved profile has lost no progress.
+// to a minute, closing and restarting, days passing and the clock set back. Its quick fingers give bursts
+// of two or three inputs a few frames apart (a double tap, a tap and the back key, the back key twice),
+// most of them lying in wait for the moment the screen changes by itself (a popup coming or going, a
+// move between screens, the first frames of a scene); they leave a screen and enter it again, and switch
+// the language between visits. After every step it checks that nothing failed, that the game did not
+// quit by itself, that the screen has a way out, and, at every restart, that the saved profile has lost
+// no progress; on a screen left still for a while, that some control or the back key still changes what
+// is shown (liveness), and whenever the screen has been left alone long enough to settle, that the
+// scene's driver is in a mode whose screen its animator shows (agreement).
 //
 //   Monkey monkey({.dataFolder = folder.Path(), .seed = 7});
 //   const MonkeyReport report = monkey.Run(5000, 3000); // at most 5000 steps or 3000 frames
@@ -17,6 +23,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/models/player_model.h"
@@ -37,7 +44,14 @@ struct MonkeyOptions {
     std::optional<PlayerModel> profile; // written before the first start; nothing: a first run
     std::ostream* trace = nullptr;      // every step, one line, when set
     std::size_t maxFaults = 20;         // the run stops after this many
+    // A scene to spend the run in ("PlayLocal", "PlayTutorial" or "PlayNetwork"): outside it, the controls
+    // that lead there weigh more. Empty: wherever the taps lead.
+    std::string focusScene;
 };
+
+// Whether the scene's driver is in a mode whose screen its animator shows, from a pilot look taken on a
+// screen that has settled: empty when it agrees, else what disagrees.
+std::string Disagreement(const nlohmann::json& look);
 
 // An entry of a table of {action, weight} rows, drawn in proportion to the weights with one call of
 // `below(n)`, which draws a whole number from 0 to n - 1.
@@ -75,6 +89,8 @@ struct MonkeyFault {
 
 struct MonkeyReport {
     long long steps = 0, frames = 0, restarts = 0;
+    long long bursts = 0, livenessProbes = 0, agreementChecks = 0, languageSwitches = 0;
+    std::map<std::string, long long> framesByScene;
     std::vector<MonkeyFault> faults;
     std::string Describe() const;
 };
@@ -97,11 +113,18 @@ private:
     void TapControl();
     void TapAnywhere();
     void Wait();
+    void Burst(bool lieInWait);
+    void Revisit();
+    void SwitchLanguage();
+    bool TapNamed(std::string_view name);
     void TypeText();
     void ShiftClock(bool forward);
     void Frames(long long count);
+    void AddFrames(long long count);
     void Tap(float xPixels, float yPixels, const std::string& what);
     void Check();
+    void CheckLiveness();
+    void CheckAgreement();
     bool CheckQuit();
     bool FindWayOut();
     void CheckProgress(const Progress& now, const Progress& least, const std::string& when);
@@ -127,6 +150,11 @@ private:
     Progress saved;             // the least the profile must hold from now on
     std::deque<std::string> history;
     std::map<std::string, long long> taps; // by control path
+    // Liveness: the look when it last changed, and what has been tried on it since.
+    std::string stillLook;
+    long long stillSinceFrame = 0, inputsOnStill = 0;
+    std::string lastTapped; // the name of the control tapped last, for double taps and visits again
+    std::string lastDisagreement;
 };
 
 } // namespace zk::testing

@@ -49,14 +49,27 @@ constexpr int WaySlices = 48;
 constexpr auto SliceRealTime = std::chrono::milliseconds(25);
 constexpr auto AnswerLimit = std::chrono::seconds(180); // a minute of frames under the sanitizers
 constexpr long long SecondsPerHour = 3600, SecondsPerDay = 86400;
+constexpr long long SettledFrames = 45;
 
-enum class Action { TapControl, TapAnywhere, Back, Type, Erase, EnterCode, Wait, Close, PowerCut };
+enum class Action {
+    TapControl,
+    TapAnywhere,
+    Back,
+    Type,
+    Erase,
+    EnterCode,
+    Wait,
+    Close,
+    PowerCut,
+    Burst,
+    Ambush
+};
 
 struct Weighted {
     Action action;
     int weight;
 };
-constexpr std::array<Weighted, 9> Actions{{
+constexpr std::array<Weighted, 11> Actions{{
     {Action::TapControl, 400},
     {Action::TapAnywhere, 90},
     {Action::Back, 60},
@@ -66,7 +79,19 @@ constexpr std::array<Weighted, 9> Actions{{
     {Action::Wait, 220},
     {Action::Close, 5},
     {Action::PowerCut, 3},
+    {Action::Burst, 40},
+    {Action::Ambush, 50},
 }};
+// Quick fingers: the inputs of a burst lie 1 to this many frames apart; lying in wait for a device's
+// screen to change by itself lasts this many frames at most, every device running.
+constexpr std::uint64_t BurstGapFrames = 10;
+constexpr int AmbushFrames = 180;
+// Liveness: a device whose screen has not changed for this long, with this many of its taps and back
+// keys, is probed: each control in turn and then the back key get this long to change what is shown.
+constexpr long long StillFrames = 1800;
+constexpr long long StillInputs = 12;
+constexpr double ProbeSeconds = 3;
+constexpr std::size_t ProbeControls = 12;
 
 // Controls that lead into a match weigh more, so that the three meet in a room now and then.
 struct Lead {
@@ -169,7 +194,8 @@ std::string RoomMonkeyReport::Describe() const {
     std::ostringstream out;
     out << steps << " steps, " << frames << " frames, " << restarts << " restarts, " << codesTyped
         << " codes typed, " << lobbies << " looks at a lobby, " << matchScreens << " looks at a match, "
-        << faults.size() << " faults\n";
+        << bursts << " bursts, " << livenessProbes << " screens probed, " << agreementChecks
+        << " agreements checked, " << faults.size() << " faults\n";
     for (const auto& f : faults) {
         out << "== " << f.kind << " at step " << f.step << ", frame " << f.frame << ": " << f.detail << "\n"
             << "   screen: " << f.screen << "\n   after:\n";
@@ -307,8 +333,99 @@ void RoomMonkey::OneStep() {
     case Action::PowerCut:
         Restart(m, false);
         break;
+    case Action::Burst:
+        Burst(m, false);
+        break;
+    case Action::Ambush:
+        Burst(m, true);
+        break;
     }
     Check(m);
+}
+
+void RoomMonkey::Burst(Member& m, bool lieInWait) {
+    if (lieInWait) {
+        // Every device runs frame by frame until this one's screen changes by itself (a lobby filling, the
+        // countdown's end, a popup at the end of a match), then it is struck within a few frames.
+        const std::string before = Signature(Look(m));
+        int waited = 0;
+        while (waited < AmbushFrames && Signature(Look(m)) == before && !m.look.contains("error")) {
+            for (auto& other : members)
+                Command(other, "step 0.0167");
+            ++waited;
+        }
+        Note(m, "lay in wait " + std::to_string(waited) + " frames");
+    }
+    ++report.bursts;
+    const auto inputs = 2 + Below(2);
+    for (std::uint64_t i = 0; i < inputs; ++i) {
+        if (i > 0) {
+            const auto gap = 1 + Below(BurstGapFrames);
+            Note(m, "then " + std::to_string(gap) + " frames");
+            Command(m, "step " + std::to_string(static_cast<double>(gap) / 60.0));
+        }
+        const auto kind = Below(6);
+        if (kind < 2 && !m.lastTapped.empty() && TapNamed(m, m.lastTapped)) continue; // the same again
+        if (kind < 4) {
+            TapControl(m);
+        } else {
+            Note(m, "back");
+            Command(m, "back");
+            report.frames += 2;
+        }
+    }
+}
+
+bool RoomMonkey::TapNamed(Member& m, const std::string& name) {
+    for (const auto& c : Look(m).value("controls", json::array())) {
+        if (c.value("name", "") != name) continue;
+        if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+        const auto [x, y] = Centre(c);
+        Tap(m, x, y, "tap " + name);
+        return true;
+    }
+    return false;
+}
+
+// Liveness: a device whose screen stays the same however it is played must still answer some control or
+// the back key within a few seconds.
+bool RoomMonkey::CheckLiveness(Member& m) {
+    const std::string now = Signature(m.look);
+    if (now != m.stillLook) {
+        m.stillLook = now;
+        m.stillSinceFrame = report.frames;
+        m.inputsOnStill = 0;
+        return true;
+    }
+    ++m.inputsOnStill;
+    if (m.inputsOnStill < StillInputs || report.frames - m.stillSinceFrame < StillFrames) return true;
+    ++report.livenessProbes;
+    const auto changedWithin = [&] {
+        for (double t = 0; t < ProbeSeconds; t += 0.25) {
+            for (auto& other : members)
+                Command(other, "step 0.25");
+            if (Signature(Look(m)) != now) return true;
+        }
+        return false;
+    };
+    const auto controls = m.look.value("controls", json::array());
+    for (std::size_t i = 0; i < controls.size() && i < ProbeControls; ++i) {
+        const std::string name = controls[i].value("name", "");
+        if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+        const auto [x, y] = Centre(controls[i]);
+        Tap(m, x, y, "probe " + name);
+        if (changedWithin()) {
+            m.stillLook.clear();
+            return true;
+        }
+    }
+    Note(m, "probe back");
+    Command(m, "back");
+    if (changedWithin()) {
+        m.stillLook.clear();
+        return true;
+    }
+    return false;
 }
 
 void RoomMonkey::TapControl(Member& m) {
@@ -339,6 +456,7 @@ void RoomMonkey::TapControl(Member& m) {
     ++m.taps[control.value("path", "")];
     const std::string name = control.value("name", "");
     if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+    m.lastTapped = name;
     const auto [x, y] = Centre(control);
     Tap(m, x, y, "tap " + name);
 }
@@ -346,6 +464,13 @@ void RoomMonkey::TapControl(Member& m) {
 void RoomMonkey::TapAnywhere(Member& m) {
     const int x = static_cast<int>(Below(540));
     const int y = static_cast<int>(Below(960));
+    // A tap anywhere may land on the button that ends the game on purpose.
+    for (const auto& c : Look(m).value("controls", json::array())) {
+        const auto& r = c["rect"];
+        const bool inside = x >= r[0].get<int>() && x < r[0].get<int>() + r[2].get<int>() &&
+                            y >= r[1].get<int>() && y < r[1].get<int>() + r[3].get<int>();
+        if (inside && c.value("name", "").find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+    }
     Tap(m, x, y, "tap at " + std::to_string(x) + " " + std::to_string(y));
 }
 
@@ -377,6 +502,7 @@ void RoomMonkey::WaitAll() {
     // From one frame to a minute, as many short waits as long ones on a log scale; every device runs.
     const double unit = static_cast<double>(random() >> 11) * 0x1p-53;
     long long frames = std::max(1LL, std::llround(std::exp(unit * std::log(double(LongestWaitFrames)))));
+    const long long waited = frames;
     Note(members.front(), "every device waits " + std::to_string(frames) + " frames");
     while (frames > 0) {
         const long long slice = std::min(frames, 15LL);
@@ -386,6 +512,17 @@ void RoomMonkey::WaitAll() {
     }
     for (auto& m : members)
         if (report.faults.size() < options.maxFaults) Check(m);
+    // Left alone long enough, every device's screen has settled: its driver agrees with its animator.
+    if (waited < SettledFrames) return;
+    for (auto& m : members) {
+        if (report.faults.size() >= options.maxFaults || m.look.contains("error")) continue;
+        ++report.agreementChecks;
+        const std::string disagreement = Disagreement(m.look);
+        // One fault for one disagreement, however long it lasts.
+        if (!disagreement.empty() && disagreement != m.lastDisagreement)
+            Fault(m, "disagreement", disagreement);
+        m.lastDisagreement = disagreement;
+    }
 }
 
 json RoomMonkey::Command(Member& m, const std::string& line) {
@@ -447,6 +584,11 @@ void RoomMonkey::Check(Member& m) {
     if (Quits(m)) return;
     if (!FindWayOut(m) && !Quits(m)) {
         Fault(m, "no way out", "no control, none after a wait, and the back key changes nothing");
+        Restart(m, false);
+        return;
+    }
+    if (!CheckLiveness(m) && !Quits(m)) {
+        Fault(m, "dead screen", "no control and not the back key changes what is shown");
         Restart(m, false);
     }
 }

@@ -4,7 +4,10 @@
 // read off one screen and tapped into another, waits in which every device runs, closing and power cuts
 // with the clock moved on or set back at the next start. After every step it checks the device it played:
 // the process is alive, nothing failed, the game did not quit by itself, the screen has a way out; at
-// every start, the device's saved profile has lost no progress.
+// every start, the device's saved profile has lost no progress. Quick fingers too: bursts of two or three
+// inputs a few frames apart, most lying in wait for a device's screen to change by itself; a device whose
+// screen stays still however it is played must still answer some control or the back key (liveness), and
+// after every wait long enough to settle, each device's driver must agree with what its animator shows.
 //
 //   RoomMonkey monkey({.folder = folder.Path(), .seed = 7});
 //   const RoomMonkeyReport report = monkey.Run(2000, 100000);
@@ -41,6 +44,7 @@ struct RoomMonkeyOptions {
 struct RoomMonkeyReport {
     long long steps = 0, frames = 0, restarts = 0;           // frames: of every device together
     long long codesTyped = 0, lobbies = 0, matchScreens = 0; // how far into matches the devices got
+    long long bursts = 0, livenessProbes = 0, agreementChecks = 0;
     std::vector<MonkeyFault> faults;
     std::string Describe() const;
 };
@@ -66,6 +70,10 @@ private:
         Progress saved;
         std::map<std::string, long long> taps; // by control path
         nlohmann::json look;                   // the last one
+        std::string lastTapped;                // for double taps
+        std::string lastDisagreement;
+        std::string stillLook; // liveness: the look when it last changed
+        long long stillSinceFrame = 0, inputsOnStill = 0;
     };
 
     void Start(Member& m);
@@ -75,6 +83,9 @@ private:
     void TapAnywhere(Member& m);
     void EnterCode(Member& m);
     void WaitAll();
+    void Burst(Member& m, bool lieInWait);
+    bool TapNamed(Member& m, const std::string& name);
+    bool CheckLiveness(Member& m);
     nlohmann::json Command(Member& m, const std::string& line);
     nlohmann::json Look(Member& m);
     void Tap(Member& m, int x, int y, const std::string& what);

@@ -1,8 +1,13 @@
-// The game played at random by a seeded monkey: taps, the back key, typing, waits, restarts and a wall clock
-// that jumps. A short run belongs to every test run; the long one is started by hand:
+// The game played at random by a seeded monkey: taps, the back key, typing, waits, restarts, a wall clock
+// that jumps, and quick fingers: bursts of inputs a few frames apart, screens left and entered again, the
+// language switched between visits. A short run belongs to every test run; the long one is started by
+// hand:
 //   ZK_MONKEY_FRAMES=2000000 ZK_MONKEY_SEED=3 test_app --gtest_also_run_disabled_tests
 //       --gtest_filter='Monkey.DISABLED_LongRun'
-// (ZK_MONKEY_PLAYED=1 starts it from a well played profile, ZK_MONKEY_TRACE=FILE writes its steps.)
+// (ZK_MONKEY_PLAYED=1 starts it from a well played profile, ZK_MONKEY_PLAYED=lessons from one that has the
+// lessons still to do, ZK_MONKEY_PLAYED=picture from one with a picture to go back to at the start;
+// ZK_MONKEY_SCENE=PlayLocal, PlayTutorial or PlayNetwork spends the run in that scene as far as taps
+// lead there; ZK_MONKEY_TRACE=FILE writes its steps.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +20,9 @@
 
 #include "core/profile/player_data_file.h"
 #include "monkey.h"
+#include "platform/scene/game_object.h"
 #include "run_program.h"
+#include "test_game.h"
 
 namespace zk::testing {
 namespace {
@@ -63,6 +70,22 @@ PlayerModel Played() {
     return model;
 }
 
+// The profile a long run starts from, by name.
+std::optional<PlayerModel> StartingProfile(const char* name) {
+    if (name == nullptr || *name == '\0') return std::nullopt;
+    PlayerModel model = Played();
+    const std::string kind = name;
+    if (kind == "lessons") {
+        model.TutorialComplete = false;
+    } else if (kind == "picture") {
+        model.Ticket.IsValid = true;
+        model.Ticket.IsSinglePlayer = true;
+        model.Ticket.PuzzleIndex = 2;
+        model.Ticket.Since = *pilot::ParseLocalTime("2027-03-05T10:00:00");
+    }
+    return model;
+}
+
 TEST(Monkey, ShortSeededRuns) {
     // A few thousand frames each: a first run in either language, and a well played profile.
     struct Run {
@@ -106,6 +129,28 @@ TEST(Monkey, NoticesAProfileThatLostItsProgress) {
     EXPECT_EQ(report.faults[0].kind, "progress lost");
 }
 
+TEST(Monkey, NoticesADriverThatDisagreesWithItsScreen) {
+    pilot::TemporaryFolder data;
+    PlayerModel model = Played();
+    ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, model));
+    pilot::DriverOptions options;
+    options.dataFolder = data.Path();
+    options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
+    pilot::TestGame game(options);
+    game.Wait(platform::Seconds(3));
+    ASSERT_EQ(game.Screen().scene, "Menu");
+    ASSERT_TRUE(game.Tap("Settings"));
+    game.Wait(platform::Seconds(1));
+    EXPECT_EQ(Disagreement(nlohmann::json::parse(game.Look().dump())), "");
+    // The settings drawn away under a menu that still thinks them shown.
+    auto* settings = platform::GameObject::Find("Menu Cameras/Main Camera/Menu/Screens/Settings");
+    ASSERT_NE(settings, nullptr);
+    settings->SetActive(false);
+    EXPECT_NE(Disagreement(nlohmann::json::parse(game.Look().dump())), "");
+    settings->SetActive(true);
+    EXPECT_EQ(Disagreement(nlohmann::json::parse(game.Look().dump())), "");
+}
+
 TEST(Monkey, DISABLED_LongRun) {
     const auto seed = static_cast<std::uint64_t>(FromEnvironment("ZK_MONKEY_SEED", 1));
     const long long frames = FromEnvironment("ZK_MONKEY_FRAMES", 2'000'000);
@@ -115,13 +160,13 @@ TEST(Monkey, DISABLED_LongRun) {
     Monkey monkey({.dataFolder = data.Path(),
                    .seed = seed,
                    .deviceLanguage = seed % 2 == 0 ? "ru" : "en",
-                   .profile = std::getenv("ZK_MONKEY_PLAYED") ? std::optional(Played()) : std::nullopt,
+                   .profile = StartingProfile(std::getenv("ZK_MONKEY_PLAYED")),
                    .trace = trace.is_open() ? &trace : nullptr,
-                   .maxFaults = 200});
+                   .maxFaults = 200,
+                   .focusScene = std::getenv("ZK_MONKEY_SCENE") ? std::getenv("ZK_MONKEY_SCENE") : ""});
     const MonkeyReport report = monkey.Run(frames, frames);
     EXPECT_TRUE(report.faults.empty()) << "seed " << seed << ": " << report.Describe();
-    std::cout << report.steps << " steps, " << report.frames << " frames, " << report.restarts
-              << " restarts\n";
+    std::cout << report.Describe();
 }
 
 } // namespace

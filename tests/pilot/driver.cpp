@@ -8,7 +8,9 @@
 #include "app/app.h"
 #include "app/instance_lock.h"
 #include "arithmetic/network_object.h"
+#include "multiplayer/play_multi_player.h"
 #include "platform/analytics/analytics.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/sdl/sdl_backend.h"
@@ -16,6 +18,9 @@
 #include "platform/system/device.h"
 #include "platform/system/platform_random.h"
 #include "platform/ui/controls.h"
+#include "play/single/play_single_player.h"
+#include "shell/menu/main_menu.h"
+#include "tutorial/play_tutorial.h"
 
 namespace zk::pilot {
 namespace {
@@ -133,6 +138,43 @@ void Driver::Step(Seconds duration) {
 
 platform::ScreenLook Driver::Screen() { return app->GetEngine().Look(); }
 
+namespace {
+
+// The scene driver's screen mode beside what its animator shows: the menu's shown screens, or the play
+// scenes' animator state and the flags that are on.
+json DriverLook() {
+    if (auto* object = platform::GameObject::Find("Menu Cameras/Main Camera/Menu")) {
+        auto* menu = object->GetComponent<MainMenu>();
+        auto* screens = object->FindPath("Screens");
+        if (!menu || !screens) return json::object();
+        json shown = json::array();
+        for (std::size_t i = 0; i < screens->ChildCount(); ++i)
+            if (screens->Child(i).ActiveSelf()) shown.push_back(screens->Child(i).Name());
+        return {{"mode", static_cast<int>(menu->Mode())}, {"screens", std::move(shown)}};
+    }
+    auto* canvas = platform::GameObject::Find("Canvas");
+    auto* animator = canvas ? canvas->GetComponent<platform::Animator>() : nullptr;
+    if (!animator || !animator->Controller()) return json::object();
+    int mode = 0;
+    if (auto* single = canvas->GetComponent<PlaySinglePlayer>()) {
+        mode = static_cast<int>(single->Mode());
+    } else if (auto* lessons = canvas->GetComponent<PlayTutorial>()) {
+        mode = static_cast<int>(lessons->Mode());
+    } else if (auto* match = canvas->GetComponent<PlayMultiPlayer>()) {
+        mode = static_cast<int>(match->Mode());
+    } else {
+        return json::object();
+    }
+    json flags = json::array();
+    for (const auto& [name, parameter] : animator->Controller()->Parameters()) {
+        if (parameter.first == platform::AnimatorController::ParameterKind::Bool && animator->GetBool(name))
+            flags.push_back(name);
+    }
+    return {{"mode", mode}, {"state", animator->CurrentState()}, {"flags", std::move(flags)}};
+}
+
+} // namespace
+
 json Driver::Look() {
     const platform::ScreenLook look = Screen();
     json texts = json::array();
@@ -156,7 +198,8 @@ json Driver::Look() {
                 {"links", platform::Device::Links()},
                 {"analytics", platform::Analytics::Sent()},
                 {"failures", platform::DebugLog::Failures()},
-                {"quit", platform::Device::QuitRequested()}};
+                {"quit", platform::Device::QuitRequested()},
+                {"driver", DriverLook()}};
 }
 
 void Driver::TapAt(float x, float y) {

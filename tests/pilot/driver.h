@@ -52,7 +52,7 @@ public:
 
     // ----- the commands
     void Step(Seconds duration);               // whole frames, at least one for any positive duration
-    nlohmann::ordered_json Look();             // the look answer
+    nlohmann::ordered_json Look();             // the look answer (its "driver": below)
     void TapAt(float xPixels, float yPixels);  // pointer down, a frame, pointer up, a frame
     void Back();                               // the back key down, a frame, up, a frame
     std::string Type(const std::string& utf8); // types into the focused field; the error or empty
@@ -60,6 +60,8 @@ public:
     std::string Shot(const std::filesystem::path& file);
     void Close(); // what closing the window does
     nlohmann::ordered_json Sequence(int goal, int level, std::uint64_t seed);
+    // Besides what is on screen, a look's "driver" gives the scene driver's mode and what its animator
+    // shows: the menu's shown screens, or a play scene's animator state and its flags that are on.
 
     // ----- for in-process tests
     void Frame();

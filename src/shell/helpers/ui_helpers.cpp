@@ -82,6 +82,10 @@ void ToggleButtonState::Awake() {
     buttonText = FirstTextBelow(Object());
 }
 
+void ToggleButtonState::OnEnable() {
+    if (animator) animator->SetBool("On", on);
+}
+
 void ToggleButtonState::Start() {
     if (!Default) return;
     on = true;
@@ -141,6 +145,13 @@ void ToggleHelper::Start() {
     animator = Object().GetComponent<platform::Animator>();
     if (animator) animator->SetBool("On", state);
     Show();
+}
+
+void ToggleHelper::OnEnable() {
+    // Before the first start there is nothing to show yet.
+    if (!animator) return;
+    animator->SetBool("On", state);
+    animator->Play(state ? "Normal" : "Normal2");
 }
 
 // A toggle without texts of its own leaves its label to whoever writes it.
@@ -234,6 +245,10 @@ void InputHelper::Fix() {
 void StarItemControl::Awake() {
     animator = Object().GetComponent<platform::Animator>();
     if (Object().Parent()) stars = Object().Parent()->GetComponent<StarsControl>();
+}
+
+void StarItemControl::OnEnable() {
+    if (animator) animator->SetBool("On", on);
 }
 
 void StarItemControl::SetOn(bool value) {

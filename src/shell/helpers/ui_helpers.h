@@ -50,7 +50,8 @@ private:
 
 class ToggleButtonsGroup;
 
-// A toggle drawn by its animator's flag "On", alone or one of a group of which one is on.
+// A toggle drawn by its animator's flag "On", alone or one of a group of which one is on. The animated
+// helpers here show their state again whenever they are shown: an animator shown again starts over.
 class ToggleButtonState : public platform::Behaviour {
 public:
     ToggleButtonsGroup* Group = nullptr;
@@ -64,6 +65,7 @@ public:
     void Off() { Switch(false); }
 
     void Awake() override;
+    void OnEnable() override;
     void Start() override;
 
 private:
@@ -92,6 +94,7 @@ public:
     std::string textOn, textOff;
     bool Toggle() const { return state; }
     void SetToggle(bool value);
+    void OnEnable() override;
     void Start() override;
 
 private:
@@ -158,6 +161,7 @@ public:
     void SetOn(bool value);
     void SetStarState(int index);
     void Awake() override;
+    void OnEnable() override;
 
 private:
     platform::Animator* animator = nullptr;

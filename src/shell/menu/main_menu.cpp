@@ -282,6 +282,8 @@ void MainMenu::BackKey() {
 
 void MainMenu::LoadSceneAsync(std::string sceneName) {
     if (Leaving()) return;
+    // The wait speaks the language on screen, which may have changed since the scene was built.
+    if (waitPanelText) waitPanelText->SetText(platform::Localization::Get("Loading").value_or(""));
     loadRequested = false;
     const MainMenuModeType leavingMode = menuMode;
     leaving = StartRoutine(LeaveFor(
