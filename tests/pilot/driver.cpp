@@ -152,7 +152,7 @@ json DriverLook() {
             if (screens->Child(i).ActiveSelf()) shown.push_back(screens->Child(i).Name());
         return {{"mode", static_cast<int>(menu->Mode())}, {"screens", std::move(shown)}};
     }
-    auto* canvas = platform::GameObject::Find("Canvas");
+    auto* canvas = platform::GameObject::Find("Cameras/Canvas");
     auto* animator = canvas ? canvas->GetComponent<platform::Animator>() : nullptr;
     if (!animator || !animator->Controller()) return json::object();
     int mode = 0;
