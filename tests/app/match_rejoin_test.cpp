@@ -86,7 +86,9 @@ TEST_P(MatchRejoin, TheTicketIsSpentAndTheAnswerShown) {
     ASSERT_TRUE(saved);
     EXPECT_FALSE(saved->Ticket.IsValid) << "the ticket is spent once answered";
     if (!c.panel) {
-        if (device.Has("UI_CloseLobbyError")) ASSERT_TRUE(device.Tap("UI_CloseLobbyError"));
+        if (device.Has("UI_CloseLobbyError")) {
+            ASSERT_TRUE(device.Tap("UI_CloseLobbyError"));
+        }
         ASSERT_TRUE(device.WaitFor("UI_StartGame", 5));
         EXPECT_EQ(device.GameNumber(), "Game " + code);
         return;

@@ -647,7 +647,9 @@ TEST(MenuFlow, TheWaitSpeaksTheChosenLanguage) {
                           Case{"en", false, "OnLocaleSelected 0", "Загрузка…"}}) {
         SCOPED_TRACE(c.device);
         pilot::TemporaryFolder data;
-        if (!c.firstRun) ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+        if (!c.firstRun) {
+            ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
+        }
         TestGame game(Options(data.Path(), c.device));
         Start(game);
         if (c.firstRun) {

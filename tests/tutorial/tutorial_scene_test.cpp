@@ -131,7 +131,9 @@ protected:
         return "";
     }
 
-    TutorialControl& View() { return *GameObject::Find("Cameras/Canvas/Tutorial")->GetComponent<TutorialControl>(); }
+    TutorialControl& View() {
+        return *GameObject::Find("Cameras/Canvas/Tutorial")->GetComponent<TutorialControl>();
+    }
     PlayTutorial& Driver() { return *GameObject::Find("Cameras/Canvas")->GetComponent<PlayTutorial>(); }
     void Answer(bool right, double thinkSeconds = 1.0) {
         Step(thinkSeconds);
