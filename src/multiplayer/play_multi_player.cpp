@@ -191,7 +191,12 @@ void PlayMultiPlayer::Update() {
         UI_ContinueGame();
         break;
     case M::Achievement:
-        UI_CloseAchievement();
+        // An end that came during the pause or an ask waits behind it: the key closes that first.
+        if (OverlayLeftBehind()) {
+            UI_ContinueGame();
+        } else {
+            UI_CloseAchievement();
+        }
         break;
     case M::GameOver:
         UI_BackToLobby();

@@ -378,6 +378,9 @@ void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries
 
 void PlayMultiPlayer::UI_CloseAchievement() {
     if (menuMode != M::Achievement) return;
+    // Only the card on screen is closed: a second close (a tap, the back key) while the last one's clip
+    // fills the next card would close a card never seen, and stop the screen on its way to it.
+    if (menuAnimatorHelper && menuAnimatorHelper->CurrentState() != "Award") return;
     if (!achievementQueue.empty()) {
         // A close quicker than the clip that fills the next card: that card's points come now.
         PayHead();

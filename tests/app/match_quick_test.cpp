@@ -12,6 +12,7 @@
 
 #include "app/app_options.h"
 #include "match_flows.h"
+#include "multiplayer/play_multi_player.h"
 #include "platform/scene/game_object.h"
 #include "test_game.h"
 
@@ -340,6 +341,50 @@ TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
         ASSERT_TRUE(host.Tap("UI_BackToLobby"));
         ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
     }
+}
+
+} // namespace
+} // namespace zk
+
+namespace zk {
+namespace {
+
+using testing::Device;
+using testing::Player;
+using testing::RoomServer;
+using namespace testing::flows;
+
+// The award cards of a match's end, each closed by its button and then, two frames later, by the back
+// key: the second close finds the next card still coming and closes nothing, so every card is seen and its
+// button works; after each pair the screen is the one of the driver's mode (a card, the results, or the
+// lobby that the results' back key leads to).
+TEST(MatchQuickCards, ACloseAndABackKeyTwoFramesApartLeaveTheScreenAndTheModeAgreed) {
+    using M = MultiplayerMenuModeType;
+    RoomServer server;
+    Device host(server.address, Player("Ann"), "en", 1);
+    Device guest(server.address, Player("Bob"), "ru", 2);
+    StartMatch(host, {&guest}, 2);
+    PlayAll(host, 0);
+    PlayAll(guest, 3);
+    for (int i = 0; i < 40 && !host.Has("UI_CloseAchievement"); ++i) {
+        host.Step(0.25);
+        guest.Step(0.25);
+    }
+    int cards = 0;
+    for (int i = 0; i < 30 && host.Has("UI_CloseAchievement"); ++i) {
+        ++cards;
+        ASSERT_TRUE(host.Tap("UI_CloseAchievement", 2.0 / 60));
+        host.Command("back");
+        host.Step(1);
+        const auto driver = host.Look().value("driver", nlohmann::json::object());
+        const auto mode = static_cast<M>(driver.value("mode", -1));
+        const std::string state = driver.value("state", "");
+        const bool agreed = (state == "Award" && mode == M::Achievement) ||
+                            (state == "Results" && mode == M::GameOver) ||
+                            (state == "Lobby" && (mode == M::Lobby || mode == M::LobbyNoPlayers));
+        ASSERT_TRUE(agreed) << "card " << cards << ": mode " << static_cast<int>(mode) << " shows " << state;
+    }
+    EXPECT_GE(cards, 2) << "the match ended on fewer cards than this test needs";
 }
 
 } // namespace
