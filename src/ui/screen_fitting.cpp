@@ -80,7 +80,7 @@ float MainCameraHelper::SceneMainSize(int widthPixels, int heightPixels) const {
 
 platform::GameObject& FittedCameras(platform::Scene& scene, const CameraSetup& setup) {
     using platform::Camera;
-    auto& cameras = scene.AddRoot("Cameras");
+    auto& cameras = scene.AddRoot(setup.rootName);
     auto& backgroundCamera = cameras.AddChild("Background Camera");
     auto& back = backgroundCamera.AddComponent<Camera>(setup.mainSize, 0);
     if (!setup.wideBackdrop.empty()) back.SetMaxAspect(100);
@@ -90,7 +90,7 @@ platform::GameObject& FittedCameras(platform::Scene& scene, const CameraSetup& s
         .SetRaycastTarget(false);
     background.AddComponent<CoverBackground>(setup.backdrop, setup.wideBackdrop);
 
-    auto& canvas = cameras.AddChild("Canvas");
+    auto& canvas = cameras.AddChild(setup.canvasName);
     canvas.AddComponent<Camera>(setup.mainSize, 1).SetClearColor(ui::theme::Paper);
     canvas.Rect().Stretch();
     // Acts at once on the cameras just made.

@@ -69,16 +69,18 @@ private:
     int fittedWidth = -1, fittedHeight = -1;
 };
 
-// The cameras of a scene, under a root "Cameras" that holds the fitting: first "Background Camera" with
+// The cameras of a scene, under a root (rootName) that holds the fitting: first "Background Camera" with
 // "Background" (the sprite, covering the camera's view with its aspect kept), then the main camera on
-// "Canvas", under which the scene lays itself out. With a wide sprite the background spans the whole
-// window (the wide picture where the portrait one would lose too much); without, it stays in the
+// its own object (canvasName), under which the scene lays itself out. With a wide sprite the background spans
+// the whole window (the wide picture where the portrait one would lose too much); without, it stays in the
 // portrait column beside the canvas. The main camera shows at least keepWidthUnits across below 2.00.
 struct CameraSetup {
     std::string backdrop;
     std::string wideBackdrop; // empty: the background stays in the column
     float mainSize = 4.8f;
     float keepWidthUnits = 540;
+    std::string rootName = "Cameras";
+    std::string canvasName = "Canvas";
 };
 platform::GameObject& FittedCameras(platform::Scene& scene, const CameraSetup& setup);
 

@@ -10,14 +10,12 @@
 #include "platform/audio/audio.h"
 #include "platform/localization/localized_text.h"
 #include "platform/render/resources.h"
-#include "platform/scene/camera.h"
 #include "platform/scene/scenes.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_mask.h"
 #include "shell/localization/language_controls.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_states.h"
-#include "ui/cover_background.h"
 #include "ui/kit.h"
 #include "ui/screen_fitting.h"
 #include "ui/shapes.h"
@@ -1172,18 +1170,13 @@ void BuildExit(GameObject& screens, MainMenu& menu) {
 } // namespace
 
 void BuildMenuScene(Scene& scene) {
-    auto& cameras = scene.AddRoot("Menu Cameras");
-    auto& backgroundCamera = cameras.AddChild("Background Camera");
-    auto& back = backgroundCamera.AddComponent<Camera>(4.8f, 0);
-    back.SetMaxAspect(100);
-    back.SetClearColor(theme::Paper);
-    auto& background = backgroundCamera.AddChild("Background");
-    background.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 1170});
-    background.AddComponent<Image>(Resources::LoadSprite("Backgrounds/menu")).SetRaycastTarget(false);
-    background.AddComponent<CoverBackground>("Backgrounds/menu", "Backgrounds/wide");
-
-    auto& mainCamera = cameras.AddChild("Main Camera");
-    mainCamera.AddComponent<Camera>(5.33f, 1);
+    // As the start-up scene is fitted, so that the menu comes in over the same picture at the same size.
+    auto& mainCamera = FittedCameras(scene, {.backdrop = "Backgrounds/menu",
+                                             .wideBackdrop = "Backgrounds/wide",
+                                             .mainSize = 5.33f,
+                                             .keepWidthUnits = 600,
+                                             .rootName = "Menu Cameras",
+                                             .canvasName = "Main Camera"});
     auto& root = mainCamera.AddChild("Menu");
     root.Rect().Stretch();
     auto& menu = root.AddComponent<MainMenu>();
@@ -1229,9 +1222,6 @@ void BuildMenuScene(Scene& scene) {
     auto& blocker = ui::Blocker(root, "Transition Blocker");
     blocker.SetActive(false);
     menu.transitionBlocker = &blocker;
-
-    // The fitting acts on the cameras as they are built.
-    cameras.AddComponent<MainCameraHelper>(600.0f);
 }
 
 } // namespace zk
