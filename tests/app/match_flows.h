@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -65,6 +66,19 @@ inline std::string ToResults(Device& device) {
     return device.Text("Place").value_or("");
 }
 
+// The host's start. On a busy machine the guests' readiness may reach the host after its tap: it is told
+// the room is not ready, and taps again a moment later, as a child would; `letGuestsRun` gives the
+// guests their time meanwhile.
+inline void TapStart(Device& host, const std::function<void()>& letGuestsRun) {
+    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
+        ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+        letGuestsRun();
+        host.Step(1);
+        ASSERT_TRUE(host.Tap("UI_StartGame"));
+    }
+}
+
 // Host and guests in one ready lobby; the host has pressed start.
 inline void StartMatch(Device& host, std::vector<Device*> guests, int players) {
     const std::string code = CreateRoom(host, players);
@@ -73,16 +87,10 @@ inline void StartMatch(Device& host, std::vector<Device*> guests, int players) {
         ASSERT_TRUE(guest->Tap("UI_StartGame"));
     }
     host.Step(1);
-    ASSERT_TRUE(host.Tap("UI_StartGame"));
-    // On a busy machine the guests' readiness may reach the host after its tap: it is told the room is
-    // not ready, and taps again a moment later, as a child would.
-    for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
-        ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
+    ASSERT_NO_FATAL_FAILURE(TapStart(host, [&guests] {
         for (Device* guest : guests)
             guest->Step(0.5);
-        host.Step(1);
-        ASSERT_TRUE(host.Tap("UI_StartGame"));
-    }
+    }));
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "the match did not start";
     for (Device* guest : guests)
         ASSERT_TRUE(guest->WaitFor("UI_OptionPressed 0", 2));

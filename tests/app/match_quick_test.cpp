@@ -138,13 +138,7 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
         guest.shownExamples.clear();
         ASSERT_TRUE(guest.Tap("UI_StartGame"));
         host.Step(1);
-        ASSERT_TRUE(host.Tap("UI_StartGame"));
-        for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
-            ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
-            guest.Step(0.5);
-            host.Step(1);
-            ASSERT_TRUE(host.Tap("UI_StartGame"));
-        }
+        ASSERT_NO_FATAL_FAILURE(TapStart(host, [&guest] { guest.Step(0.5); }));
         // Both devices close to the end of the countdown, then a frame at a time.
         for (int i = 0; i < 30 && host.Text("Match Countdown").value_or("9") != "1"; ++i) {
             host.Step(0.25);
@@ -307,13 +301,7 @@ TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
         ASSERT_TRUE(guest.Tap("UI_StartGame"));
         guest.Step(0.5);
         host.Step(1);
-        ASSERT_TRUE(host.Tap("UI_StartGame"));
-        for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
-            ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
-            guest.Step(0.5);
-            host.Step(1);
-            ASSERT_TRUE(host.Tap("UI_StartGame"));
-        }
+        ASSERT_NO_FATAL_FAILURE(TapStart(host, [&guest] { guest.Step(0.5); }));
         for (int i = 0; i < 60 && !guest.Control("UI_OptionPressed 0"); ++i) {
             host.Step(0.25);
             guest.Step(0.25);
