@@ -227,33 +227,38 @@ void PlayTutorial::HandOverLevel() {
     if (!player->Stats().empty()) player->Today().DifficultyLevel = row;
 }
 
-void PlayTutorial::HandOver() {
+bool PlayTutorial::SettleHandOver() {
     PlayerData* player = PlayerData::Data;
-    if (!player) return;
+    if (!player) return false;
     if (tutorialIsComplete) {
+        if (!tutorialMathGenerator) return false;
         HandOverLevel();
-    } else if (handedOverAway) {
-        // Left by the leave dialog after a hand-over was written while the game was away: as if none was.
-        player->SetTutorialComplete(completeBefore);
-        player->SetDifficultyLevel(levelBefore);
-        if (!player->Stats().empty()) player->Today().DifficultyLevel = todayLevelBefore;
-    } else {
-        return;
+        return true;
     }
+    if (!handedOverAway) return false;
+    // The run no longer counts as ended (the leave dialog), but a hand-over was written while the game
+    // was away: the profile holds again what it held before it.
+    handedOverAway = false;
+    player->SetTutorialComplete(completeBefore);
+    player->SetDifficultyLevel(levelBefore);
+    if (!player->Stats().empty()) player->Today().DifficultyLevel = todayLevelBefore;
+    return true;
+}
+
+void PlayTutorial::HandOver() {
     // A failed save is no reason to keep the player here: the menu loads all the same.
-    (void)player->SavePlayerData();
+    if (SettleHandOver()) (void)PlayerData::Data->SavePlayerData();
 }
 
 void PlayTutorial::OnBeforeInterruption() {
     PlayerData* player = PlayerData::Data;
-    if (!tutorialIsComplete || !player) return;
-    if (!handedOverAway) {
+    if (tutorialIsComplete && player && !handedOverAway) {
         handedOverAway = true;
         completeBefore = player->IsTutorialComplete();
         levelBefore = player->DifficultyLevel();
         todayLevelBefore = player->Stats().empty() ? 0 : player->Today().DifficultyLevel;
     }
-    HandOverLevel();
+    (void)SettleHandOver();
 }
 
 void PlayTutorial::Update() {

@@ -85,6 +85,8 @@ private:
     void Leave(bool toPlayFlow);
     void HandOver();
     void HandOverLevel();
+    // Puts into the profile what it is to hold of the lessons now; false when that is nothing new.
+    bool SettleHandOver();
     void Subscribe(bool on);
 
     TutorialMenuModeType menuMode = TutorialMenuModeType::Unknown;

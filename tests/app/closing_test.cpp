@@ -336,18 +336,28 @@ TEST(Closing, OnTheLessonsEndPanelAndWhileTheyAreLeft) {
 }
 
 // Sent away on the end panel and back, the child restarts and leaves by the leave question: nothing is
-// handed over after all.
+// handed over after all, also when the game is closed while that leaving is under way.
 TEST(Closing, SentAwayOnTheLessonsEndPanelAndThenLeftByTheLeaveQuestion) {
-    pilot::TemporaryFolder data;
-    auto game = EndALessonRun(data);
-    game->GetApp().GoingToBackground();
-    ASSERT_TRUE(PlayerDataFile::LoadData(File(data))->TutorialComplete);
-    for (const char* tap : {"UI_StartNewTutorial", "UI_ContinueWithAction", "UI_PauseGame", "UI_StopTutorial",
-                            "UI_ContinueWithAction"})
-        ASSERT_TRUE(Go(*game, tap)) << tap;
-    menutest::ReachMenu(*game);
-    game.reset();
-    ExpectHandedOver(data, false, 0);
+    for (const bool closedWhileLeaving : {false, true}) {
+        SCOPED_TRACE(closedWhileLeaving ? "closed while leaving" : "left");
+        pilot::TemporaryFolder data;
+        auto game = EndALessonRun(data);
+        game->GetApp().GoingToBackground();
+        ASSERT_TRUE(PlayerDataFile::LoadData(File(data))->TutorialComplete);
+        for (const char* tap :
+             {"UI_StartNewTutorial", "UI_ContinueWithAction", "UI_PauseGame", "UI_StopTutorial"})
+            ASSERT_TRUE(Go(*game, tap)) << tap;
+        if (closedWhileLeaving) {
+            ASSERT_TRUE(game->TapControl("UI_ContinueWithAction").empty());
+            game->Wait(Seconds(0.1));
+            GoAway(game, Away::Closed);
+        } else {
+            ASSERT_TRUE(Go(*game, "UI_ContinueWithAction"));
+            menutest::ReachMenu(*game);
+            game.reset();
+        }
+        ExpectHandedOver(data, false, 0);
+    }
 }
 
 } // namespace
