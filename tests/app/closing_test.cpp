@@ -116,87 +116,94 @@ void ExpectKept(const pilot::TemporaryFolder& data, const Seen& seen) {
               std::to_string(seen.answers - seen.right));
 }
 
+// A picture game from a fresh profile (or the one given), after some right answers.
+struct PictureRun {
+    explicit PictureRun(int rightAnswers, const PlayerModel& model = picturetest::WithTicket(PictureIndex))
+        : game(StartPicture(data, model)), play(*game) {
+        Play(play, seen, rightAnswers);
+    }
+    void Answer(bool right) { zk::Answer(play, seen, right); }
+    // The child sees the cells open now and leaves as `how` says.
+    void GoAway(Away how) {
+        seen.open = Puzzle().Mask().Opened();
+        zk::GoAway(game, how);
+    }
+    // Back from the background: left by the pause menu, and the menu is reached.
+    void LeaveByThePauseMenu() {
+        ASSERT_TRUE(game->Tap("UI_Pause"));
+        ASSERT_TRUE(game->Tap("UI_BackToMainMenu"));
+    }
+    void ReachTheMenu() {
+        seen.open = Puzzle().Mask().Opened();
+        game->Wait(Seconds(3));
+        EXPECT_EQ(game->Screen().scene, "Menu");
+        game.reset();
+    }
+    // The answer's countdown of 45 s runs out, a cell closes, and "Time is up!" shows.
+    void TimeIsUp() {
+        game->Wait(Seconds(46));
+        ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
+        seen.answers += 1;
+    }
+
+    pilot::TemporaryFolder data;
+    std::unique_ptr<TestGame> game;
+    PictureGame play;
+    Seen seen;
+};
+
 TEST(Closing, OnTheFirstOfTwoAwardCards) {
     for (const Away how : {Away::Closed, Away::EndedInTheBackground}) {
         SCOPED_TRACE(Name(how));
-        pilot::TemporaryFolder data;
-        auto game = StartPicture(data, picturetest::WithTicket(PictureIndex));
-        PictureGame play(*game);
-        Seen seen;
-        Play(play, seen, 49);
+        PictureRun run(49);
         // The fiftieth right answer: the first fifty, and fifty in a row.
-        Answer(play, seen, true);
-        game->Wait(Seconds(0.7));
-        ASSERT_TRUE(play.Has("UI_CloseAchievement"));
+        run.Answer(true);
+        run.game->Wait(Seconds(0.7));
+        ASSERT_TRUE(run.play.Has("UI_CloseAchievement"));
         ASSERT_GE(Driver().Queue().size(), 2u);
-        seen.open = Puzzle().Mask().Opened();
-        GoAway(game, how);
-        ExpectKept(data, seen);
+        run.GoAway(how);
+        ExpectKept(run.data, run.seen);
     }
 }
 
 TEST(Closing, SentAwayOnTheFirstOfTwoCardsAndBackEachCardPaysOnce) {
-    pilot::TemporaryFolder data;
-    auto game = StartPicture(data, picturetest::WithTicket(PictureIndex));
-    PictureGame play(*game);
-    Seen seen;
-    Play(play, seen, 49);
-    Answer(play, seen, true);
-    game->Wait(Seconds(0.7));
+    PictureRun run(49);
+    run.Answer(true);
+    run.game->Wait(Seconds(0.7));
     ASSERT_GE(Driver().Queue().size(), 2u);
-    game->GetApp().GoingToBackground();
-    play.Settle(); // back: every card is shown and closed
-    seen.open = Puzzle().Mask().Opened();
-    ASSERT_TRUE(game->Tap("UI_Pause"));
-    ASSERT_TRUE(game->Tap("UI_BackToMainMenu"));
-    game->Wait(Seconds(3));
-    EXPECT_EQ(game->Screen().scene, "Menu");
-    game.reset();
-    ExpectKept(data, seen);
+    run.game->GetApp().GoingToBackground();
+    run.play.Settle(); // back: every card is shown and closed
+    run.LeaveByThePauseMenu();
+    run.ReachTheMenu();
+    ExpectKept(run.data, run.seen);
 }
 
 TEST(Closing, DuringTimeIsUp) {
     for (const Away how : {Away::Closed, Away::EndedInTheBackground}) {
         SCOPED_TRACE(Name(how));
-        pilot::TemporaryFolder data;
-        auto game = StartPicture(data, picturetest::WithTicket(PictureIndex));
-        PictureGame play(*game);
-        Seen seen;
-        Play(play, seen, 3);
-        game->Wait(Seconds(46)); // the countdown of 45 s runs out, a cell closes, "Time is up!"
-        ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
-        seen.answers += 1;
-        seen.open = Puzzle().Mask().Opened();
-        EXPECT_EQ(seen.open.size(), 2u);
-        GoAway(game, how);
-        ExpectKept(data, seen);
+        PictureRun run(3);
+        run.TimeIsUp();
+        run.GoAway(how);
+        EXPECT_EQ(run.seen.open.size(), 2u);
+        ExpectKept(run.data, run.seen);
     }
 }
 
 // Sent away with "Time is up!" on screen and back: the timeout is counted once, whichever way it is left.
 TEST(Closing, SentAwayDuringTimeIsUpAndBack) {
-    for (const char* button : {"UI_ContinueUnsolved", "UI_CancelUnsolved"}) {
-        SCOPED_TRACE(button);
-        pilot::TemporaryFolder data;
-        auto game = StartPicture(data, picturetest::WithTicket(PictureIndex));
-        PictureGame play(*game);
-        Seen seen;
-        Play(play, seen, 3);
-        game->Wait(Seconds(46));
-        game->GetApp().GoingToBackground();
-        ASSERT_TRUE(game->Tap(button));
-        seen.answers += 1;
-        if (std::string(button) == "UI_ContinueUnsolved") {
-            game->Wait(Seconds(1));
-            Play(play, seen, 1);
-            ASSERT_TRUE(game->Tap("UI_Pause"));
-            ASSERT_TRUE(game->Tap("UI_BackToMainMenu"));
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "goes on" : "stops for now");
+        PictureRun run(3);
+        run.TimeIsUp();
+        run.game->GetApp().GoingToBackground();
+        ASSERT_TRUE(run.game->Tap(goOn ? "UI_ContinueUnsolved" : "UI_CancelUnsolved"));
+        if (goOn) {
+            run.game->Wait(Seconds(1));
+            Play(run.play, run.seen, 1);
+            run.LeaveByThePauseMenu();
         }
-        seen.open = Puzzle().Mask().Opened();
-        game->Wait(Seconds(3));
-        EXPECT_EQ(game->Screen().scene, "Menu");
-        game.reset();
-        ExpectKept(data, seen);
+        run.ReachTheMenu();
+        ExpectKept(run.data, run.seen);
     }
 }
 
@@ -204,51 +211,47 @@ TEST(Closing, RightAfterAnAnswer) {
     for (const double delay : {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6}) {
         for (const Away how : {Away::Closed, Away::EndedInTheBackground}) {
             SCOPED_TRACE(std::to_string(delay) + " s after the answer, " + Name(how));
-            pilot::TemporaryFolder data;
-            auto game = StartPicture(data, picturetest::WithTicket(PictureIndex));
-            PictureGame play(*game);
-            Seen seen;
-            Play(play, seen, 4, 1);
-            Answer(play, seen, true);
-            if (delay > 0) game->Wait(Seconds(delay));
-            seen.open = Puzzle().Mask().Opened();
-            GoAway(game, how);
-            ExpectKept(data, seen);
+            PictureRun run(4);
+            Play(run.play, run.seen, 0, 1);
+            run.Answer(true);
+            if (delay > 0) run.game->Wait(Seconds(delay));
+            run.GoAway(how);
+            ExpectKept(run.data, run.seen);
         }
     }
+}
+
+PlayerModel JustShortOfTheFirstRank() {
+    PlayerModel model = picturetest::WithTicket(PictureIndex);
+    // A day earlier brought the score just short of the first rank's 1500 points.
+    StatisticsModel yesterday;
+    yesterday.Since = *pilot::ParseLocalTime("2027-03-04T10:00:00");
+    yesterday.Score = 1499;
+    model.Stats.push_back(yesterday);
+    return model;
 }
 
 TEST(Closing, DuringTheLevelUpCard) {
     for (const Away how : {Away::Closed, Away::EndedInTheBackground}) {
         SCOPED_TRACE(Name(how));
-        pilot::TemporaryFolder data;
-        PlayerModel model = picturetest::WithTicket(PictureIndex);
-        // A day earlier brought the score just short of the first rank's 1500 points.
-        StatisticsModel yesterday;
-        yesterday.Since = *pilot::ParseLocalTime("2027-03-04T10:00:00");
-        yesterday.Score = 1499;
-        model.Stats.push_back(yesterday);
-        auto game = StartPicture(data, model);
-        PictureGame play(*game);
-        Seen seen;
-        Answer(play, seen, true);
-        game->Wait(Seconds(0.7));
+        PictureRun run(0, JustShortOfTheFirstRank());
+        run.Answer(true);
+        run.game->Wait(Seconds(0.7));
         // The quick first answer's award card comes first, then the new rank's.
         for (int card = 0; card < 5 && !Driver().Queue().empty() && Driver().Queue().front() != 1000;
              ++card) {
-            ASSERT_TRUE(game->Tap("UI_CloseAchievement"));
-            game->Wait(Seconds(0.7));
+            ASSERT_TRUE(run.game->Tap("UI_CloseAchievement"));
+            run.game->Wait(Seconds(0.7));
         }
         ASSERT_FALSE(Driver().Queue().empty());
         ASSERT_EQ(Driver().Queue().front(), 1000);
-        seen.open = Puzzle().Mask().Opened();
-        GoAway(game, how);
+        run.GoAway(how);
 
-        const auto saved = PlayerDataFile::LoadData(File(data));
+        const auto saved = PlayerDataFile::LoadData(File(run.data));
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->UserLevel, 1);
         EXPECT_EQ(saved->Stats.back().UserLevel, 1);
-        EXPECT_DOUBLE_EQ(saved->Stats.back().Score, seen.points + AwardPoints(*saved));
+        EXPECT_DOUBLE_EQ(saved->Stats.back().Score, run.seen.points + AwardPoints(*saved));
         EXPECT_EQ(saved->Images[PictureIndex].TotalCount, 1);
     }
 }
@@ -256,19 +259,13 @@ TEST(Closing, DuringTheLevelUpCard) {
 TEST(Closing, WhileThePictureIsLeft) {
     for (const Away how : {Away::Closed, Away::EndedInTheBackground}) {
         SCOPED_TRACE(Name(how));
-        pilot::TemporaryFolder data;
-        auto game = StartPicture(data, picturetest::WithTicket(PictureIndex));
-        PictureGame play(*game);
-        Seen seen;
-        Play(play, seen, 3);
-        game->Wait(Seconds(46));
-        ASSERT_TRUE(game->Tap("UI_CancelUnsolved")); // "Stop for now"
-        seen.answers += 1;
-        seen.open = Puzzle().Mask().Opened();
-        game->Wait(Seconds(0.2)); // the closing animation runs
-        ASSERT_EQ(game->Screen().scene, "PlayLocal");
-        GoAway(game, how);
-        ExpectKept(data, seen);
+        PictureRun run(3);
+        run.TimeIsUp();
+        ASSERT_TRUE(run.game->Tap("UI_CancelUnsolved")); // "Stop for now"
+        run.game->Wait(Seconds(0.2));                    // the closing animation runs
+        ASSERT_EQ(run.game->Screen().scene, "PlayLocal");
+        run.GoAway(how);
+        ExpectKept(run.data, run.seen);
     }
 }
 
