@@ -62,6 +62,7 @@ void PlayMultiPlayer::OnEnable() {
     GM::OnAchievementReached.Subscribe(this, &PlayMultiPlayer::OnEvent_AchievementReached);
     GM::OnEndGame.Subscribe(this, &PlayMultiPlayer::OnEvent_EndGame);
     GM::OnNetworkError.Subscribe(this, &PlayMultiPlayer::OnEvent_NetworkError);
+    PlayerData::BeforeInterruption.Subscribe(this, &PlayMultiPlayer::OnBeforeInterruption);
 }
 
 void PlayMultiPlayer::OnDisable() {
@@ -79,6 +80,7 @@ void PlayMultiPlayer::OnDisable() {
     GM::OnAchievementReached.Unsubscribe(this, &PlayMultiPlayer::OnEvent_AchievementReached);
     GM::OnEndGame.Unsubscribe(this, &PlayMultiPlayer::OnEvent_EndGame);
     GM::OnNetworkError.Unsubscribe(this, &PlayMultiPlayer::OnEvent_NetworkError);
+    PlayerData::BeforeInterruption.Unsubscribe(this, &PlayMultiPlayer::OnBeforeInterruption);
 }
 
 void PlayMultiPlayer::Start() {

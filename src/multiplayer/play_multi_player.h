@@ -168,6 +168,9 @@ public:
     void OnEvent_AchievementReached(const std::vector<int>& currentAchievements);
     void OnEvent_EndGame();
     void OnEvent_NetworkError(bool errorSide, int errorCode);
+    // The game is closed or sent away (the profile is written next): the cards still to come of the
+    // match's end pay their points now.
+    void OnBeforeInterruption();
 
 private:
     void CreateMatch(bool retry);
@@ -198,8 +201,9 @@ private:
 
     MultiplayerMenuHelper* menuAnimatorHelper = nullptr;
     MultiplayerMenuModeType menuMode = MultiplayerMenuModeType::Unknown;
-    bool leaving = false;  // the scene is on its way to the menu
-    bool headPaid = false; // the points of the award card at the queue's head have been booked
+    bool leaving = false;   // the scene is on its way to the menu
+    bool headPaid = false;  // the points of the award card at the queue's head have been booked
+    bool queuePaid = false; // and those of every card after it (when the game went away)
     std::unique_ptr<SpriteManager> spriteManager;
     SpriteSheetControl* networkPrizeIconCollection = nullptr;
     int rejoiningMode = 0;

@@ -350,10 +350,29 @@ int PlayMultiPlayer::HeadPoints() const {
 }
 
 void PlayMultiPlayer::PayHead() {
-    if (headPaid || achievementQueue.empty()) return;
+    if (headPaid || queuePaid || achievementQueue.empty()) return;
     headPaid = true;
     const int points = HeadPoints();
     if (points > 0) GM::Event_OnScoreSchanged(points);
+}
+
+void PlayMultiPlayer::OnBeforeInterruption() {
+    if (menuMode != MultiplayerMenuModeType::Achievement || queuePaid) return;
+    // Card by card as they would show: a place is its pair of entries, an award one entry.
+    bool head = true;
+    for (std::size_t at = 0; at < achievementQueue.size(); ++at) {
+        const int entry = achievementQueue[at];
+        int points = 0;
+        if (entry < 0 && at + 1 < achievementQueue.size()) {
+            points = MultiplayerScoreData::GetScore(-entry, -achievementQueue[at + 1]);
+            ++at;
+        } else if (entry >= 0 && entry < 1000) {
+            points = MedalPoints(entry);
+        }
+        if (points > 0 && !(head && headPaid)) GM::Event_OnScoreSchanged(points);
+        head = false;
+    }
+    queuePaid = true;
 }
 
 void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries) {
@@ -361,6 +380,7 @@ void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries
     matchBooked = true;
     achievementQueue = entries;
     headPaid = false;
+    queuePaid = false;
     if (achievementQueue.empty()) {
         OnEvent_NoAchievementsReached();
         return;

@@ -561,6 +561,7 @@ void BuildPlayLocalScene(Scene& scene) {
     auto& driver = canvas.AddComponent<PlaySinglePlayer>();
     driver.timerControl = &timer;
     driver.achievementManager = &tracker;
+    driver.puzzleControl = &puzzle;
     BuildTopBar(game, driver, driver.scoreControl, driver.correctCountControl, driver.incorrectCountControl);
     BuildPicture(game, puzzle);
     // The presenter hears of a pressed option after the buttons and the countdown: when its answer is

@@ -70,10 +70,12 @@ void PlayTutorial::Subscribe(bool on) {
         H::OnTutorialTooLong.Subscribe(this, &PlayTutorial::OnTutorialTooLong);
         H::OnLeaveGame.Subscribe(this, &PlayTutorial::OnLeaveGame);
         H::OnEndGame.Subscribe(this, &PlayTutorial::OnEndGame);
+        PlayerData::BeforeInterruption.Subscribe(this, &PlayTutorial::OnBeforeInterruption);
     } else {
         H::OnTutorialTooLong.Unsubscribe(this, &PlayTutorial::OnTutorialTooLong);
         H::OnLeaveGame.Unsubscribe(this, &PlayTutorial::OnLeaveGame);
         H::OnEndGame.Unsubscribe(this, &PlayTutorial::OnEndGame);
+        PlayerData::BeforeInterruption.Unsubscribe(this, &PlayTutorial::OnBeforeInterruption);
     }
 }
 
@@ -216,15 +218,47 @@ void PlayTutorial::Leave(bool toPlayFlow) {
     StartRoutine(LeaveFor(scene, LeaveAtLeast, {}, true, [this] { HandOver(); }));
 }
 
-void PlayTutorial::HandOver() {
+void PlayTutorial::HandOverLevel() {
     PlayerData* player = PlayerData::Data;
-    if (!tutorialIsComplete || !player || !tutorialMathGenerator) return;
+    if (!player || !tutorialMathGenerator) return;
     const int row = tutorialMathGenerator->LastRule();
     player->SetTutorialComplete(true);
     player->SetDifficultyLevel(row);
     if (!player->Stats().empty()) player->Today().DifficultyLevel = row;
+}
+
+bool PlayTutorial::SettleHandOver() {
+    PlayerData* player = PlayerData::Data;
+    if (!player) return false;
+    if (tutorialIsComplete) {
+        if (!tutorialMathGenerator) return false;
+        HandOverLevel();
+        return true;
+    }
+    if (!handedOverAway) return false;
+    // The run no longer counts as ended (the leave dialog), but a hand-over was written while the game
+    // was away: the profile holds again what it held before it.
+    handedOverAway = false;
+    player->SetTutorialComplete(completeBefore);
+    player->SetDifficultyLevel(levelBefore);
+    if (!player->Stats().empty()) player->Today().DifficultyLevel = todayLevelBefore;
+    return true;
+}
+
+void PlayTutorial::HandOver() {
     // A failed save is no reason to keep the player here: the menu loads all the same.
-    (void)player->SavePlayerData();
+    if (SettleHandOver()) (void)PlayerData::Data->SavePlayerData();
+}
+
+void PlayTutorial::OnBeforeInterruption() {
+    PlayerData* player = PlayerData::Data;
+    if (tutorialIsComplete && player && !handedOverAway) {
+        handedOverAway = true;
+        completeBefore = player->IsTutorialComplete();
+        levelBefore = player->DifficultyLevel();
+        todayLevelBefore = player->Stats().empty() ? 0 : player->Today().DifficultyLevel;
+    }
+    (void)SettleHandOver();
 }
 
 void PlayTutorial::Update() {

@@ -63,6 +63,9 @@ public:
     void OnTutorialTooLong();
     void OnLeaveGame() { tutorialIsComplete = false; }
     void OnEndGame();
+    // The game is closed or sent away (the profile is written next): after an ended run that is leaving
+    // it, so the level found is handed over.
+    void OnBeforeInterruption();
 
     void Start() override;
     void Update() override;
@@ -81,6 +84,9 @@ private:
     void UpdateEndGameStats();
     void Leave(bool toPlayFlow);
     void HandOver();
+    void HandOverLevel();
+    // Puts into the profile what it is to hold of the lessons now; false when that is nothing new.
+    bool SettleHandOver();
     void Subscribe(bool on);
 
     TutorialMenuModeType menuMode = TutorialMenuModeType::Unknown;
@@ -90,6 +96,11 @@ private:
     TutorialMenuHelper* menuAnimator = nullptr;
     bool tutorialIsComplete = false;
     bool backKeyHeld = false;
+    // The hand-over written when the game went away, and what the profile held before it: leaving by the
+    // leave dialog afterwards puts that back.
+    bool handedOverAway = false;
+    bool completeBefore = false;
+    int levelBefore = 0, todayLevelBefore = 0;
     bool subscribed = false;
 
     LocalizedString headerDifficultProblem, msgDifficultProblem, btnStartGame, btnContinue;

@@ -13,6 +13,7 @@ constexpr int WrongAnswersToEnd = 4;
 void TutorialObject2::Initialize(int countMax) {
     exampleCountMax = countMax;
     ruleIndex = 0;
+    currentRuleIncorecctRowCount = 0;
 }
 
 int TutorialObject2::RuleIndex() const {
@@ -37,8 +38,6 @@ void TutorialObject2::SolveExample(bool correct, double seconds) {
     }
     if (!correct) {
         currentRuleIncorecctRowCount += 1;
-        // Exactly four: a restarted run inherits the count, and after a run that ended on four wrong
-        // answers only a right one starts it again, so that four new wrong answers end the new run.
         if (currentRuleIncorecctRowCount == WrongAnswersToEnd) {
             GameEventManager::Event_EndGame();
             return;

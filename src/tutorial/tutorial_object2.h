@@ -14,8 +14,8 @@ public:
 
     TutorialObject2() = default;
 
-    // A run starts or restarts at step 0 with this answer limit. The run of wrong answers and the recent
-    // answer times carry over from the run before.
+    // A run starts or restarts at step 0 with this answer limit and no wrong answers in a row, so that four
+    // wrong answers end every run; the recent answer times carry over from the run before.
     void Initialize(int exampleCountMax);
     // The next fixed example of the current step, with its options; its Level is the step's rule row.
     ExampleResult GenerateNextExample();

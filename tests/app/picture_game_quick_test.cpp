@@ -24,7 +24,6 @@ namespace {
 using pilot::DriverOptions;
 using pilot::TestGame;
 using platform::Seconds;
-using testing::SumReader;
 
 using picturetest::Now;
 using picturetest::Options;
@@ -66,17 +65,7 @@ int WrongCount(TestGame& game) {
     return -1;
 }
 
-void Answer(TestGame& game, bool right) {
-    const SumReader sum(game.Text("Example"));
-    for (const auto& c : game.Screen().controls) {
-        if (c.name.rfind("UI_OptionPressed ", 0) != 0) continue;
-        if (sum.Holds(std::stol(c.text)) == right) {
-            ASSERT_TRUE(game.Tap(c.name));
-            return;
-        }
-    }
-    FAIL() << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
-}
+void Answer(TestGame& game, bool right) { picturetest::PictureGame(game).Answer(right); }
 
 // The popup that the driver's mode stands for; "" for none (play, or leaving).
 std::string PopupOf(SinglePlayerMenuModeType mode) {

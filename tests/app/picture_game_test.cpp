@@ -56,56 +56,8 @@ TEST(SumReading, EverySignStyleAndLayout) {
 
 // ----- playing
 
-class PictureGame {
-public:
-    explicit PictureGame(TestGame& game) : game(game) {}
-
-    bool Has(std::string_view control) {
-        for (const auto& c : game.Screen().controls)
-            if (c.name == control) return true;
-        return false;
-    }
-    std::string TextAt(std::string_view pathEnd) {
-        for (const auto& t : game.Screen().texts)
-            if (t.path.size() >= pathEnd.size() &&
-                t.path.compare(t.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
-                return t.text;
-        ADD_FAILURE() << "no text at " << pathEnd;
-        return "";
-    }
-    std::string Score() { return TextAt("UI_UserCard/Content/Score/Text"); }
-
-    // Taps a right or a wrong option of the sum on screen.
-    void Answer(bool right) {
-        const SumReader sum(game.Text("Example"));
-        for (const auto& c : game.Screen().controls) {
-            if (c.name.rfind("UI_OptionPressed ", 0) != 0) continue;
-            if (sum.Holds(std::stol(c.text)) == right) {
-                ASSERT_TRUE(game.Tap(c.name));
-                return;
-            }
-        }
-        FAIL() << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
-    }
-    // Waits out the answer's effect and closes every popup that comes, counting the award cards.
-    void Settle() {
-        game.Wait(Seconds(0.7));
-        while (Has("UI_CloseAchievement")) {
-            if (game.TextOf("Description")) ++awardCards;
-            ASSERT_TRUE(game.Tap("UI_CloseAchievement"));
-            game.Wait(Seconds(0.7));
-        }
-    }
-
-    TestGame& game;
-    int awardCards = 0;
-};
-
-const PuzzleControl& Puzzle() {
-    auto* game = platform::GameObject::Find("Cameras/Canvas/Game");
-    EXPECT_NE(game, nullptr);
-    return *game->GetComponent<PuzzleControl>();
-}
+using picturetest::PictureGame;
+using picturetest::Puzzle;
 
 TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
     pilot::TemporaryFolder data;

@@ -173,21 +173,34 @@ std::vector<LessonRun> Runs() {
              ASSERT_TRUE(Go(l.game, "UI_ExitMenu"));
          },
          8, true},
-        {"a run ended on four wrong answers, restarted: it goes on past wrong answers until a right one "
-         "starts the count again",
+        {"a run ended on four wrong answers, restarted, ends on the fourth wrong answer of its own",
          [](Lessons& l) {
              l.Wrong(4);
              ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
              l.Asked("RESTART LEARNING?", true);
-             l.Wrong(2);
+             l.Wrong(3);
              EXPECT_TRUE(l.Shows("UI_PauseGame"));
-             EXPECT_EQ(l.game.Text("Example Number"), "3");
-             l.Right(1);
-             l.Wrong(4);
-             EXPECT_EQ(l.Value("Total"), "7");
+             EXPECT_EQ(l.game.Text("Example Number"), "4");
+             l.Wrong(1);
+             EXPECT_EQ(l.Value("Total"), "4");
              ASSERT_TRUE(Go(l.game, "UI_ExitMenu"));
          },
-         1, true},
+         0, true},
+        {"a run ended at the answer limit with wrong answers last, restarted, likewise",
+         [](Lessons& l) {
+             l.Right(97);
+             l.Wrong(3);
+             EXPECT_EQ(l.Value("Total"), "100");
+             ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
+             l.Asked("RESTART LEARNING?", true);
+             l.Right(2);
+             l.Wrong(3);
+             EXPECT_TRUE(l.Shows("UI_PauseGame"));
+             l.Wrong(1);
+             EXPECT_EQ(l.Value("Total"), "6");
+             ASSERT_TRUE(Go(l.game, "UI_ExitMenu"));
+         },
+         2, true},
         {"leaving by the leave question, even after an ended run, hands nothing over",
          [](Lessons& l) {
              l.Wrong(4);

@@ -6,6 +6,7 @@
 #include "awards/achievement_data.h"
 #include "awards/score_data.h"
 #include "core/events/game_event_manager.h"
+#include "core/profile/player_data.h"
 #include "multiplayer/match_widgets.h"
 #include "multiplayer/network_player.h"
 #include "multiplayer/play_multi_player.h"
@@ -97,6 +98,32 @@ TEST(MatchOnce, EachAwardOfAMatchEndPaysOnceHoweverQuickTheTaps) {
     driver.UI_NextAchievement();  // a late clip finds nothing left
     GM::OnScoreChanged.Unsubscribe(&paid, "count");
     EXPECT_EQ(paid, medal(3) + medal(5) + medal(8));
+}
+
+// The game closed or sent away on the place card: the award cards to come pay then, and nothing more when
+// the game goes on and shows them.
+TEST(MatchOnce, GoingAwayOnThePlaceCardPaysTheCardsToComeOnce) {
+    platform::GameObject root("Root");
+    auto& driver = root.AddComponent<PlayMultiPlayer>();
+    driver.OnEnable(); // as in its scene: it follows the save before an interruption
+    double paid = 0;
+    GM::OnScoreChanged.Subscribe(&paid, "count", [&paid](double points) { paid += points; });
+    const auto medal = [](int award) {
+        return MedalScore::GetMedalScore(AchievementData::Data()[static_cast<std::size_t>(award)].Level,
+                                         RuleData::Data().at(0).Difficulty());
+    };
+    driver.OnEvent_AchievementReached({-2, -2, 3, 5}); // second of two: 20 place points, then two awards
+    EXPECT_EQ(paid, 20);
+    PlayerData::BeforeInterruption.Raise();
+    EXPECT_EQ(paid, 20 + medal(3) + medal(5));
+    PlayerData::BeforeInterruption.Raise();
+    for (int card = 0; card < 3; ++card) {
+        if (card > 0) driver.UI_NextAchievement();
+        driver.UI_CloseAchievement();
+    }
+    GM::OnScoreChanged.Unsubscribe(&paid, "count");
+    driver.OnDisable();
+    EXPECT_EQ(paid, 20 + medal(3) + medal(5));
 }
 
 } // namespace

@@ -226,5 +226,67 @@ TEST_F(DriverTest, TheTimeoutPopupBooksTheCountdownOnceWhetherThePlayerGoesOnOrL
     EXPECT_DOUBLE_EQ(picture.PlayedTime, 50);
 }
 
+// The game closed or sent away on the first of three cards: the two to come pay then, and when the game
+// goes on and shows them, they pay nothing more.
+TEST_F(DriverTest, GoingAwayOnTheFirstCardPaysTheOthersOnceWhateverFollows) {
+    PlaySinglePlayer& driver = Start();
+    driver.UI_OptionPressed(0);
+    H::Event_AchievementReached({9, 37, 38});
+    EXPECT_EQ(Take(), std::vector<std::string>{"Score(5)"});
+    player->SaveBeforeInterruption();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Score(5)", "Score(10)"}));
+    player->SaveBeforeInterruption();
+    EXPECT_TRUE(Take().empty());
+    for (int card = 0; card < 3; ++card) {
+        if (card > 0) driver.PrepareNextAchievementPopup();
+        driver.UI_CloseAchievement();
+    }
+    EXPECT_EQ(Take(), (std::vector<std::string>{"UnBlockUI", "ExampleComplete"}));
+    EXPECT_DOUBLE_EQ(player->TotalScore, 20);
+}
+
+// "Time is up!" on screen when the game goes away: the timeout is booked then, and not again when the
+// child goes on (or stops) afterwards.
+TEST_F(DriverTest, ATimeoutShownWhenTheGameGoesAwayIsBookedOnce) {
+    for (const bool goOn : {true, false}) {
+        SCOPED_TRACE(goOn ? "goes on" : "stops for now");
+        PlaySinglePlayer& driver = Start();
+        const int before = player->TotalCount;
+        H::Event_TimerStopped(25);
+        H::Event_ExampleUnsolved(25);
+        Take();
+        player->SaveBeforeInterruption();
+        EXPECT_EQ(Take(), std::vector<std::string>{"ExampleUnsolvedAndCancelled(25)"});
+        EXPECT_EQ(player->TotalCount, before + 1);
+        if (goOn) {
+            driver.UI_ContinueUnsolved();
+            driver.EndUnsolvedExample(); // the popup's clip has ended: the award check follows
+            EXPECT_EQ(Take(), (std::vector<std::string>{"ExampleComplete", "UnBlockUI"}));
+        } else {
+            driver.UI_CancelUnsolved();
+            EXPECT_EQ(Take(), std::vector<std::string>{"LeaveGame"});
+        }
+        EXPECT_EQ(player->TotalCount, before + 1);
+    }
+}
+
+// A timeout that lowered the level, left by "Stop for now", has no award check after it; the next award,
+// in the next picture, is stored at the price its card pays: the new level's.
+TEST_F(DriverTest, AnAwardAfterATimeoutLeftByStopForNowIsStoredAtThePricePaid) {
+    player->SetDifficultyLevel(34);
+    PlaySinglePlayer& first = Start();
+    H::Event_TimerStopped(25);
+    H::Event_GameDifficultyChanged(33); // the timeout was one wrong answer too many at row 34
+    H::Event_ExampleUnsolved(25);
+    first.UI_CancelUnsolved();
+    Frames(200); // the menu is loaded
+    Take();
+    PlaySinglePlayer& next = Start();
+    next.UI_OptionPressed(0);
+    H::Event_AchievementReached({9});
+    EXPECT_EQ(Take(), std::vector<std::string>{"Score(8)"}); // rule difficulty 2, row 33
+    EXPECT_EQ(player->Model().Achievements.at(9).Score, 8);
+}
+
 } // namespace
 } // namespace zk

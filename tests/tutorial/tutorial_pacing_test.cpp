@@ -68,7 +68,7 @@ TEST_F(Pacing, RightAnswerMovesOnAndRaisesTheNewRowsDifficulty) {
     EXPECT_EQ(pacing.RuleIndex(), 17);
 }
 
-TEST_F(Pacing, FourWrongInARowEndTheRunAndARestartInheritsThem) {
+TEST_F(Pacing, FourWrongInARowEndTheRunAndARestartedRunCountsAfresh) {
     Answer(false);
     Answer(false);
     Answer(false);
@@ -79,18 +79,25 @@ TEST_F(Pacing, FourWrongInARowEndTheRunAndARestartInheritsThem) {
     EXPECT_EQ(Answer(false), (Events{"end"}));
     EXPECT_EQ(pacing.RuleIndex(), 1);
 
-    // A restart keeps the run of wrong answers, past four: more wrong ones go on, and after a right one
-    // four new wrong ones end the new run.
+    // The restarted run counts its own wrong answers: its fourth ends it, and not its first.
     profile.TutorialTotalCount = 0;
     pacing.Initialize(100);
     EXPECT_EQ(pacing.Step(), 0);
     EXPECT_EQ(Answer(false), (Events{"unblock", "complete"}));
-    Answer(true);
     Answer(false);
-    Answer(false);
-    Answer(false);
+    EXPECT_EQ(Answer(false), (Events{"unblock", "complete"}));
     EXPECT_EQ(Answer(false), (Events{"end"}));
-    EXPECT_EQ(pacing.RuleIndex(), 1);
+    EXPECT_EQ(pacing.RuleIndex(), 0);
+}
+
+TEST_F(Pacing, ARestartKeepsTheRecentAnswerTimes) {
+    Answer(true, 25);
+    Answer(true, 25);
+    pacing.Initialize(100);
+    // With 25 + 25 kept, a third answer fills the window without judging it; the fourth (25 + 5 + 35)
+    // is too slow.
+    EXPECT_EQ(Answer(true, 5), (Events{"difficulty 1", "unblock", "complete"}));
+    EXPECT_EQ(Answer(true, 35), (Events{"difficulty 1", "unblock", "complete", "slow"}));
 }
 
 TEST_F(Pacing, TheHundredthAnswerEndsTheRunWithoutMovingOn) {

@@ -15,6 +15,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "core/profile/player_data_file.h"
 #include "run_program.h"
 #include "test_game.h"
 
@@ -309,9 +310,20 @@ TEST_F(RealWindow, FirstRunMenuAndAPictureShowAsThePilotDrawsThemAndTheGameClose
     sums.push_back({0, sumBottom, WidthPixels, answersTop - sumBottom});
     ASSERT_TRUE(ShowsAsThePilot(pilotGame, "picture", sums));
 
-    // Closing the window: the game saves and ends with 0, and said nothing of a fault on the way.
+    // Stopped right after an answer, while its cell's effect still plays: the game saves and ends with 0,
+    // and said nothing of a fault on the way. The answer is kept whole: counted, and its cell with it.
+    ASSERT_NO_FATAL_FAILURE(Click(pilotGame, "UI_OptionPressed 0", 0.0));
+    std::this_thread::sleep_for(150ms); // a few frames: the tap is taken, the effect lasts half a second
     ASSERT_EQ(game->Stop(SIGTERM, 20s), 0) << Log("game.log");
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "game" / "player.data"));
+    const auto saved = PlayerDataFile::LoadData(folder.Path() / "game" / "player.data");
+    ASSERT_TRUE(saved);
+    const auto played = std::find_if(saved->Images.begin(), saved->Images.end(),
+                                     [](const ImageModel& image) { return image.TotalCount > 0; });
+    ASSERT_NE(played, saved->Images.end()) << "the answer was not kept";
+    EXPECT_EQ(played->TotalCount, 1);
+    EXPECT_EQ(static_cast<int>(played->ViewData.size()), played->CorrectCount);
+    EXPECT_EQ(saved->Stats.back().TotalCount, 1);
+    EXPECT_EQ(saved->Stats.back().Score > 0, played->CorrectCount == 1);
     std::stringstream lines(Log("game.log"));
     for (std::string line; std::getline(lines, line);)
         EXPECT_NE(line.rfind("failure: ", 0), 0u) << "the game logged: " << line;

@@ -7,6 +7,8 @@
 #include "platform/system/device.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 
 namespace zk {
 namespace {
@@ -113,6 +115,16 @@ bool PlayerData::SavePlayerData() {
     // The file on the disk stays the last whole profile; the next save point writes this one again.
     platform::DebugLog::Line("The profile could not be written; the one saved before stays");
     return false;
+}
+
+bool PlayerData::SaveBeforeInterruption() {
+    try {
+        BeforeInterruption.Raise();
+    } catch (const std::exception& e) {
+        // What the scenes managed to settle is written all the same.
+        platform::DebugLog::Failure(std::string("settling before the save: ") + e.what());
+    }
+    return SavePlayerData();
 }
 
 void PlayerData::UpdateStatistics() {

@@ -5,6 +5,7 @@
 // The instance that takes charge first is Data; a later copy destroys its own object. The profile is given
 // the award rows and the rule difficulties by whoever composes the game (UseTables), so that it needs
 // neither table itself.
+#include "core/events/event.h"
 #include "core/models/achievement_model.h"
 #include "core/models/game_type.h"
 #include "core/models/player_model.h"
@@ -48,8 +49,11 @@ public:
     void LoadPlayerData();
     bool SavePlayerData();
     // Closing the window, a stop signal or going to the background: keeps what was played since the last
-    // save point.
-    bool SaveBeforeInterruption() { return SavePlayerData(); }
+    // save point. The game may end there unseen, so whatever a scene has half done is made whole first
+    // (BeforeInterruption): what is kept then agrees with what the player saw.
+    bool SaveBeforeInterruption();
+    // Raised before that save; a scene that can be half way through something follows it while enabled.
+    static inline Event<> BeforeInterruption;
 
     // ----- the stored profile
     PlayerModel& Model() { return model; }

@@ -53,8 +53,11 @@ void PlayerData::OnEvent_ExampleSolving(AnswerResultType result, double seconds)
 }
 
 void PlayerData::OnEvent_ExampleUnsolvedAndCancelled(double seconds) {
-    if (CurrentGameType == GameType::Singleplayer)
-        OnEvent_ExampleSolving(AnswerResultType::Incorrect, seconds);
+    if (CurrentGameType != GameType::Singleplayer) return;
+    OnEvent_ExampleSolving(AnswerResultType::Incorrect, seconds);
+    // No award check follows this answer: the level change it made is taken here, or the next award,
+    // in another game, would be priced at the level before it.
+    difficultyHasBeenChanged = false;
 }
 
 void PlayerData::OnEvent_UserLevelChanged() {

@@ -15,6 +15,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/system/device.h"
 #include "play/single/example_control.h"
+#include "play/single/puzzle_control.h"
 #include "play/widgets/panels.h"
 #include "play/widgets/timers.h"
 
@@ -54,6 +55,7 @@ void PlaySinglePlayer::Subscribe(bool on) {
     both(H::OnNoAchievementsReached, &PlaySinglePlayer::OnNoAchievementsReached);
     both(H::OnAchievementReached, &PlaySinglePlayer::OnAchievementReached);
     both(H::OnPuzzleEmpty, &PlaySinglePlayer::OnPuzzleEmpty);
+    both(PlayerData::BeforeInterruption, &PlaySinglePlayer::OnBeforeInterruption);
 }
 
 void PlaySinglePlayer::Start() {
@@ -164,7 +166,8 @@ void PlaySinglePlayer::UI_ShowHelpPopup(int popupIndex) {
 
 void PlaySinglePlayer::UI_CancelUnsolved() {
     if (!In({SinglePlayerMenuModeType::Unsolved})) return;
-    H::Event_ExampleUnsolvedAndCancelled(lastUnsolvedTime < 0 ? 0 : lastUnsolvedTime);
+    if (!unsolvedBooked) H::Event_ExampleUnsolvedAndCancelled(lastUnsolvedTime < 0 ? 0 : lastUnsolvedTime);
+    unsolvedBooked = false;
     UI_BackToMainMenu();
 }
 
@@ -197,9 +200,41 @@ void PlaySinglePlayer::OnExampleUnsolved(double) {
 void PlaySinglePlayer::EndUnsolvedExample() {
     if (!unsolvedPopupClosed) return;
     const double seconds = lastUnsolvedTime;
+    const bool booked = unsolvedBooked;
     lastUnsolvedTime = -1;
     unsolvedPopupClosed = false;
-    H::Event_ExampleSolving(AnswerResultType::Incorrect, seconds);
+    unsolvedBooked = false;
+    if (!booked) {
+        H::Event_ExampleSolving(AnswerResultType::Incorrect, seconds);
+    } else if (achievementManager) {
+        // The profile booked this timeout when the game went away: only its award check is left.
+        achievementManager->OnEvent_ExampleSolving(AnswerResultType::Incorrect, seconds);
+    } else {
+        H::Event_NoAchievementsReached();
+    }
+}
+
+void PlaySinglePlayer::OnBeforeInterruption() {
+    using M = SinglePlayerMenuModeType;
+    if (menuMode != M::Unknown) {
+        // An answer or a timeout still in its effect is reported now; an answer runs on to its award
+        // check (and its cards), a timeout to its popup.
+        if (puzzleControl) puzzleControl->ReportNow();
+        if (unsolvedPopupClosed) {
+            // The popup went, its clip is still on the way: the timeout is booked as going on books it.
+            EndUnsolvedExample();
+        } else if (lastUnsolvedTime >= 0 && !unsolvedBooked && menuMode == M::Unsolved) {
+            // "Time is up!" on screen: booked as one wrong answer now, as leaving books it; its award
+            // check waits for the popup to close, should the game go on.
+            H::Event_ExampleUnsolvedAndCancelled(lastUnsolvedTime);
+            unsolvedBooked = true;
+            // The profile has taken the level change with it, so awards of the check to come are priced
+            // at the level now (a timeout only ever lowers it).
+            if (difficultyHasBeenChanged && !difficultyHasBeenIncreased)
+                lastUsedDifficulty = PlayerData::Data->DifficultyLevel();
+        }
+    }
+    PayWaitingCards();
 }
 
 void PlaySinglePlayer::ContinuePlay(bool fromUnsolved) {
@@ -275,6 +310,8 @@ void PlaySinglePlayer::Update() {
 }
 
 void PlaySinglePlayer::StopPlay() {
+    // Every award reached has its points in the score that leaving saves.
+    PayWaitingCards();
     menuMode = SinglePlayerMenuModeType::Unknown;
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();

@@ -27,6 +27,7 @@ class RuleDescriptionControl;
 class UserCardControl;
 class HelpPopupControl;
 class EndGameStatControl;
+class PuzzleControl;
 namespace platform {
 class Image;
 }
@@ -37,6 +38,7 @@ public:
 
     // ----- scene data
     AchievementManager* achievementManager = nullptr;
+    PuzzleControl* puzzleControl = nullptr;
     ScoreControl* scoreControl = nullptr;
     CounterControl* correctCountControl = nullptr;
     CounterControl* incorrectCountControl = nullptr;
@@ -77,6 +79,9 @@ public:
     void OnNoAchievementsReached();
     void OnAchievementReached(const std::vector<int>& indexes);
     void OnPuzzleEmpty() { puzzleIsSolved = true; }
+    // The game is closed or sent away (the profile is written next): the answer in progress is finished,
+    // a timeout on screen is booked, and the award cards still to come pay their points.
+    void OnBeforeInterruption();
 
     void Awake() override;
     void Start() override;
@@ -95,6 +100,8 @@ private:
     bool CheckUserDifficultyLevels();
     void ShowQueue(std::list<int> queue);
     void SetupAchievmentPopup();
+    int AwardPoints(int award) const;
+    void PayWaitingCards();
     void EndPicture();
     void UpdateGameStats();
     void ContinuePlay(bool fromUnsolved);
@@ -111,7 +118,9 @@ private:
     bool processingUserAnswer = false;
     bool puzzleIsSolved = false;
     std::list<int> achievementQueue;
-    bool headShown = false; // the card shows the head of the queue (and an award's points were raised)
+    bool headShown = false;      // the card shows the head of the queue
+    std::size_t paidEntries = 0; // the entries at the front of the queue whose points have been raised
+    bool unsolvedBooked = false; // the timeout on screen is booked already; its award check is to come
     bool puzzleAchievementsHandled = false;
     int lastUsedDifficulty = 0;
     bool difficultyHasBeenChanged = false;

@@ -26,6 +26,7 @@ void PlaySinglePlayer::OnGameDifficultyChanged(int newDifficulty) {
 
 bool PlaySinglePlayer::CheckUserDifficultyLevels() {
     achievementQueue.clear();
+    paidEntries = 0;
     PlayerData& player = *PlayerData::Data;
     if (player.UserLevel() < ScoreData::GetUserLevel(-1)) {
         achievementQueue.push_back(UserCode);
@@ -73,6 +74,7 @@ void PlaySinglePlayer::OnAchievementReached(const std::vector<int>& indexes) {
 void PlaySinglePlayer::ShowQueue(std::list<int> queue) {
     achievementQueue = std::move(queue);
     headShown = false;
+    paidEntries = 0;
     if (menuMode == SinglePlayerMenuModeType::Playing) {
         menuMode = SinglePlayerMenuModeType::Achievement;
         SetupAchievmentPopup();
@@ -88,8 +90,6 @@ void PlaySinglePlayer::PrepareNextAchievementPopup() {
 void PlaySinglePlayer::SetupAchievmentPopup() {
     if (achievementQueue.empty()) return;
     const int head = achievementQueue.front();
-    // A card filled again (the animation may call twice) pays once.
-    const bool firstFill = !headShown;
     headShown = true;
     PlayerData& player = *PlayerData::Data;
     if (head == DifficultyCode) {
@@ -110,13 +110,31 @@ void PlaySinglePlayer::SetupAchievmentPopup() {
         return;
     }
     if (head < 0 || head >= AchievementData::Count) return;
-    const int row = difficultyHasBeenChanged ? lastUsedDifficulty : player.DifficultyLevel();
-    const int ruleDifficulty = RuleData::Data().at(static_cast<std::size_t>(row)).Difficulty();
-    const int points = MedalScore::GetMedalScore(
-        AchievementData::Data()[static_cast<std::size_t>(head)].Level, ruleDifficulty);
-    if (firstFill) H::Event_OnScoreSchanged(points);
+    const int points = AwardPoints(head);
+    // A card filled again (the animation may call twice), or paid when the game went away, pays once.
+    if (paidEntries == 0) {
+        paidEntries = 1;
+        H::Event_OnScoreSchanged(points);
+    }
     if (achievementsPanel) achievementsPanel->ShowPanel(AchievementPanelType::Achievement);
     if (achievementPopupControl) achievementPopupControl->Show(head, *spriteManager, -1, points);
+}
+
+int PlaySinglePlayer::AwardPoints(int award) const {
+    // At the level the answer was given on: before a change it made that is not yet taken.
+    const int row = difficultyHasBeenChanged ? lastUsedDifficulty : PlayerData::Data->DifficultyLevel();
+    const int ruleDifficulty = RuleData::Data().at(static_cast<std::size_t>(row)).Difficulty();
+    return MedalScore::GetMedalScore(AchievementData::Data()[static_cast<std::size_t>(award)].Level,
+                                     ruleDifficulty);
+}
+
+void PlaySinglePlayer::PayWaitingCards() {
+    std::size_t position = 0;
+    for (const int entry : achievementQueue) {
+        if (position++ < paidEntries) continue;
+        if (entry >= 0 && entry < AchievementData::Count) H::Event_OnScoreSchanged(AwardPoints(entry));
+    }
+    paidEntries = achievementQueue.size();
 }
 
 void PlaySinglePlayer::UI_CloseAchievement() {
@@ -131,6 +149,7 @@ void PlaySinglePlayer::UI_CloseAchievement() {
     }
     achievementQueue.pop_front();
     headShown = false;
+    if (paidEntries > 0) --paidEntries;
     if (!achievementQueue.empty()) {
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
         return;

@@ -195,4 +195,14 @@ void PuzzleControl::OnExampleFxComplete() {
     }
 }
 
+void PuzzleControl::ReportNow() {
+    if (unsolvedTime < 0 && answerType == AnswerResultType::None) return;
+    for (platform::ParticleSystem* fx : {correctFx, incorrectFx}) {
+        if (!fx) continue;
+        fx->Stop();
+        fx->Clear();
+    }
+    OnExampleFxComplete();
+}
+
 } // namespace zk

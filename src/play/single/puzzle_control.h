@@ -86,6 +86,9 @@ public:
 
     void OnExampleProcess(AnswerResultType result, double seconds);
     void OnExampleFxComplete();
+    // The game is being closed or sent away: an answer or a timeout whose effect still plays is reported
+    // now, as when the effect ends, and the effect is taken away (its end then reports nothing).
+    void ReportNow();
     void OnTimerStopped(double seconds);
 
     const PuzzleMaskObject& Mask() const { return *puzzleMaskObject; }
