@@ -63,6 +63,21 @@ std::vector<std::string> ResultRows(Device& device) {
     return shown;
 }
 
+// A room of the host and the guests, every guest ready and the host's start tapped: the countdown runs.
+std::string Countdown(Device& host, const std::vector<Device*>& guests) {
+    const std::string code = CreateRoom(host, static_cast<int>(guests.size()) + 1);
+    for (Device* guest : guests) {
+        JoinRoom(*guest, code);
+        EXPECT_TRUE(guest->Tap("UI_StartGame"));
+    }
+    host.Step(1);
+    TapStart(host, [&guests] {
+        for (Device* guest : guests)
+            guest->Step(0.5);
+    });
+    return code;
+}
+
 // Answers `count` sums, every `wrongEvery`th wrong (0: none).
 void Answer(Device& device, int count, int wrongEvery) {
     for (int n = 1; n <= count; ++n)
@@ -247,11 +262,7 @@ TEST_P(MatchInTheBackground, AStartedPlayerHeldInTheBackgroundIsWaitedFor) {
     RoomServer server;
     Device ann(server.address, Player("Ann"), "en", 1);
     Device bob(server.address, Player("Bob"), "ru", 2);
-    const std::string code = CreateRoom(ann, 2);
-    JoinRoom(bob, code);
-    ASSERT_TRUE(bob.Tap("UI_StartGame"));
-    ann.Step(1);
-    ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&bob] { bob.Step(0.5); }));
+    ASSERT_NO_FATAL_FAILURE(Countdown(ann, {&bob}));
     ASSERT_TRUE(Until({&ann}, [&] { return ann.Has("UI_OptionPressed 0"); })) << "the match did not start";
     PlayAll(ann, 0);
     Until(
@@ -293,16 +304,8 @@ TEST(MatchPlaces, ANewcomerInTheCountdownHasNoRows) {
     Device ann(server.address, Player("Ann"), "en", 1);
     Device bob(server.address, Player("Bob"), "en", 2);
     Device cid(server.address, Player("Cid"), "en", 3);
-    const std::string code = CreateRoom(ann, 3);
-    JoinRoom(bob, code);
-    JoinRoom(cid, code);
-    ASSERT_TRUE(bob.Tap("UI_StartGame"));
-    ASSERT_TRUE(cid.Tap("UI_StartGame"));
-    ann.Step(1);
-    ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&] {
-        bob.Step(0.5);
-        cid.Step(0.5);
-    }));
+    std::string code;
+    ASSERT_NO_FATAL_FAILURE(code = Countdown(ann, {&bob, &cid}));
     ann.Step(1);
     cid.Kill();
     Device dan(server.address, Player("Dan"), "en", 4);
@@ -335,16 +338,8 @@ TEST(MatchPlaces, AfterTheMasterLeavesTheCountdownTheOthersAreNotReady) {
     Device ann(server.address, Player("Ann"), "en", 1);
     Device bob(server.address, Player("Bob"), "en", 2);
     Device cid(server.address, Player("Cid"), "ru", 3);
-    const std::string code = CreateRoom(ann, 3);
-    JoinRoom(bob, code);
-    JoinRoom(cid, code);
-    ASSERT_TRUE(bob.Tap("UI_StartGame"));
-    ASSERT_TRUE(cid.Tap("UI_StartGame"));
-    ann.Step(1);
-    ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&] {
-        bob.Step(0.5);
-        cid.Step(0.5);
-    }));
+    std::string code;
+    ASSERT_NO_FATAL_FAILURE(code = Countdown(ann, {&bob, &cid}));
     ASSERT_TRUE(Until({&ann, &bob, &cid}, [&] {
         return bob.Text("Match Countdown").has_value() && cid.Text("Match Countdown").has_value();
     })) << "no countdown";
@@ -393,11 +388,8 @@ TEST(MatchPlaces, TheOnlyOtherPlayerLeavingTheCountdownTakesTheHostBackToTheLobb
     Device ann(server.address, Player("Ann"), "en", 1);
     Device bob(server.address, Player("Bob"), "en", 2);
     Device cid(server.address, Player("Cid"), "ru", 3);
-    const std::string code = CreateRoom(ann, 2);
-    JoinRoom(bob, code);
-    ASSERT_TRUE(bob.Tap("UI_StartGame"));
-    ann.Step(1);
-    ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&bob] { bob.Step(0.5); }));
+    std::string code;
+    ASSERT_NO_FATAL_FAILURE(code = Countdown(ann, {&bob}));
     ASSERT_TRUE(Until({&ann}, [&] { return ann.Text("Match Countdown").has_value(); })) << "no countdown";
     bob.Kill();
     ASSERT_TRUE(Until({&ann}, [&] { return ann.Has("UI_StartGame"); })) << "left on the countdown";
