@@ -50,15 +50,30 @@ void AllToResults(const std::vector<Device*>& devices) {
 
 // The results list as it stands on screen, from the top: "1 Dan", "2 Cid", ...
 std::vector<std::string> ResultRows(Device& device) {
-    std::map<int, std::map<std::string, std::string>> rows; // by the row's middle, its texts by name
+    struct Cell {
+        int middle;
+        std::string name, text;
+    };
+    std::vector<Cell> cells;
     for (const auto& t : device.Look().value("texts", nlohmann::json::array())) {
         if (t.value("path", "").find("/Players final place list/") == std::string::npos) continue;
         const auto& r = t["rect"];
-        const int middle = (r[1].get<int>() + r[3].get<int>() / 2) / 8;
-        rows[middle][t.value("name", "")] = t.value("text", "");
+        cells.push_back({r[1].get<int>() + r[3].get<int>() / 2, t.value("name", ""), t.value("text", "")});
+    }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const Cell& a, const Cell& b) { return a.middle < b.middle; });
+    // The texts of one row stand at one height; the next row is a row's height lower.
+    std::vector<std::map<std::string, std::string>> rows;
+    int rowMiddle = -1000;
+    for (const Cell& cell : cells) {
+        if (cell.middle - rowMiddle > 12) {
+            rows.emplace_back();
+            rowMiddle = cell.middle;
+        }
+        rows.back()[cell.name] = cell.text;
     }
     std::vector<std::string> shown;
-    for (auto& [middle, texts] : rows)
+    for (auto& texts : rows)
         shown.push_back(texts["Place"] + " " + texts["Name"]);
     return shown;
 }
