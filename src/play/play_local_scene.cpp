@@ -5,6 +5,7 @@
 #include <string>
 
 #include "awards/achievement_manager.h"
+#include "awards/views/award_card.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
 #include "core/profile/player_data.h"
@@ -36,6 +37,9 @@ namespace {
 
 using namespace platform;
 namespace theme = ui::theme;
+using ui::BackArrow;
+using ui::Look;
+using ui::PlainText;
 using ui::Say;
 using ui::Show;
 
@@ -70,16 +74,6 @@ private:
     }
     float aspect, insetX, insetY;
 };
-
-Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
-    auto& object = parent.AddChild(std::move(name));
-    object.Rect().Stretch();
-    auto& text = object.AddComponent<Text>(std::string{}, size);
-    text.SetColor(colour);
-    text.SetBold(bold);
-    text.SetBestFit(true, theme::MinShrinkText);
-    return text;
-}
 
 // ----- the screen's animator: one state a screen mode
 
@@ -327,16 +321,6 @@ void BuildBoard(GameObject& game, PlaySinglePlayer& driver, ExampleControl& exam
                                          [&driver](int i) { driver.UI_OptionPressed(i); });
 }
 
-ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
-
-// A back arrow at the left end of a popup's top line: it does what the back key does there. Smaller than
-// the kit's icon buttons, to keep to the line's height, and still over 9 % of the width.
-void BackArrow(GameObject& line, std::string name, std::function<void()> back) {
-    constexpr float Size = 60;
-    auto& arrow = ui::IconButton(line, std::move(name), "back", std::move(back));
-    arrow.Object().Rect().Place({0, 0.5f}, {0, 0}, {Size, Size}).SetPivot({0, 0.5f});
-}
-
 void BuildPause(GameObject& popups, PlaySinglePlayer& driver) {
     auto& card = ui::Popup(popups, "Pause", 330);
     auto& title = ui::Title(card, "Title", Say("Play_Paused"));
@@ -419,40 +403,7 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
 
     // An award: its medal, what it was for, the points and times, and the next goal.
     auto& award = Panel(holder, "Award Panel", true);
-    ui::Title(award, "Title", Say("Play_AwardTitle"));
-    auto& awardCard = award.AddComponent<AchievementControl>();
-    auto& medalRow = award.AddChild("Medal Row");
-    medalRow.Rect().SetSizeDelta({0, 170});
-    auto& medal = medalRow.AddChild("Medal");
-    medal.Rect().Place({0.5f, 0.5f}, {0, 0}, {170, 170});
-    awardCard.icon = &medal.AddComponent<Image>();
-    awardCard.icon->SetRaycastTarget(false);
-    auto& points =
-        ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldDeep, true), 90);
-    points.Object().Rect().Place({0, 0.5f}, {0, 0}, {130, 90}).SetPivot({0, 0.5f});
-    awardCard.score = &points;
-    // How many times it was earned, under the word for it, across from the points.
-    auto& times = ui::Label(medalRow, "Times", Show(""), Look(theme::HeadingText, theme::InkSoft, true), 48);
-    times.Object().Rect().Place({1, 0.5f}, {0, -18}, {130, 48}).SetPivot({1, 0.5f});
-    awardCard.count = &times;
-    auto& timesWord =
-        ui::Label(medalRow, "Times Word", Say("Play_AwardTimes"), Look(theme::SmallText, theme::InkSoft), 32);
-    timesWord.Object().Rect().Place({1, 0.5f}, {0, 22}, {130, 32}).SetPivot({1, 0.5f});
-    awardCard.description =
-        &ui::Label(award, "Description", Show(""), Look(theme::BodyText, theme::Ink, true), 110);
-    awardCard.description->SetWrap(true);
-    ui::Label(award, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
-    auto& next = award.AddChild("Next");
-    next.Rect().SetSizeDelta({0, 100});
-    auto& nextIcon = next.AddChild("Icon");
-    nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});
-    awardCard.iconNext = &nextIcon.AddComponent<Image>();
-    awardCard.iconNext->SetRaycastTarget(false);
-    awardCard.iconNext->SetColor(Color{1, 1, 1, 0.85f});
-    auto& nextText = ui::Label(next, "Next Text", Show(""),
-                               {theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left}, 100);
-    nextText.Object().Rect().Stretch(104, 0, 0, 0);
-    awardCard.descriptionNext = &nextText;
+    auto& awardCard = BuildAwardCard(award, true);
 
     // A new user level: the badge before and after.
     auto& level = Panel(holder, "Level Panel", false);

@@ -33,6 +33,8 @@ namespace {
 
 using namespace platform;
 namespace theme = ui::theme;
+using ui::Look;
+using ui::PlainText;
 using ui::Say;
 using ui::Show;
 
@@ -44,15 +46,6 @@ constexpr float AnswersHeight = 2 * AnswerHeight + theme::Gap;
 constexpr float RuleCardHeight = 420;
 
 ui::Words Said(const LocalizedString& text) { return Show(text.GetValue()); }
-
-platform::Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
-    auto& text = parent.AddChild(std::move(name)).AddComponent<platform::Text>(std::string{}, size);
-    text.SetColor(colour);
-    text.SetBold(bold);
-    text.SetBestFit(true, theme::MinShrinkText);
-    text.SetWrap(false);
-    return text;
-}
 
 // ----- the screen's animator: one state a screen, the ask dialog over whichever screen opened it
 
@@ -232,8 +225,6 @@ void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
     view.buttons = BuildAnswerButtons(answers, AnswerHeight, AnswerMarkStyle::Covering, true,
                                       [&driver](int i) { driver.UI_OptionPressed(i); });
 }
-
-ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
 
 void BuildWelcome(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
     auto& card = ui::Popup(popups, "Welcome", 620);

@@ -165,6 +165,27 @@ Text& Title(GameObject& parent, std::string name, Words words) {
     return Label(parent, std::move(name), std::move(words), {theme::TitleText, theme::Ink, true}, 56);
 }
 
+Text& Caption(GameObject& parent, std::string name, Words words, float size, float heightUnits,
+              platform::Color colour, bool bold) {
+    auto& text = Label(parent, std::move(name), std::move(words), Look(size, colour, bold), heightUnits);
+    text.SetWrap(true);
+    text.SetBestFit(true, theme::MinShrinkText);
+    return text;
+}
+
+Text& PlainText(GameObject& parent, std::string name, float size, platform::Color colour, bool bold,
+                platform::HorizontalAlign align) {
+    auto& object = parent.AddChild(std::move(name));
+    object.Rect().Stretch();
+    auto& text = object.AddComponent<Text>(std::string{}, size);
+    text.SetColor(colour);
+    text.SetBold(bold);
+    text.SetWrap(false);
+    text.SetAlignment(align, platform::VerticalAlign::Middle);
+    text.SetBestFit(true, theme::MinShrinkText);
+    return text;
+}
+
 Image& Picture(GameObject& parent, std::string name, const std::string& spriteName, bool keepAspect) {
     GameObject& object = Sized(parent, std::move(name), {200, 200});
     auto& image = object.AddComponent<Image>(platform::Resources::LoadSprite(spriteName));
@@ -242,6 +263,13 @@ Button& NumberButton(GameObject& parent, std::string name, std::string text, std
     shown.SetBold(true);
     shown.SetBestFit(true, theme::MinShrinkText);
     return button;
+}
+
+Button& BackArrow(GameObject& line, std::string name, std::function<void()> back) {
+    constexpr float Size = 60;
+    auto& arrow = IconButton(line, std::move(name), "back", std::move(back));
+    arrow.Object().Rect().Place({0, 0.5f}, {0, 0}, {Size, Size}).SetPivot({0, 0.5f});
+    return arrow;
 }
 
 void SetTone(Button& button, Tone tone) {

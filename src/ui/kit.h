@@ -65,9 +65,21 @@ void AddPopupExit(platform::AnimationClip& clip, const std::string& layerPath);
 GameObject& Blocker(GameObject& parent, std::string name);
 
 // ----- text
+// A centred look of a size, a colour and a weight.
+inline TextLook Look(float size, platform::Color colour = theme::Ink, bool bold = false) {
+    return {size, colour, bold};
+}
 platform::Text& Label(GameObject& parent, std::string name, Words words, TextLook look = {},
                       float heightUnits = 44);
 platform::Text& Title(GameObject& parent, std::string name, Words words);
+// A label that wraps its words over as many lines as its height holds (a message, a caption).
+platform::Text& Caption(GameObject& parent, std::string name, Words words, float size, float heightUnits,
+                        platform::Color colour = theme::Ink, bool bold = false);
+// An empty text over the whole of its parent, on one line that shrinks to fit: a number, a sum, a name
+// that a control writes. Callers that want it smaller than its parent place it again.
+platform::Text& PlainText(GameObject& parent, std::string name, float size, platform::Color colour,
+                          bool bold = false,
+                          platform::HorizontalAlign align = platform::HorizontalAlign::Center);
 // Sets a text from words (a phrase keeps following the language).
 void SetWords(platform::Text& text, Words words);
 
@@ -88,6 +100,9 @@ platform::Button& IconButton(GameObject& parent, std::string name, const std::st
 platform::Button& NumberButton(GameObject& parent, std::string name, std::string text,
                                std::function<void()> onClick, Tone tone = Tone::Action,
                                float textSize = theme::AnswerText);
+// A back arrow at the left end of a popup's top line (its title or its icon): it does what the back key
+// does there. Smaller than the other icon buttons, to keep to the line's height.
+platform::Button& BackArrow(GameObject& line, std::string name, std::function<void()> back);
 // Recolours a button made by the kit (right and wrong answers).
 void SetTone(platform::Button& button, Tone tone);
 // The caption text of a button made by the kit (null if it has none).
