@@ -9,6 +9,7 @@
 #include "core/events/game_event_manager.h"
 #include "core/helpers/game_object_extension.h"
 #include "core/helpers/image_extension.h"
+#include "core/helpers/scene_links.h"
 #include "core/text/formatter.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
@@ -34,11 +35,6 @@ T* FirstNamed(GameObject& root, std::string_view name) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-SpriteSheetControl* Sheet(const char* path) {
-    GameObject* object = GameObject::Find(path);
-    return object ? object->GetComponent<SpriteSheetControl>() : nullptr;
-}
-
 } // namespace
 
 std::string CutName(const std::string& name) {
@@ -57,8 +53,8 @@ std::string CutName(const std::string& name) {
 // ----- LobbyPlayerInfoControl
 
 void LobbyPlayerInfoControl::Awake() {
-    userStatus = Sheet("Sprites collections/User levels");
-    lobbyStatus = Sheet("Sprites collections/Status levels");
+    HandedIn(userStatus, *this, "level icons");
+    HandedIn(lobbyStatus, *this, "status icons");
     icon = AllNamed<platform::Image>(Object(), "Level Icon");
     playerName = AllNamed<platform::Text>(Object(), "Text");
     playerRankName = AllNamed<platform::Text>(Object(), "Level Text");

@@ -21,6 +21,11 @@ std::string CutName(const std::string& name);
 
 class LobbyPlayerInfoControl : public platform::Behaviour {
 public:
+    // Set by the scene: the sheets of the level icons ("User levels") and the status icons ("Status
+    // levels").
+    SpriteSheetControl* userStatus = nullptr;
+    SpriteSheetControl* lobbyStatus = nullptr;
+
     void Awake() override;
 
     void PlayerName(const std::string& name);
@@ -36,8 +41,6 @@ public:
 
 private:
     int netId = -1;
-    SpriteSheetControl* userStatus = nullptr;
-    SpriteSheetControl* lobbyStatus = nullptr;
     std::vector<platform::Image*> icon, statusIcon;
     std::vector<platform::Text*> playerName, playerRankName, rank;
     platform::GameObject* kickButtonObject = nullptr;

@@ -4,7 +4,7 @@
 
 #include "awards/score_data.h"
 #include "core/events/game_event_manager.h"
-#include "core/helpers/game_object_extension.h"
+#include "core/helpers/scene_links.h"
 #include "core/profile/player_data.h"
 #include "multiplayer/match_rows.h"
 #include "multiplayer/network_room.h"
@@ -32,10 +32,6 @@ std::optional<double> Seconds(const Json& value) {
     return v;
 }
 
-platform::GameObject* SceneList(platform::GameObject& from, const char* name) {
-    return from.Root().FindChild(name);
-}
-
 } // namespace
 
 Json NetworkPlayer::SetPlayerProperties(const std::string& name, int level, int difficulty, double score,
@@ -52,11 +48,16 @@ Json NetworkPlayer::SetPlayerProperties(const std::string& name, int level, int 
 
 void NetworkPlayer::Awake() {
     playerStatus = isMaster ? PS::LobbyMaster : PS::Lobby;
-    if (!networkRoom) networkRoom = Object().GetComponentInParent<NetworkRoom>();
-    platform::GameObject* lobbyList = SceneList(Object(), "Lobby players list");
-    platform::GameObject* matchList = SceneList(Object(), "Place field");
-    platform::GameObject* resultsList = SceneList(Object(), "Players final place list");
-    if (lobbyList && lobbyRecordTemplate) {
+    // The room that made this object hands itself in, and with it the scene's three lists of rows.
+    if (!HandedIn(networkRoom, *this, "room")) return;
+    platform::GameObject* lobbyList = networkRoom->lobbyList;
+    platform::GameObject* matchList = networkRoom->matchList;
+    platform::GameObject* resultsList = networkRoom->resultsList;
+    const auto can = [this](platform::GameObject* list, const platform::Template& row, const char* what) {
+        return HandedIn(list, *this, std::string(what) + " list") &&
+               HandedIn(row ? &row : nullptr, *this, std::string(what) + " row");
+    };
+    if (can(lobbyList, lobbyRecordTemplate, "lobby")) {
         localLobbyRecordObject = &platform::Instantiate(lobbyRecordTemplate, *lobbyList);
         lobbyPlayerInfo = localLobbyRecordObject->GetComponent<LobbyPlayerInfoControl>();
         if (lobbyPlayerInfo) {
@@ -77,14 +78,14 @@ void NetworkPlayer::Awake() {
         }
         UpdatePlayerProperties(nullptr);
     }
-    if (matchList && matchRecordTemplate) {
+    if (can(matchList, matchRecordTemplate, "live")) {
         localMatchRecordObject = &platform::Instantiate(matchRecordTemplate, *matchList);
         matchPlayerInfo = localMatchRecordObject->GetComponent<MatchPlayerInfoControl>();
         RefreshLiveRow();
         // A player who comes while a match runs takes no part in it.
         localMatchRecordObject->SetActive(false);
     }
-    if (resultsList && resultsRecordTemplate) {
+    if (can(resultsList, resultsRecordTemplate, "results")) {
         localResultsRecordObject = &platform::Instantiate(resultsRecordTemplate, *resultsList);
         resultsPlayerInfo = localResultsRecordObject->GetComponent<MatchPlayerInfoControl>();
         if (resultsPlayerInfo) resultsPlayerInfo->PlayerId(playerId);
@@ -436,12 +437,8 @@ void NetworkPlayer::OnEvent_UserLevelChanged() {
 
 // ----- NetworkPlayerSpawner
 
-void NetworkPlayerSpawner::Awake() {
-    networkRoom = GameObjectExtension::FindObjectInChilds(Object().Root(), "Network Room");
-}
-
 void NetworkPlayerSpawner::OnObjectCreated() {
-    if (networkRoom) Object().SetParent(*networkRoom);
+    if (HandedIn(networkRoom, *this, "room object")) Object().SetParent(*networkRoom);
 }
 
 } // namespace zk

@@ -38,7 +38,7 @@ public:
 
     platform::Template lobbyRecordTemplate, matchRecordTemplate, resultsRecordTemplate;
 
-    // Set by the room before the object wakes.
+    // Set by the room before the object wakes; its lists take this player's rows.
     NetworkRoom* networkRoom = nullptr;
     int objectId = 0;
     int playerId = -1;
@@ -143,12 +143,11 @@ private:
 // object "Network Room", whose children are the room's player list.
 class NetworkPlayerSpawner : public platform::Behaviour {
 public:
-    void Awake() override;
+    // Set by the scene: the object "Network Room".
+    platform::GameObject* networkRoom = nullptr;
+
     // The room has made this object (every device, for every player's object).
     void OnObjectCreated();
-
-private:
-    platform::GameObject* networkRoom = nullptr;
 };
 
 } // namespace zk

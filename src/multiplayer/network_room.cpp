@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/events/game_event_manager.h"
+#include "core/helpers/scene_links.h"
 #include "core/profile/player_data.h"
 #include "multiplayer/match_rows.h"
 #include "multiplayer/match_widgets.h"
@@ -728,10 +729,8 @@ platform::Routine NetworkRoom::EndRoutine(std::vector<NetworkPlayer*> ranking, b
 }
 
 void NetworkRoom::InvalidateResultsRecords(bool sortRecords) {
-    platform::GameObject* list =
-        platform::GameObject::Find("Cameras/Canvas/Results/Players final place list");
-    if (!list) list = Object().Root().FindChild("Players final place list");
-    if (!list) return;
+    if (!HandedIn(resultsList, *this, "results list")) return;
+    platform::GameObject* list = resultsList;
     std::vector<int> present;
     if (client && client->InRoom()) {
         for (const auto& p : client->Players())

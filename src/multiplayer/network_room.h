@@ -61,6 +61,11 @@ public:
     LobbyMatchSettings* startMatchSettings = nullptr;
     std::vector<ui::FrameControl*> panelGameNumber;
     platform::Template playerTemplate; // the resource "RoomPlayerObject"
+    // The scene's three lists of player rows, which each player object fills with its own rows: the
+    // lobby's "Lobby players list", the live "Place field" and the results' "Players final place list".
+    platform::GameObject* lobbyList = nullptr;
+    platform::GameObject* matchList = nullptr;
+    platform::GameObject* resultsList = nullptr;
     bool networkError = false;
     // Called when the countdown is lost: the master left before this device's match started, or the
     // master saw everybody else leave during its countdown.

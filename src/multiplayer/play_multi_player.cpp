@@ -3,6 +3,7 @@
 #include "awards/achievement_manager.h"
 #include "awards/views/sprite_manager.h"
 #include "core/events/game_event_manager.h"
+#include "core/helpers/scene_links.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "multiplayer/match_widgets.h"
@@ -88,15 +89,10 @@ void PlayMultiPlayer::Start() {
     platform::Device::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     menuAnimatorHelper = Object().GetComponent<MultiplayerMenuHelper>();
     spriteManager = std::make_unique<SpriteManager>();
-    if (auto* icons = platform::GameObject::Find("Sprites collections/Place icons"))
-        networkPrizeIconCollection = icons->GetComponent<SpriteSheetControl>();
-    if (auto* tracker = platform::GameObject::Find("Achievement Manager")) {
-        achievementManager = tracker->GetComponent<AchievementManager>();
-        if (achievementManager) achievementManager->Initialize(GameType::Multiplayer);
-    }
-    if (auto* room = Object().Root().FindChild("Network Room"))
-        networkRoom = room->GetComponent<NetworkRoom>();
-    if (networkRoom) networkRoom->onCountdownLost = [this] { CountdownLost(); };
+    HandedIn(networkPrizeIconCollection, *this, "place icons");
+    if (HandedIn(achievementManager, *this, "award tracker"))
+        achievementManager->Initialize(GameType::Multiplayer);
+    if (HandedIn(networkRoom, *this, "room")) networkRoom->onCountdownLost = [this] { CountdownLost(); };
 
     const bool ticket = MenuData::Data && MenuData::Data->StartType == SceneStartType::FromTicket &&
                         PlayerData::Data && PlayerData::Data->Ticket().IsValid &&

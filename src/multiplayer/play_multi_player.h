@@ -105,6 +105,10 @@ public:
     UserStatusLevelControl* userStatusControl = nullptr;
     EndGameStatControl2* matchResultsControl = nullptr;
     HelpPopupControl* helpPopupControl = nullptr;
+    // The room, the award tracker of the scene and its sheet of place cups.
+    NetworkRoom* networkRoom = nullptr;
+    AchievementManager* achievementManager = nullptr;
+    SpriteSheetControl* networkPrizeIconCollection = nullptr;
 
     PlayMultiPlayer();
     ~PlayMultiPlayer() override;
@@ -205,9 +209,7 @@ private:
     bool headPaid = false;  // the points of the award card at the queue's head have been booked
     bool queuePaid = false; // and those of every card after it (when the game went away)
     std::unique_ptr<SpriteManager> spriteManager;
-    SpriteSheetControl* networkPrizeIconCollection = nullptr;
     int rejoiningMode = 0;
-    NetworkRoom* networkRoom = nullptr;
     int matchPlayersCount = 2;
     int matchExamplesCount = 45;
     int matchDifficultyType = 0;
@@ -217,7 +219,6 @@ private:
     bool matchIsHosted = false;
     bool matchIsComplete = false;
     bool networkError = false;
-    AchievementManager* achievementManager = nullptr;
     std::vector<int> achievementQueue;
     bool placeScoreIsOpened = false;
     bool userLevelChecked = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "awards/achievement_manager.h"
+#include "awards/views/award_card.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
 #include "awards/views/sprite_manager.h"
@@ -31,34 +32,14 @@ namespace {
 
 using namespace platform;
 namespace theme = ui::theme;
+using ui::Caption;
+using ui::Look;
+using ui::PlainText;
 using ui::Say;
 using ui::Show;
 
 const std::array<const char*, 6> ScreenNames{"Create", "Join", "Lobby", "Countdown", "Play", "Results"};
 const std::array<const char*, 4> OverlayNames{"Ask", "Info", "Pause", "Award"};
-
-ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
-
-Text& Caption(GameObject& parent, const std::string& name, ui::Words words, float size, float height,
-              Color colour = theme::Ink, bool bold = false) {
-    auto& text = ui::Label(parent, name, std::move(words), Look(size, colour, bold), height);
-    text.SetWrap(true);
-    text.SetBestFit(true, theme::MinShrinkText);
-    return text;
-}
-
-Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false,
-                HorizontalAlign align = HorizontalAlign::Center) {
-    auto& object = parent.AddChild(std::move(name));
-    object.Rect().Stretch();
-    auto& text = object.AddComponent<Text>(std::string{}, size);
-    text.SetColor(colour);
-    text.SetBold(bold);
-    text.SetWrap(false);
-    text.SetAlignment(align, VerticalAlign::Middle);
-    text.SetBestFit(true, theme::MinShrinkText);
-    return text;
-}
 
 // A message panel of a switcher: a dimmed layer with a card; hidden until its switcher shows it.
 // `buttons`: how many buttons follow under the message, each taking its place from the message. A title,
@@ -96,7 +77,14 @@ std::vector<Sprite> Sprites(const std::vector<std::string>& names) {
     return sprites;
 }
 
-void BuildSpriteCollections(Scene& scene) {
+// The scene's sheets of icons, which the lobby rows and the driver are given.
+struct SpriteSheets {
+    SpriteSheetControl* userLevels = nullptr;
+    SpriteSheetControl* statuses = nullptr;
+    SpriteSheetControl* placeIcons = nullptr;
+};
+
+SpriteSheets BuildSpriteCollections(Scene& scene) {
     auto& root = scene.AddRoot("Sprites collections");
     std::vector<std::string> levels, statuses, cups;
     for (int i = 0; i < 15; ++i)
@@ -105,12 +93,12 @@ void BuildSpriteCollections(Scene& scene) {
         statuses.push_back(std::string("UI/Lobby/") + s);
     for (int i = 1; i <= 3; ++i)
         cups.push_back("UI/Cups/" + std::to_string(i));
-    root.AddChild("User levels").AddComponent<SpriteSheetControl>(Sprites(levels));
-    root.AddChild("Status levels").AddComponent<SpriteSheetControl>(Sprites(statuses));
-    root.AddChild("Place icons").AddComponent<SpriteSheetControl>(Sprites(cups));
+    return {&root.AddChild("User levels").AddComponent<SpriteSheetControl>(Sprites(levels)),
+            &root.AddChild("Status levels").AddComponent<SpriteSheetControl>(Sprites(statuses)),
+            &root.AddChild("Place icons").AddComponent<SpriteSheetControl>(Sprites(cups))};
 }
 
-GameObject& LobbyRow(GameObject& list) {
+GameObject& LobbyRow(GameObject& list, const SpriteSheets& sheets) {
     auto& row = list.AddChild("Lobby Row");
     // Seven rows fit between the settings and the buttons.
     row.Rect().SetSizeDelta({0, 66});
@@ -140,7 +128,9 @@ GameObject& LobbyRow(GameObject& list) {
     auto& kick = ui::IconButton(host, "Kick button", "close", {}, ui::Tone::Wrong);
     kick.Object().Rect().Place({1, 0.5f}, {-6, 0}, {58, 58}).SetPivot({1, 0.5f});
     types.panels = {&plain, &host, &guest};
-    row.AddComponent<LobbyPlayerInfoControl>();
+    auto& info = row.AddComponent<LobbyPlayerInfoControl>();
+    info.userStatus = sheets.userLevels;
+    info.lobbyStatus = sheets.statuses;
     return row;
 }
 
@@ -173,13 +163,13 @@ GameObject& MatchRow(GameObject& list, bool withTime) {
     return row;
 }
 
-GameObject& PlayerObject(GameObject& parent) {
+GameObject& PlayerObject(GameObject& parent, GameObject& roomObject, const SpriteSheets& sheets) {
     auto& object = parent.AddChild("RoomPlayerObject");
     auto& player = object.AddComponent<NetworkPlayer>();
-    player.lobbyRecordTemplate = [](GameObject& list) -> GameObject& { return LobbyRow(list); };
+    player.lobbyRecordTemplate = [sheets](GameObject& list) -> GameObject& { return LobbyRow(list, sheets); };
     player.matchRecordTemplate = [](GameObject& list) -> GameObject& { return MatchRow(list, false); };
     player.resultsRecordTemplate = [](GameObject& list) -> GameObject& { return MatchRow(list, true); };
-    object.AddComponent<NetworkPlayerSpawner>();
+    object.AddComponent<NetworkPlayerSpawner>().networkRoom = &roomObject;
     return object;
 }
 
@@ -372,7 +362,7 @@ void BuildLobby(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) 
     top.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 10, ui::StackLayout::Align::Start);
     room.panelGameNumber.push_back(&GameNumberFrame(top));
     room.lobbyMatchSettings = &SettingsBlock(top, "Lobby Settings");
-    List(screen, "Lobby players list", 230, 200);
+    room.lobbyList = &List(screen, "Lobby players list", 230, 200);
     auto& bottom = screen.AddChild("Bottom");
     bottom.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -theme::Margin});
     bottom.Rect().SetSizeDelta({-2 * theme::Margin, 2 * theme::ButtonHeight + theme::Gap});
@@ -475,7 +465,7 @@ void BuildCountdown(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& ro
     driver.scoreFieldControl = &field;
 }
 
-void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
+void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) {
     auto& screen = ui::Screen(canvas, "Play");
     auto& bar = screen.AddChild("Top Bar");
     bar.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
@@ -498,7 +488,8 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
     stats.examplesCount = stat("Examples Count", 0.40f, 0.66f, "list", theme::Ink);
     stats.correctCount = stat("Correct Count", 0.66f, 0.82f, "tick", theme::Right);
     stats.quality = stat("Quality", 0.82f, 1.0f, "star", theme::Ink);
-    List(screen, "Place field", 110, 520).AddComponent<LivePlaceList>();
+    room.matchList = &List(screen, "Place field", 110, 520);
+    room.matchList->AddComponent<LivePlaceList>();
 
     auto& control = canvas.AddComponent<NetworkControl>();
     auto& board = screen.AddChild("Board");
@@ -536,7 +527,7 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
     driver.playPanelControl = &panels;
 }
 
-void BuildResults(GameObject& canvas, PlayMultiPlayer& driver) {
+void BuildResults(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) {
     auto& screen = ui::Screen(canvas, "Results");
     auto& top = screen.AddChild("Top");
     top.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, theme::Margin});
@@ -549,7 +540,7 @@ void BuildResults(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& line = top.AddComponent<EndGameStatControl2>();
     line.place = &Caption(top, "Place", Show(""), theme::HeadingText, 44, theme::Ink, true);
     line.score = &Caption(top, "Score", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);
-    List(screen, "Players final place list", 236, 130);
+    room.resultsList = &List(screen, "Players final place list", 236, 130);
     auto& back = ui::ActionButton(screen, "UI_BackToLobby", "players", Say("Net_BackToLobby"),
                                   [&driver] { driver.UI_BackToLobby(); });
     back.Object()
@@ -623,21 +614,8 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     win.header = &Caption(score, "Header", Show(""), theme::TitleText, 120, theme::Ink, true);
     win.score = &Caption(score, "Points", Show(""), theme::TitleText, 60, theme::GoldDeep, true);
     auto& medal = panel("Medal Panel", false);
-    ui::Title(medal, "Title", Say("Play_AwardTitle"));
-    auto& awardCard = medal.AddComponent<AchievementControl>();
-    // The card stretches the medal to its box: a square one, in a row as wide as the popup.
-    auto& medalRow = medal.AddChild("Medal Row");
-    medalRow.Rect().SetSizeDelta({0, 180});
-    auto& medalIcon = medalRow.AddChild("Medal");
-    medalIcon.Rect().Place({0.5f, 0.5f}, {0, 0}, {180, 180});
-    awardCard.icon = &medalIcon.AddComponent<Image>();
-    awardCard.icon->SetRaycastTarget(false);
-    awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
-    // The points and the word under them: two lines.
-    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);
-    // How many times it was earned, over the word for it.
-    awardCard.count = &Caption(medal, "Times", Show(""), theme::HeadingText, 40, theme::InkSoft, true);
-    Caption(medal, "Times Word", Say("Play_AwardTimes"), theme::SmallText, 28, theme::InkSoft);
+    // A match's card, in a popup a little shorter than the picture game's, goes without the next goal.
+    auto& awardCard = BuildAwardCard(medal, false);
     auto& level = panel("Level Panel", false);
     ui::Title(level, "Title", Say("Play_LevelUpTitle"));
     auto& levelControl = level.AddComponent<UserStatusLevelControl>();
@@ -783,23 +761,28 @@ std::shared_ptr<AnimatorController> SceneController() {
 } // namespace
 
 void BuildPlayNetworkScene(Scene& scene) {
-    BuildSpriteCollections(scene);
-    scene.AddRoot("Achievement Manager").AddComponent<AchievementManager>();
+    const SpriteSheets sheets = BuildSpriteCollections(scene);
+    auto& tracker = scene.AddRoot("Achievement Manager").AddComponent<AchievementManager>();
 
     auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
     auto& driver = canvas.AddComponent<PlayMultiPlayer>();
+    driver.achievementManager = &tracker;
+    driver.networkPrizeIconCollection = sheets.placeIcons;
 
     auto& roomObject = canvas.AddChild("Network Room");
     roomObject.Rect().Place({0, 0}, {0, 0}, {0, 0});
     auto& room = roomObject.AddComponent<NetworkRoom>();
-    room.playerTemplate = [](GameObject& parent) -> GameObject& { return PlayerObject(parent); };
+    room.playerTemplate = [&roomObject, sheets](GameObject& parent) -> GameObject& {
+        return PlayerObject(parent, roomObject, sheets);
+    };
+    driver.networkRoom = &room;
 
     BuildCreate(canvas, driver);
     BuildJoin(canvas, driver);
     BuildLobby(canvas, driver, room);
     BuildCountdown(canvas, driver, room);
-    BuildPlay(canvas, driver);
-    BuildResults(canvas, driver);
+    BuildPlay(canvas, driver, room);
+    BuildResults(canvas, driver, room);
     for (const char* s : ScreenNames)
         canvas.FindChild(s)->SetActive(false);
     BuildOverlays(canvas, driver);
