@@ -1,6 +1,7 @@
 #include "shell/menu/main_menu.h"
 
 #include "core/events/game_event_manager.h"
+#include "core/helpers/scene_links.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "core/text/locale_info.h"
@@ -54,18 +55,15 @@ void MainMenu::Start() {
     // field's frame with them, which would otherwise stay clear until the name was edited.
     redColor = {0.8862745f, 0.09803922f, 0.09803922f, 1};
     blueColor = {0.023529412f, 0.44313726f, 0.72156864f, 1};
-    FindSettingsControls();
+    CheckSettingsControls();
     // 5. Lists.
     InitializeLists();
     // 6. Preview images.
     colorTransparent = {1, 1, 1, 1};
     colorBlank = {0, 0, 0, 0};
-    if (auto* found = Object().FindPath("Screens/New Preview/Puzzle Image"))
-        previewNewGameImage = found->GetComponent<platform::Image>();
-    if (auto* found = Object().FindPath("Screens/Continue Preview/Puzzle Image"))
-        previewContinueGameImage = found->GetComponent<platform::Image>();
-    if (auto* found = Object().FindPath("Screens/ImageView/Image"))
-        previewImage = found->GetComponent<platform::Image>();
+    HandedIn(previewNewGameImage, *this, "new picture's preview");
+    HandedIn(previewContinueGameImage, *this, "preview of the picture in progress");
+    HandedIn(previewImage, *this, "solved picture's preview");
     previewTexture = MaskTextureObject::Create();
     // 7. The rating prompt's button.
     PlayerData& player = *PlayerData::Data;
@@ -127,8 +125,7 @@ void MainMenu::Enter(MainMenuModeType mode, const std::string& state) {
 }
 
 void MainMenu::HideScreensBut(const std::string& screen) {
-    auto* screens = Object().FindChild("Screens");
-    if (!screens) return;
+    if (!HandedIn(screens, *this, "screens")) return;
     const bool popup = screen == "RateUs" || screen == "Exit";
     for (std::size_t i = 0; i < screens->ChildCount(); ++i) {
         GameObject& s = screens->Child(i);

@@ -85,6 +85,15 @@ public:
     platform::Sprite statUp, statDown;
     std::shared_ptr<platform::Material> achievementOkMaterial, achievementMaterial;
     platform::GameObject* transitionBlocker = nullptr; // catches taps while a screen moves
+    platform::GameObject* screens = nullptr;           // the screens, of which one shows at a time
+    // The pictures of the previews: a new picture's, a picture in progress's and a solved one's.
+    platform::Image *previewNewGameImage = nullptr, *previewContinueGameImage = nullptr,
+                    *previewImage = nullptr;
+    // The settings' controls, and the first-run settings' name.
+    platform::InputField *shortSettingsPlayerName = nullptr, *settingsPlayerName = nullptr;
+    platform::Image* settingsPlayerNameImage = nullptr; // the name field's frame
+    ToggleButtonNew *settingsSound = nullptr, *settingsTutorial = nullptr;
+    platform::Dropdown *settingsTimer = nullptr, *settingsDateFormat = nullptr, *settingsSignFormat = nullptr;
 
     // ----- life
     void Awake() override;
@@ -207,7 +216,7 @@ private:
     void SetMark(platform::GameObject& item, const char* child, StatisticsCompareResult mark, bool swapped);
 
     // ----- settings
-    void FindSettingsControls();
+    void CheckSettingsControls();
     void InitializeSettingsFromData();
     void ApplyFormatsByLanguage();
 
@@ -217,12 +226,6 @@ private:
     std::unique_ptr<SpriteManager> sprites;
     std::string shownScreen = "Main";
 
-    platform::InputField *shortSettingsPlayerName = nullptr, *settingsPlayerName = nullptr;
-    platform::Image* settingsPlayerNameImage = nullptr;
-    ToggleButtonNew *settingsSound = nullptr, *settingsTutorial = nullptr;
-    platform::Dropdown *settingsTimer = nullptr, *settingsDateFormat = nullptr, *settingsSignFormat = nullptr;
-    platform::Image *previewNewGameImage = nullptr, *previewContinueGameImage = nullptr,
-                    *previewImage = nullptr;
     platform::Color redColor, blueColor, colorTransparent, colorBlank;
     bool settingsPlayerNameEmpty = false;
     std::shared_ptr<platform::Texture> previewTexture;

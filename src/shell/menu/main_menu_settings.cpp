@@ -1,5 +1,6 @@
 // The menu's settings, the first-run settings, the rating prompt and the About screen with its stars.
 #include "core/events/game_event_manager.h"
+#include "core/helpers/scene_links.h"
 #include "core/profile/player_data.h"
 #include "core/text/local_separator.h"
 #include "platform/localization/localization.h"
@@ -16,12 +17,6 @@ using Mode = MainMenuModeType;
 namespace {
 
 PlayerData& Player() { return *PlayerData::Data; }
-
-template <class T>
-T* Control(GameObject* screen, const char* name) {
-    auto* object = screen ? screen->FindChild(name) : nullptr;
-    return object ? object->GetComponent<T>() : nullptr;
-}
 
 bool IsBlank(unsigned char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -74,20 +69,16 @@ std::vector<std::string> MainMenu::SignFormatOptions() {
     return options;
 }
 
-void MainMenu::FindSettingsControls() {
-    GameObject* screens = Object().FindChild("Screens");
-    // The screens are the direct children: a button of the main screen bears the name "Settings" too.
-    GameObject* shortScreen = screens ? screens->FindPath("SettingsShort") : nullptr;
-    GameObject* settings = screens ? screens->FindPath("Settings") : nullptr;
-    shortSettingsPlayerName = Control<platform::InputField>(shortScreen, "PlayerName");
-    if (shortSettingsPlayerName) shortSettingsPlayerName->SetTextWithoutNotify(Player().PlayerName());
-    settingsPlayerName = Control<platform::InputField>(settings, "PlayerName");
-    settingsPlayerNameImage = Control<platform::Image>(settings, "PlayerName Frame");
-    settingsSound = Control<ToggleButtonNew>(settings, "Sound");
-    settingsTutorial = Control<ToggleButtonNew>(settings, "Tutorial");
-    settingsTimer = Control<platform::Dropdown>(settings, "Timer");
-    settingsDateFormat = Control<platform::Dropdown>(settings, "Date");
-    settingsSignFormat = Control<platform::Dropdown>(settings, "MathSigns");
+void MainMenu::CheckSettingsControls() {
+    if (HandedIn(shortSettingsPlayerName, *this, "first-run name field"))
+        shortSettingsPlayerName->SetTextWithoutNotify(Player().PlayerName());
+    HandedIn(settingsPlayerName, *this, "name field");
+    HandedIn(settingsPlayerNameImage, *this, "name field's frame");
+    HandedIn(settingsSound, *this, "sound switch");
+    HandedIn(settingsTutorial, *this, "lessons switch");
+    HandedIn(settingsTimer, *this, "timer choice");
+    HandedIn(settingsDateFormat, *this, "date format choice");
+    HandedIn(settingsSignFormat, *this, "signs choice");
     InitializeSettingsFromData();
 }
 

@@ -583,8 +583,9 @@ void BuildPictureList(GameObject& screens, MainMenu& menu, Animator& animator, c
         previous, next, 12);
 }
 
-void BuildPreview(GameObject& screens, const char* name, const char* imageName, const char* title,
-                  const char* back, std::function<void()> backCall) {
+// A picture's preview: the screen, its header and the picture, whose image is returned.
+Image& BuildPreview(GameObject& screens, const char* name, const char* imageName, const char* title,
+                    const char* back, std::function<void()> backCall) {
     auto& screen = MakeScreen(screens, name);
     Header(screen, back, std::move(backCall), title);
     auto& picture = screen.AddChild(imageName);
@@ -592,20 +593,23 @@ void BuildPreview(GameObject& screens, const char* name, const char* imageName, 
     auto& image = picture.AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
+    return image;
 }
 
 void BuildNewPreview(GameObject& screens, MainMenu& menu) {
-    BuildPreview(screens, "New Preview", "Puzzle Image", "Menu_NewPicture", "CancelPlayNewPreview",
-                 [&menu] { menu.CancelPlayNewPreview(); });
-    auto& screen = *screens.FindPath("New Preview");
+    auto& image = BuildPreview(screens, "New Preview", "Puzzle Image", "Menu_NewPicture",
+                               "CancelPlayNewPreview", [&menu] { menu.CancelPlayNewPreview(); });
+    menu.previewNewGameImage = &image;
+    auto& screen = *image.Object().Parent();
     auto& play = Action(screen, "LoadNewLevel", "play", "Menu_Start", [&menu] { menu.LoadNewLevel(); });
     BandFromBottom(play.Object(), Side + 10, 100);
 }
 
 void BuildContinuePreview(GameObject& screens, MainMenu& menu) {
-    BuildPreview(screens, "Continue Preview", "Puzzle Image", "Menu_ContinuePicture",
-                 "CancelPreviewsContinue", [&menu] { menu.CancelPreviewsContinue(); });
-    auto& screen = *screens.FindPath("Continue Preview");
+    auto& image = BuildPreview(screens, "Continue Preview", "Puzzle Image", "Menu_ContinuePicture",
+                               "CancelPreviewsContinue", [&menu] { menu.CancelPreviewsContinue(); });
+    menu.previewContinueGameImage = &image;
+    auto& screen = *image.Object().Parent();
     auto& list =
         Action(screen, "LoadContinueLevel", "play", "Menu_Continue", [&menu] { menu.LoadContinueLevel(); });
     BandFromBottom(list.Object(), Side + 10, 100);
@@ -672,20 +676,26 @@ void BuildSettings(GameObject& screens, MainMenu& menu) {
     // Who plays: the name and the language.
     auto& me = SettingsCard(column, "Player Card", 34 + 88 + 84 + 2 * 10 + 24);
     Caption(me, "Settings_Name");
-    NameField(me, &menu);
+    menu.settingsPlayerName = &NameField(me, &menu);
+    menu.settingsPlayerNameImage = menu.settingsPlayerName->Object().Parent()->GetComponent<Image>();
     LanguageRow(me);
     auto& sound = Switch(column, "Sound", "sound-on", "sound-off", "Settings_SoundOn", "Settings_SoundOff");
     sound.OnValueChanged.AddListener([&menu] { menu.ChangeSound(); });
     auto& tutorial =
         Switch(column, "Tutorial", "help", "tick", "Settings_TutorialOn", "Settings_TutorialOff");
     tutorial.OnValueChanged.AddListener([&menu] { menu.ChangeTutorialMode(); });
+    menu.settingsSound = &sound;
+    menu.settingsTutorial = &tutorial;
     // How the sums look and how long each may take.
     auto& sums = SettingsCard(column, "Sums Card", 3 * 72 + 2 * 10 + 24);
     auto& timer = ChoiceRow(sums, "Settings_Timer", "Timer");
     auto& timerItems = timer.Object().AddComponent<DropDownLocalizedItems>();
     timerItems.Items = {{"Settings_Timer15"}, {"Settings_Timer25"}, {"Settings_Timer45"}};
-    ChoiceRow(sums, "Settings_Date", "Date").SetOptions(MainMenu::DateFormatOptions());
-    ChoiceRow(sums, "Settings_Signs", "MathSigns").SetOptions(MainMenu::SignFormatOptions());
+    menu.settingsTimer = &timer;
+    menu.settingsDateFormat = &ChoiceRow(sums, "Settings_Date", "Date");
+    menu.settingsDateFormat->SetOptions(MainMenu::DateFormatOptions());
+    menu.settingsSignFormat = &ChoiceRow(sums, "Settings_Signs", "MathSigns");
+    menu.settingsSignFormat->SetOptions(MainMenu::SignFormatOptions());
     auto& save = Action(
         screen, "SaveSettings", "tick", "Settings_Save", [&menu] { menu.SaveSettings(); }, ui::Tone::Right);
     BandFromBottom(save.Object(), Side + 10, 96);
@@ -706,7 +716,7 @@ void BuildSettingsShort(GameObject& screens, MainMenu& menu) {
     ui::Label(column, "Caption Language", Say("First_Language"), {theme::BodyText, theme::InkSoft, true}, 44);
     LanguageRow(column);
     ui::Label(column, "Caption Name", Say("First_Name"), {theme::BodyText, theme::InkSoft, true}, 44);
-    NameField(column, nullptr);
+    menu.shortSettingsPlayerName = &NameField(column, nullptr);
     auto& go = Action(
         screen, "SaveShortSettings", "play", "First_Go", [&menu] { menu.SaveShortSettings(); },
         ui::Tone::Right);
@@ -1186,6 +1196,7 @@ void BuildMenuScene(Scene& scene) {
 
     auto& screens = root.AddChild("Screens");
     screens.Rect().Stretch();
+    menu.screens = &screens;
     BuildMain(screens, menu);
     BuildPlay(screens, menu);
     BuildCategory(screens, menu);
@@ -1206,8 +1217,8 @@ void BuildMenuScene(Scene& scene) {
         [&menu] { menu.CancelResultsImages(); }, "Menu_SolvedPictures", false,
         [&menu](int i) { menu.ImagePreview(i); }, &MainMenu::PreviousImagesPage, &MainMenu::NextImagesPage,
         menu.ImagesPaginator);
-    BuildPreview(screens, "ImageView", "Image", "Menu_SolvedPicture", "CancelImagePreviews",
-                 [&menu] { menu.CancelImagePreviews(); });
+    menu.previewImage = &BuildPreview(screens, "ImageView", "Image", "Menu_SolvedPicture",
+                                      "CancelImagePreviews", [&menu] { menu.CancelImagePreviews(); });
     BuildAwardList(screens, menu, animator);
     BuildAwardPreview(screens, menu);
     BuildLevelView(screens, menu);

@@ -1,5 +1,6 @@
 #include "shell/startup/preload.h"
 
+#include "core/helpers/scene_links.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "core/text/locale_info.h"
@@ -37,7 +38,7 @@ bool PlayWithoutMenu() { return !platform::Scenes::IsRegistered(Preload::scenes[
 
 void Preload::Start() {
     // The phrase package's object of this scene.
-    if (platform::GameObject::Find(LocalizationObject) != nullptr)
+    if (HandedIn(localization, *this, "phrase package"))
         LocaleInfo::Default([](std::string_view language) { platform::Localization::SetLanguage(language); });
     StartRoutine(LoadStartupScene());
 }

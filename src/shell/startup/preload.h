@@ -15,6 +15,9 @@ public:
     // The name of the object that stands for the phrase package in the start-up scene.
     static constexpr const char* LocalizationObject = "Localization";
 
+    // Set by the scene: the object that stands for the phrase package.
+    platform::GameObject* localization = nullptr;
+
     void Start() override;
     SceneType SceneToLoad() const { return sceneToLoad; }
 

@@ -20,7 +20,7 @@ void BuildPreloadScene(Scene& scene) {
     PlayerData::UseTables(GameProfileTables());
     scene.AddRoot("PlayerData").AddComponent<PlayerData>();
     scene.AddRoot("MenuData").AddComponent<MenuData>();
-    scene.AddRoot(Preload::LocalizationObject);
+    auto& localization = scene.AddRoot(Preload::LocalizationObject);
 
     // Fitted as the menu is, so that the menu comes in over the same picture at the same size.
     auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/menu",
@@ -31,7 +31,7 @@ void BuildPreloadScene(Scene& scene) {
     auto& title = ui::Label(column, "Title", ui::Show("Zelkorant"), {84, theme::Ink, true}, 130);
     title.SetWrap(false);
     ui::Label(column, "Loading", ui::Say("Loading"), {theme::BodyText, theme::InkSoft}, 50);
-    canvas.AddComponent<Preload>();
+    canvas.AddComponent<Preload>().localization = &localization;
 }
 
 } // namespace zk
