@@ -124,6 +124,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     transitionLeft = 0;
     entered = false;
     appliedFinal = false;
+    reportedMissing = false;
     if (!controller) return;
     for (const auto& [name, p] : controller->Parameters())
         if (p.first == AnimatorController::ParameterKind::Bool) bools[name] = p.second;
@@ -197,6 +198,7 @@ void Animator::Enter(const std::string& state, double transitionSeconds) {
     transitionLeft = transitionSeconds;
     entered = false;
     appliedFinal = false;
+    reportedMissing = false;
     Engine::MarkChanged();
 }
 
@@ -336,9 +338,18 @@ void Animator::Apply() {
     if (!IsAnimating()) appliedFinal = true;
     const double length = s->clip->Length();
     const double t = s->clip->Loop() || length <= 0 ? stateTime : std::min(stateTime, length);
+    bool missing = false;
     for (const auto& track : s->clip->Tracks()) {
         GameObject* target = track.path.empty() ? &Object() : Object().FindPath(track.path);
-        if (!target) continue;
+        if (!target) {
+            // Said once a state entry, not every frame of the clip.
+            if (!reportedMissing) {
+                DebugLog::Failure("clip \"" + s->clip->Name() + "\" of " + Object().Path() +
+                                  " animates a missing object \"" + track.path + "\"");
+            }
+            missing = true;
+            continue;
+        }
         const float v = track.Evaluate(t);
         auto& rect = target->Rect();
         auto* graphic = target->GetComponent<Graphic>();
@@ -391,6 +402,7 @@ void Animator::Apply() {
             break;
         }
     }
+    reportedMissing = reportedMissing || missing;
 }
 
 void Animator::OnEnable() {
