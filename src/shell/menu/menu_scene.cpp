@@ -733,9 +733,10 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     auto& rankIcon = ImageIn(rank, "Rank Icon");
     rankIcon.SetColor(Color::White());
     rankIcon.Object().Rect().Stretch(12, 8, 12, 50);
-    auto& rankName = TextIn(rank, "Rank", Show(""), theme::SmallText, theme::Ink, true);
-    rankName.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -6});
-    rankName.Object().Rect().SetSizeDelta({-12, 40});
+    // The rank's name under its icon: the icon's own text, which the summary fills.
+    auto& rankName = TextIn(rankIcon.Object(), "Text", Show(""), theme::SmallText, theme::Ink, true);
+    rankName.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 4});
+    rankName.Object().Rect().SetSizeDelta({12, 40});
     auto& counts = awards.AddChild("Counts");
     counts.Rect().Stretch(180, 14, 16, 96);
     counts.AddComponent<ui::GridLayout>(3, Vec2{100, 54}, Vec2{4, 6});
@@ -805,10 +806,12 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         PictureItem(solvedGrid, "Solved " + std::to_string(i + 1), false,
                     [&menu, i] { menu.ImageShortcutPreview(i); });
     }
-    auto& solvedFrame = solved.AddComponent<ui::Frame3Control>();
+    MoreButton(pictures, "ResultsImages", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); });
+    // The three solved last, with the way to all of them as the frame's "More" (which the counts then
+    // show as soon as one is solved).
+    auto& solvedFrame = pictures.AddComponent<ui::Frame3Control>();
     solvedFrame.ItemName = "Solved";
     menu.SolvedFrame3 = &solvedFrame;
-    MoreButton(pictures, "ResultsImages", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); });
     auto& imagesFrame = pictures.AddComponent<ui::ImagesFrameControl>();
     menu.ImagesFrame3 = &imagesFrame;
 
