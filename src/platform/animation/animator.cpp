@@ -96,6 +96,14 @@ AnimatorController& AnimatorController::AddBool(std::string name, bool initial) 
 
 bool AnimatorController::HasState(std::string_view name) const { return FindState(name) != nullptr; }
 
+std::vector<std::string> AnimatorController::StateNames() const {
+    std::vector<std::string> names;
+    names.reserve(states.size());
+    for (const auto& s : states)
+        names.push_back(s.name);
+    return names;
+}
+
 const AnimatorController::State* AnimatorController::FindState(std::string_view name) const {
     for (const auto& s : states)
         if (s.name == name) return &s;

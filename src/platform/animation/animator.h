@@ -126,6 +126,8 @@ public:
     AnimatorController& AddBool(std::string name, bool initial = false);
 
     bool HasState(std::string_view name) const;
+    // Every state, in the order added.
+    std::vector<std::string> StateNames() const;
     const std::string& DefaultState() const { return defaultState; }
     // Every distinct clip of the states, in the order first used.
     std::vector<std::shared_ptr<AnimationClip>> Clips() const;
