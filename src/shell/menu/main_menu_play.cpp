@@ -420,7 +420,10 @@ void MainMenu::StatsPaginator_ItemUpdate(int index, GameObject& item) {
     const int difficulty = level >= 0 && level < static_cast<int>(rules.size())
                                ? rules[static_cast<std::size_t>(level)].Difficulty()
                                : 0;
-    Write(item, "Difficulty", difficulty == 0 ? "-" : std::to_string(difficulty));
+    // A day without answers still at the first level has no difficulty to show; one played there shows
+    // that level's own.
+    const bool none = difficulty == 0 || (r.TotalCount == 0 && level == 0);
+    Write(item, "Difficulty", none ? "-" : std::to_string(difficulty));
     SetMark(item, "DifficultyIcon", r.DifficultyUp, false);
     Write(item, "Level", RankData::Rank(r.UserLevel));
     // The profile keeps the level's mark inverted: a rise is stored as Lesser.

@@ -1038,11 +1038,14 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
             for (int c = 0; c < 5; ++c) {
                 auto& cell = row.AddChild(std::string(cells[c][0]) + " Cell");
                 cell.Rect().SetSizeDelta({widths[c], 62});
+                // A number and its mark side by side: the mark at the cell's right end, the number in
+                // what is left of it, so that neither ever covers the other.
+                constexpr float MarkSize = 28, MarkGap = 4;
                 auto& text = TextIn(cell, cells[c][0], Show(""), theme::BodyText, theme::Ink, c == 0);
-                text.Object().Rect().Stretch(4, 4, cells[c][1] ? 32 : 4, 4);
+                text.Object().Rect().Stretch(4, 4, cells[c][1] ? MarkSize + 2 * MarkGap : 4, 4);
                 if (cells[c][1]) {
                     auto& mark = ImageIn(cell, cells[c][1]);
-                    mark.Object().Rect().Place({1, 0.5f}, {-17, 0}, {28, 28});
+                    mark.Object().Rect().Place({1, 0.5f}, {-MarkGap, 0}, {MarkSize, MarkSize});
                 }
             }
         },
