@@ -81,7 +81,9 @@ TEST(MenuDays, NoMarkTouchesItsNumberAtAnyShapeInEitherLanguage) {
                 ExpectMarksClear(where);
                 testing::ExpectScreenFits(game, where);
                 MaybeShoot(game, "ZK_SHOT_DIR", "days-" + tag + "-" + std::to_string(page));
-                if (page == 1) ASSERT_TRUE(Go(game, "Next Page"));
+                if (page == 1) {
+                    ASSERT_TRUE(Go(game, "Next Page"));
+                }
             }
             EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
         }

@@ -94,8 +94,9 @@ PagedList PictureList(std::string screen, std::vector<std::string> taps, int cou
         const ImageModel& p = ImageAt(list(), position);
         EXPECT_EQ(ModeOf(), mode);
         // A picture to play becomes the current one; a solved one is only looked at.
-        if (mode != M::ResultsImagesPreview)
+        if (mode != M::ResultsImagesPreview) {
             EXPECT_EQ(Player().CurrentPuzzleIndex, p.Index) << "position " << position;
+        }
         const std::string path = SpriteManager::ImagePath(p, opened(p));
         EXPECT_TRUE(Shown(preview) == Picture(path)) << "position " << position << " opens not " << path;
     };
@@ -235,11 +236,15 @@ TEST(MenuPages, EveryListTurnsToItsLastPageAndBackShowingEachPagesOwnItems) {
         const int pages = (list.count + perPage - 1) / perPage;
         for (int page = 1; page <= pages; ++page) {
             ExpectPage(game, list, page, pages);
-            if (page < pages) ASSERT_TRUE(Go(game, "Next Page"));
+            if (page < pages) {
+                ASSERT_TRUE(Go(game, "Next Page"));
+            }
         }
         for (int page = pages; page >= 1; --page) {
             ExpectPage(game, list, page, pages);
-            if (page > 1) ASSERT_TRUE(Go(game, "Previous Page"));
+            if (page > 1) {
+                ASSERT_TRUE(Go(game, "Previous Page"));
+            }
         }
         for (int i = 0; i < 4 && ModeOf() != M::Main; ++i)
             Back(game);
