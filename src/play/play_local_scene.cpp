@@ -442,8 +442,13 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     awardCard.description =
         &ui::Label(award, "Description", Show(""), Look(theme::BodyText, theme::Ink, true), 110);
     awardCard.description->SetWrap(true);
-    ui::Label(award, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
-    auto& next = award.AddChild("Next");
+    // The next goal under its title, one block that the card hides when there is none.
+    auto& nextGoal = award.AddChild("Next Goal");
+    nextGoal.Rect().SetSizeDelta({0, 30 + 8 + 100});
+    nextGoal.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
+    awardCard.nextPanel = &nextGoal;
+    ui::Label(nextGoal, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
+    auto& next = nextGoal.AddChild("Next");
     next.Rect().SetSizeDelta({0, 100});
     auto& nextIcon = next.AddChild("Icon");
     nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});

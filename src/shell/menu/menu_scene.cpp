@@ -909,6 +909,7 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
         nextText.SetWrap(true);
         control.descriptionNext = &nextText;
         control.iconNext = &nextIcon;
+        control.nextPanel = &next;
     }
     view.views[static_cast<std::size_t>(slot)] = &control;
     if (slot != 0) card.SetActive(false);
