@@ -26,8 +26,8 @@ constexpr const char* MenuPath = "Menu Cameras/Main Camera/Menu/";
 PlayerData& Player() { return *PlayerData::Data; }
 
 // 13 pictures solved (ten of them cats), 61 started, 61 days of answers (today among them).
-PlayerModel ManyPages() {
-    PlayerModel model = Settled();
+PlayerModel ManyPages(int country) {
+    PlayerModel model = Settled(country);
     int solved = 0, started = 0;
     for (auto& image : model.Images) {
         const bool cat = image.BundleCode == 1;
@@ -219,10 +219,13 @@ void ExpectPage(TestGame& game, const PagedList& list, int page, int pages) {
     }
 }
 
-TEST(MenuPages, EveryListTurnsToItsLastPageAndBackShowingEachPagesOwnItems) {
+class MenuPages : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MenuPages, EveryListTurnsToItsLastPageAndBackShowingEachPagesOwnItems) {
+    const std::string language = GetParam();
     pilot::TemporaryFolder data;
-    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), ManyPages()));
-    TestGame game(Options(data.Path()));
+    ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), ManyPages(language == "ru" ? 0 : 1)));
+    TestGame game(Options(data.Path(), language));
     ReachMenu(game);
     ASSERT_EQ(ModeOf(), M::Main);
     ASSERT_EQ(Player().Stats().size(), 61u);
@@ -236,6 +239,8 @@ TEST(MenuPages, EveryListTurnsToItsLastPageAndBackShowingEachPagesOwnItems) {
         const int pages = (list.count + perPage - 1) / perPage;
         for (int page = 1; page <= pages; ++page) {
             ExpectPage(game, list, page, pages);
+            MaybeShoot(game, "ZK_SHOT_DIR",
+                       "pages-" + language + "-" + list.taps.back() + "-" + std::to_string(page));
             if (page < pages) {
                 ASSERT_TRUE(Go(game, "Next Page"));
             }
@@ -252,6 +257,9 @@ TEST(MenuPages, EveryListTurnsToItsLastPageAndBackShowingEachPagesOwnItems) {
     }
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuPages, ::testing::Values("en", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace zk::menutest
