@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "menu_fixture.h"
+#include "picture_fixture.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/scenes.h"
 
@@ -92,15 +93,6 @@ private:
     std::set<std::string> seen, entered;
 };
 
-PlayerModel Ticketed() {
-    PlayerModel model = Settled();
-    model.Ticket.IsValid = true;
-    model.Ticket.IsSinglePlayer = true;
-    model.Ticket.PuzzleIndex = 0;
-    model.Ticket.Since = *pilot::ParseLocalTime(Now);
-    return model;
-}
-
 TEST(AnimatorStates, EveryStateOfEveryAnimatorOfEverySceneFindsAllItMoves) {
     StateWalk walk;
     struct Visit {
@@ -112,7 +104,7 @@ TEST(AnimatorStates, EveryStateOfEveryAnimatorOfEverySceneFindsAllItMoves) {
     beginner.TutorialComplete = false;
     const std::vector<Visit> visits = {
         {"Menu", WellPlayed(), {}},
-        {"PlayLocal", Ticketed(), {}},
+        {"PlayLocal", picturetest::WithTicket(0), {}},
         {"PlayTutorial", beginner, {"Play"}},
         {"PlayNetwork", WellPlayed(), {"Play", "PlayNet 1"}},
     };

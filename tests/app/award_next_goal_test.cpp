@@ -9,6 +9,7 @@
 
 #include "awards/achievement_data.h"
 #include "core/profile/player_data_file.h"
+#include "picture_fixture.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "run_program.h"
@@ -23,13 +24,7 @@ using platform::Seconds;
 
 // One cell short of a whole first picture, with every award but the first picture's reached.
 PlayerModel OneAwardShort() {
-    PlayerModel model;
-    model.Initialized = true;
-    model.TutorialComplete = true;
-    model.Ticket.IsValid = true;
-    model.Ticket.IsSinglePlayer = true;
-    model.Ticket.PuzzleIndex = 0;
-    model.Ticket.Since = *pilot::ParseLocalTime("2027-03-05T10:00:00");
+    PlayerModel model = picturetest::WithTicket(0);
     model.Images[0].TotalCount = 130;
     model.Images[0].CorrectCount = 125;
     for (int cell = 0; cell < 119; ++cell)
@@ -44,13 +39,7 @@ TEST(AwardNextGoal, TheLastAwardOfAllShowsNoNextGoalAfterACardThatHadOne) {
         SCOPED_TRACE(language);
         pilot::TemporaryFolder data;
         ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, OneAwardShort()));
-        pilot::DriverOptions options;
-        options.dataFolder = data.Path();
-        options.size = {540, 960};
-        options.deviceLanguage = language;
-        options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
-        options.randomSeed = 5;
-        TestGame game(options);
+        TestGame game(picturetest::Options(data.Path(), language));
         game.Wait(Seconds(1.5));
         ASSERT_EQ(game.Screen().scene, "PlayLocal");
         const testing::SumReader sum(game.Text("Example"));

@@ -19,18 +19,11 @@ using platform::GameObject;
 // Twenty days of the widest numbers, rising and falling by turns so that every mark shows.
 PlayerModel WideDays(int country) {
     PlayerModel model = Settled(country);
-    const auto today = DayOf(*pilot::ParseLocalTime(Now));
     model.Stats.clear();
     for (int d = 20; d >= 1; --d) {
-        StatisticsModel row;
-        row.Index = 20 - d;
-        row.Since = today - d * TicksPerDay;
         const bool up = d % 2 == 0;
-        row.TotalCount = up ? 99999 - d : (d == 3 ? 999999 : 10000 + d);
-        row.CorrectCount = up ? row.TotalCount : row.TotalCount / 2;
-        row.DifficultyLevel = up ? 261 : 100;
-        row.UserLevel = up ? 14 : 9;
-        model.Stats.push_back(row);
+        const int answers = up ? 99999 - d : (d == 3 ? 999999 : 10000 + d);
+        AddDay(model, d, answers, up ? answers : answers / 2, up ? 261 : 100).UserLevel = up ? 14 : 9;
     }
     model.UserLevel = 14;
     return model;
@@ -105,17 +98,10 @@ TEST(MenuDays, ADayWithoutAnswersShowsADashWhereItHasNothingToCount) {
         {0, 0, 40, {"-", "-", at40}},   // not played, at a level reached before
     };
     PlayerModel model = Settled();
-    const auto today = DayOf(*pilot::ParseLocalTime(Now));
     model.Stats.clear();
-    for (const Day& day : days) {
-        StatisticsModel row;
-        row.Index = static_cast<int>(model.Stats.size());
-        row.Since = today - static_cast<long long>(days.size() - model.Stats.size()) * TicksPerDay;
-        row.TotalCount = day.answers;
-        row.CorrectCount = day.correct;
-        row.DifficultyLevel = day.level;
-        model.Stats.push_back(row);
-    }
+    for (const Day& day : days)
+        AddDay(model, static_cast<int>(days.size() - model.Stats.size()), day.answers, day.correct,
+               day.level);
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), model));
     TestGame game(Options(data.Path()));

@@ -42,17 +42,9 @@ PlayerModel ManyPages(int country) {
             ++started;
         }
     }
-    const auto today = DayOf(*pilot::ParseLocalTime(Now));
     model.Stats.clear();
-    for (int d = 60; d >= 1; --d) {
-        StatisticsModel row;
-        row.Index = 60 - d;
-        row.Since = today - d * TicksPerDay;
-        row.TotalCount = 10 + d;
-        row.CorrectCount = 5 + d / 2;
-        row.DifficultyLevel = d;
-        model.Stats.push_back(row);
-    }
+    for (int d = 60; d >= 1; --d)
+        AddDay(model, d, 10 + d, 5 + d / 2, d);
     for (int a = 0; a < 30; ++a)
         model.Achievements[a * 2] = {a * 2, 0, 1, 40};
     return model;
