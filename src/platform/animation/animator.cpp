@@ -187,8 +187,8 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const auto it = bools.find(name);
-    return it != bools.end() && it->second;
+    if (!CheckParameter(name, AnimatorController::ParameterKind::Bool)) return false;
+    return bools.find(name)->second;
 }
 
 void Animator::Play(std::string_view state) {
