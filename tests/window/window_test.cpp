@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "core/profile/player_data_file.h"
 #include "run_program.h"
 #include "test_game.h"
 
@@ -267,6 +269,18 @@ protected:
         pilotGame.Wait(platform::Seconds(settleSeconds));
     }
 
+    // Runs xdotool on the virtual display; its standard output.
+    std::string XdoTool(std::vector<std::string> arguments) {
+        pilot::ProgramRun run;
+        run.program = OnPath("xdotool");
+        run.arguments = std::move(arguments);
+        run.environment["DISPLAY"] = display;
+        run.limit = ScreenLimit;
+        const auto result = RunProgram(run);
+        EXPECT_EQ(result.exitCode, 0) << "xdotool " << run.arguments.front() << ": " << result.error;
+        return result.out;
+    }
+
     TemporaryFolder folder;
     std::unique_ptr<Background> xvfb;
     std::unique_ptr<Background> game;
@@ -312,6 +326,112 @@ TEST_F(RealWindow, FirstRunMenuAndAPictureShowAsThePilotDrawsThemAndTheGameClose
     // Closing the window: the game saves and ends with 0, and said nothing of a fault on the way.
     ASSERT_EQ(game->Stop(SIGTERM, 20s), 0) << Log("game.log");
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "game" / "player.data"));
+    std::stringstream lines(Log("game.log"));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(line.rfind("failure: ", 0), 0u) << "the game logged: " << line;
+}
+
+// The pixels of a box of a picture, 3 bytes a pixel.
+std::string Cut(const Image& image, const Box& box) {
+    std::string pixels;
+    if (image.rgb.empty()) return pixels;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        pixels += image.rgb.substr(std::size_t(y * image.width + box.x) * 3, std::size_t(box.w) * 3);
+    return pixels;
+}
+// The share of two cuts' pixels that differ by more than a few steps of a channel.
+double CutDifference(const std::string& a, const std::string& b) {
+    if (a.empty() || a.size() != b.size()) return 1.0;
+    std::size_t differing = 0;
+    for (std::size_t at = 0; at + 2 < a.size(); at += 3) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(std::uint8_t(a[at + c])) - int(std::uint8_t(b[at + c]))) > 8) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return double(differing) / double(a.size() / 3);
+}
+
+TEST_F(RealWindow, AMinimisedGameStandsStillAndGoesOnWhereItWasWhenItComesBack) {
+    // A player who knows the game, with the shortest answer time: 15 seconds a sum.
+    PlayerModel player;
+    player.Initialized = true;
+    player.TutorialComplete = true;
+    player.TimerSpan = 0;
+    for (const char* data : {"game", "pilot"}) {
+        std::filesystem::create_directories(folder.Path() / data);
+        ASSERT_TRUE(PlayerDataFile::SaveData(folder.Path() / data / PlayerDataFile::FileName, player));
+    }
+    pilot::DriverOptions options;
+    options.dataFolder = folder.Path() / "pilot";
+    options.size = {WidthPixels, HeightPixels};
+    pilot::TestGame pilotGame(options);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    pilotGame.Wait(platform::Seconds(3.0));
+    ASSERT_TRUE(ShowsAsThePilot(pilotGame, "menu"));
+    for (const char* name : {"Play", "UI_PlayCategory", "UI_OnCategorySelected 0", "Preview 1"}) {
+        ASSERT_NO_FATAL_FAILURE(Click(pilotGame, name));
+        ASSERT_TRUE(ShowsAsThePilot(pilotGame, name));
+    }
+    ASSERT_NO_FATAL_FAILURE(Click(pilotGame, "LoadNewLevel", 0.1));
+
+    // How the pilot draws each number of the countdown, from 15 down: the window's number is read by
+    // the drawing it matches.
+    std::map<int, std::string> drawings;
+    Box countdown{};
+    for (int frames = 0; frames < 60 * 30 && !drawings.contains(1); ++frames) {
+        pilotGame.Wait(platform::Seconds(pilot::FrameSeconds));
+        const auto look = pilotGame.Screen();
+        const auto text = std::find_if(look.texts.begin(), look.texts.end(),
+                                       [](const auto& t) { return t.name == "Countdown"; });
+        if (text == look.texts.end() || drawings.contains(std::stoi(text->text))) continue;
+        countdown = {int(text->rect.x), int(text->rect.y), int(text->rect.width), int(text->rect.height)};
+        const auto shot = folder.Path() / "countdown.png";
+        ASSERT_EQ(pilotGame.Shot(shot), "");
+        drawings[std::stoi(text->text)] = Cut(ReadImage(shot, display), countdown);
+    }
+    ASSERT_EQ(drawings.size(), 15u) << "the countdown counts from 15 to 1";
+    const auto shownNumber = [&] {
+        const std::string shown = Cut(ReadImage({}, display), countdown);
+        int best = -1;
+        double bestDifference = 0.02; // a drawing that differs more is not the countdown's
+        for (const auto& [number, drawing] : drawings) {
+            const double difference = CutDifference(shown, drawing);
+            if (difference < bestDifference) {
+                best = number;
+                bestDifference = difference;
+            }
+        }
+        return best;
+    };
+
+    const std::string window = XdoTool({"search", "--name", "^Zelkorant$"});
+    ASSERT_FALSE(window.empty());
+    const std::string windowId = window.substr(0, window.find('\n'));
+    int before = -1;
+    for (auto start = std::chrono::steady_clock::now();
+         before == -1 && std::chrono::steady_clock::now() - start < ScreenLimit;)
+        before = shownNumber(); // the window is a moment behind the pilot in loading the picture
+    ASSERT_GE(before, 3) << "the countdown runs in the window";
+    // With no window manager on the display, the test does what one does to a minimised window: it
+    // takes it off the screen (the game is told it is minimised and hidden), and puts it back.
+    XdoTool({"windowunmap", "--sync", windowId});
+    std::this_thread::sleep_for(20s); // longer than the 15 seconds of a sum
+    XdoTool({"windowmap", "--sync", windowId});
+    int after = -1;
+    for (auto start = std::chrono::steady_clock::now();
+         after == -1 && std::chrono::steady_clock::now() - start < ScreenLimit;)
+        after = shownNumber();
+    // Where it was: the same number, or the next one down when it was about to change.
+    EXPECT_TRUE(after == before || after == before - 1) << before << " before, " << after << " after";
+    // And it runs on from there: no "Time is up!" came while the game was away.
+    std::this_thread::sleep_for(2500ms);
+    const int later = shownNumber();
+    EXPECT_TRUE(later > 0 && later <= after - 2) << after << " after, " << later << " 2.5 s later";
+
+    ASSERT_EQ(game->Stop(SIGTERM, 20s), 0) << Log("game.log");
     std::stringstream lines(Log("game.log"));
     for (std::string line; std::getline(lines, line);)
         EXPECT_NE(line.rfind("failure: ", 0), 0u) << "the game logged: " << line;

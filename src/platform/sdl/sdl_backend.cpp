@@ -32,6 +32,8 @@ constexpr double FramePeriodSeconds = 1.0 / 60.0;
 constexpr int SettleAfterStillFrames = 30;
 // A frame that took longer (a stall, the window dragged) still advances the game by at most this.
 constexpr double MaxFrameSeconds = 0.1;
+// How often a game in the background looks whether it is to end, between the events that wake it.
+constexpr int AwayWaitMilliseconds = 250;
 
 // A machine without a GPU has no render node; trying OpenGL there only loads a CPU rasteriser.
 bool HasGpuDevice() {
@@ -123,6 +125,8 @@ struct DesktopWindow::Impl {
     Services services;
     FrameFigures figures;
     bool stop = false;
+    // In the background: the window is minimised or hidden, or the phone has left the game.
+    bool away = false;
     std::function<void()> onBackground;
 
     ~Impl() {
@@ -163,8 +167,11 @@ struct DesktopWindow::Impl {
             stop = true;
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (onBackground) onBackground();
+            GoAway();
             return false;
+        case SDL_APP_DIDENTERFOREGROUND:
+            away = false;
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -179,8 +186,14 @@ struct DesktopWindow::Impl {
                 engine.FocusLost();
                 return false;
             case SDL_WINDOWEVENT_MINIMIZED:
-                if (onBackground) onBackground();
+            case SDL_WINDOWEVENT_HIDDEN:
+                GoAway();
                 return false;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                away = false;
+                return true;
             case SDL_WINDOWEVENT_EXPOSED:
                 return true;
             default:
@@ -227,6 +240,13 @@ struct DesktopWindow::Impl {
         default:
             return false;
         }
+    }
+
+    // Saves once on the way to the background (a minimise also hides the window).
+    void GoAway() {
+        if (away) return;
+        away = true;
+        if (onBackground) onBackground();
     }
 
     void Draw(Engine& engine) {
@@ -361,6 +381,17 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
                 needsDraw |= impl->Deliver(engine, event, onClose);
         }
         if (impl->stop) break;
+        if (impl->away) {
+            // In the background the game runs no frames, as a phone runs none for a paused app: its time
+            // (the answer's countdown, animations, waits) stands still, and goes on from where it was when
+            // the window comes back, not from the time it was away.
+            while (impl->away && !impl->stop && !Device::QuitRequested()) {
+                if (SDL_WaitEventTimeout(&event, AwayWaitMilliseconds) != 0)
+                    needsDraw |= impl->Deliver(engine, event, onClose);
+            }
+            last = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         const double delta = std::min(MaxFrameSeconds, std::chrono::duration<double>(now - last).count());
         last = now;

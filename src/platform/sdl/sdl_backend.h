@@ -47,8 +47,9 @@ public:
     // Runs frames until the game quits (Device::Quit). A close of the window calls onClose, which does
     // the orderly exit and is expected to quit; the loop also ends when it does not.
     void Run(Engine& engine, const std::function<void()>& onClose);
-    // Called when the game goes to the background (the window is minimised, or the phone leaves the
-    // game), where the system may end it without a close.
+    // Called when the game goes to the background (the window is minimised or hidden, or the phone
+    // leaves the game), where the system may end it without a close. There it runs no frames, so its
+    // time stands still until the window comes back.
     void SetOnBackground(std::function<void()> handler);
     // Ends Run after the current frame (from another part of the game, or a test).
     void Stop();
