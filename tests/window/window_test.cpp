@@ -16,6 +16,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "app/instance_lock.h"
 #include "core/profile/player_data_file.h"
 #include "run_program.h"
 #include "test_game.h"
@@ -90,11 +91,15 @@ public:
     int Stop(int signal, std::chrono::seconds limit) {
         if (!Running()) return exitCode;
         kill(pid, signal);
+        return WaitForEnd(limit);
+    }
+    // The exit code, or -1 when it has not ended within the limit.
+    int WaitForEnd(std::chrono::seconds limit) {
         for (auto waited = 0ms; waited < limit; waited += 50ms) {
             if (!Running()) return exitCode;
             std::this_thread::sleep_for(50ms);
         }
-        return -1;
+        return Running() ? -1 : exitCode;
     }
 
 private:
@@ -167,7 +172,7 @@ protected:
     void SetUp() override {
         if (OnPath("Xvfb").empty())
             GTEST_SKIP() << "Xvfb is not installed (package xvfb): no virtual display";
-        for (const char* tool : {"xdotool", "import", "convert"})
+        for (const char* tool : {"xdotool", "xprop", "import", "convert"})
             ASSERT_FALSE(OnPath(tool).empty()) << tool << " is missing (see packages.txt)";
 
         int pipeFds[2];
@@ -192,18 +197,21 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // The game on the virtual display, drawing in software, without sound.
+    std::map<std::string, std::string> GameEnvironment() const {
+        return {{"DISPLAY", display},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_RENDER_DRIVER", "software"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"LSAN_OPTIONS", "suppressions=" ZK_TEST_DATA_DIR "/system-leaks.supp"}};
+    }
+
     void StartGame() {
         game = std::make_unique<Background>(
             std::vector<std::string>{pilot::BinProgram("zelkorant").string(), "--size",
                                      std::to_string(WidthPixels) + "x" + std::to_string(HeightPixels),
                                      "--data-dir", (folder.Path() / "game").string()},
-            std::map<std::string, std::string>{
-                {"DISPLAY", display},
-                {"SDL_VIDEODRIVER", "x11"},
-                {"SDL_RENDER_DRIVER", "software"},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"LSAN_OPTIONS", "suppressions=" ZK_TEST_DATA_DIR "/system-leaks.supp"}},
-            folder.Path() / "game.log");
+            GameEnvironment(), folder.Path() / "game.log");
         pilot::ProgramRun search;
         search.program = OnPath("xdotool");
         search.arguments = {"search", "--sync", "--name", "^Zelkorant$", "getwindowgeometry", "--shell"};
@@ -435,6 +443,58 @@ TEST_F(RealWindow, AMinimisedGameStandsStillAndGoesOnWhereItWasWhenItComesBack) 
     std::stringstream lines(Log("game.log"));
     for (std::string line; std::getline(lines, line);)
         EXPECT_NE(line.rfind("failure: ", 0), 0u) << "the game logged: " << line;
+}
+
+TEST_F(RealWindow, ASecondGameOnTheSameFolderSaysSoInAMessageWindowInTheDevicesLanguage) {
+    // The first game holds the folder (here the test holds its lock, as the game does).
+    std::string error;
+    const auto first = InstanceLock::Acquire(folder.Path() / "game", error);
+    ASSERT_TRUE(first) << error;
+    for (const auto& [language, locale] :
+         {std::pair{"en", Locale::English}, std::pair{"uk", Locale::Russian}}) {
+        auto environment = GameEnvironment();
+        environment["LANGUAGE"] = language;
+        for (const char* other : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            environment[other] = "";
+        const auto log = folder.Path() / (std::string("second-") + language + ".log");
+        Background second(
+            {pilot::BinProgram("zelkorant").string(), "--data-dir", (folder.Path() / "game").string()},
+            environment, log);
+        // Its title is the notice's, in the device's language (read as UTF-8: the window's plain name
+        // cannot carry Cyrillic).
+        const auto notice = AlreadyOpen(locale);
+        const std::string found = XdoTool({"search", "--sync", "--name", "^Zelkorant ."});
+        ASSERT_FALSE(found.empty()) << language << ": no message window: " << Log(log.filename());
+        const std::string messageWindow = found.substr(0, found.find('\n'));
+        pilot::ProgramRun name;
+        name.program = OnPath("xprop");
+        name.arguments = {"-id", messageWindow, "_NET_WM_NAME"};
+        name.environment["DISPLAY"] = display;
+        EXPECT_NE(RunProgram(name).out.find("\"" + notice.title + "\""), std::string::npos) << language;
+        if (const char* keep = std::getenv("ZK_SHOT_DIR")) {
+            pilot::ProgramRun grab;
+            grab.program = OnPath("import");
+            grab.arguments = {
+                "-window", "root",
+                (std::filesystem::path(keep) / (std::string("second-game-") + language + ".png")).string()};
+            grab.environment["DISPLAY"] = display;
+            RunProgram(grab);
+        }
+        // The game's own window never opens, and the message stays until it is answered.
+        pilot::ProgramRun gameWindow;
+        gameWindow.program = OnPath("xdotool");
+        gameWindow.arguments = {"search", "--name", "^Zelkorant$"};
+        gameWindow.environment["DISPLAY"] = display;
+        EXPECT_NE(RunProgram(gameWindow).exitCode, 0) << language << ": the second game opened its window";
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(second.Running()) << language;
+        // Return, typed into the window as a person would (with no window manager, the keyboard follows
+        // the pointer).
+        XdoTool({"mousemove", "--window", messageWindow, "40", "40", "key", "Return"});
+        EXPECT_EQ(second.WaitForEnd(20s), 1) << language << ": " << Log(log.filename());
+        // A developer's advice, on standard error as before.
+        EXPECT_NE(Log(log.filename()).find("--data-dir"), std::string::npos) << Log(log.filename());
+    }
 }
 
 } // namespace

@@ -66,6 +66,17 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
+// What a message window says: its title (also the window's), its text and its one button.
+struct MessageText {
+    std::string title;
+    std::string text;
+    std::string button;
+};
+// A small window in the game's look with the message, shown until its button, Return, Escape or the
+// window's close is pressed; for what must be said before (or instead of) the game's window. False at
+// once when there is no display, or the font in the share folder is missing.
+bool ShowMessageWindow(const std::filesystem::path& shareFolder, const MessageText& message);
+
 // A software renderer on a memory surface: the pilot's screen.
 class OffscreenScreen {
 public:
