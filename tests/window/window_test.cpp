@@ -383,24 +383,31 @@ TEST_F(RealWindow, AMinimisedGameStandsStillAndGoesOnWhereItWasWhenItComesBack) 
         ASSERT_NO_FATAL_FAILURE(Click(pilotGame, name));
         ASSERT_TRUE(ShowsAsThePilot(pilotGame, name));
     }
-    ASSERT_NO_FATAL_FAILURE(Click(pilotGame, "LoadNewLevel", 0.1));
-
-    // How the pilot draws each number of the countdown, from 15 down: the window's number is read by
-    // the drawing it matches.
+    // How the pilot draws each number of the countdown, from 15 down: the window's number is read by the
+    // drawing it matches. The pilot goes into the picture first and draws them on its own clock, so that
+    // the window's countdown starts only once they are all there.
+    const auto look = pilotGame.Screen();
+    const auto start = std::find_if(look.controls.begin(), look.controls.end(),
+                                    [](const auto& c) { return c.name == "LoadNewLevel"; });
+    ASSERT_NE(start, look.controls.end());
+    ASSERT_TRUE(pilotGame.Tap("LoadNewLevel"));
     std::map<int, std::string> drawings;
     Box countdown{};
-    for (int frames = 0; frames < 60 * 30 && !drawings.contains(1); ++frames) {
-        pilotGame.Wait(platform::Seconds(pilot::FrameSeconds));
-        const auto look = pilotGame.Screen();
-        const auto text = std::find_if(look.texts.begin(), look.texts.end(),
+    for (int steps = 0; steps < 4 * 30 && !drawings.contains(1); ++steps) {
+        pilotGame.Wait(platform::Seconds(0.25)); // each number stays a second
+        const auto shown = pilotGame.Screen();
+        const auto text = std::find_if(shown.texts.begin(), shown.texts.end(),
                                        [](const auto& t) { return t.name == "Countdown"; });
-        if (text == look.texts.end() || drawings.contains(std::stoi(text->text))) continue;
+        if (text == shown.texts.end() || drawings.contains(std::stoi(text->text))) continue;
         countdown = {int(text->rect.x), int(text->rect.y), int(text->rect.width), int(text->rect.height)};
         const auto shot = folder.Path() / "countdown.png";
         ASSERT_EQ(pilotGame.Shot(shot), "");
         drawings[std::stoi(text->text)] = Cut(ReadImage(shot, display), countdown);
     }
     ASSERT_EQ(drawings.size(), 15u) << "the countdown counts from 15 to 1";
+    XdoTool({"mousemove", std::to_string(int(start->rect.x + start->rect.width / 2)),
+             std::to_string(int(start->rect.y + start->rect.height / 2)), "mousedown", "1", "sleep", "0.05",
+             "mouseup", "1"});
     const auto shownNumber = [&] {
         const std::string shown = Cut(ReadImage({}, display), countdown);
         int best = -1;
