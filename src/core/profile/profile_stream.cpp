@@ -273,7 +273,7 @@ template <typename R>
 struct Member {
     nrbf::MemberInfo info;
     std::function<void(nrbf::Writer&, const R&)> write;
-    // The member's value in the stream, or null when the stream lacks it (the field then stays as it is).
+    // The member's value in the stream, or null when the stream lacks it.
     std::function<void(Reading&, const nrbf::Value*, R&)> read;
 };
 
