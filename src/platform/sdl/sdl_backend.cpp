@@ -491,6 +491,8 @@ bool ShowMessageWindow(const std::filesystem::path& shareFolder, const MessageTe
         SDL_SetWindowIcon(window, icon);
         SDL_FreeSurface(icon);
     }
+    // Drawn in software onto the window's own pixels: a GPU context is not worth loading for this.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (renderer == nullptr) {
         SDL_DestroyWindow(window);
