@@ -104,6 +104,11 @@ struct Connection : std::enable_shared_from_this<Connection> {
         ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (self->ended) return;
             if (error) return self->Lost(error);
+            // Every message is a text frame; a binary one is not this protocol, like any other.
+            if (!self->ws.got_text()) {
+                self->server.rules->Drop(self->id, "binary frame");
+                return;
+            }
             const std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
             self->server.rules->Received(self->id, text);

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -21,6 +22,55 @@
 #include "sum_reader.h"
 
 namespace zk::testing {
+
+// The longest a wait may take by the clock, whatever game time it was given: room for a machine with
+// every core busy, and a failure still comes within the minute.
+inline constexpr std::chrono::seconds WaitDeadline{30};
+
+// What a look shows, in one line for a failure: the scene, the operable controls and the texts.
+template <class Json> std::string ScreenLine(const Json& look) {
+    std::string line = "scene " + look.value("scene", std::string("?")) + "; controls:";
+    for (const auto& c : look.value("controls", Json::array()))
+        line += " [" + c.value("name", std::string()) + "]";
+    line += "; texts:";
+    for (const auto& t : look.value("texts", Json::array()))
+        line += " " + t.value("name", std::string()) + "=\"" + t.value("text", std::string()) + "\"";
+    return line;
+}
+
+// Waits as a child waits, for a device whose sockets run by the clock: steps the game until `holds`.
+// First `gameSeconds` of game time go by in steps of `step`, far faster than the clock, as the scene's
+// own timing needs; then the game runs at the clock's pace, frame by frame, until the expectation holds
+// or WaitDeadline has passed since the wait began. The failure names what was awaited and what was on
+// screen at the deadline.
+inline ::testing::AssertionResult WaitInRealTime(const std::function<void(double)>& stepGame,
+                                                 const std::function<bool()>& holds,
+                                                 const std::function<std::string()>& screen,
+                                                 const std::string& what, double gameSeconds, double step) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    double gameTime = 0;
+    for (; gameTime < gameSeconds; gameTime += step) {
+        if (holds()) return ::testing::AssertionSuccess();
+        stepGame(step);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10)); // more real time while waiting
+    }
+    auto last = Clock::now();
+    while (true) {
+        if (holds()) return ::testing::AssertionSuccess();
+        if (Clock::now() - start > WaitDeadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        const auto now = Clock::now();
+        const double elapsed = std::clamp(std::chrono::duration<double>(now - last).count(), 1.0 / 60, 0.25);
+        last = now;
+        stepGame(elapsed);
+        gameTime += elapsed;
+    }
+    return ::testing::AssertionFailure()
+           << "waited for " << what << " through " << gameTime << " s of game time and "
+           << std::chrono::duration<double>(Clock::now() - start).count() << " s by the clock; on screen: "
+           << screen();
+}
 
 class RoomServer {
 public:
@@ -97,15 +147,16 @@ public:
             names.push_back(c.value("name", ""));
         return names;
     }
-    // A tap on the control's centre; false (and a failure naming what is there) when it is not operable.
+    // A tap on the control's centre. A control that is not operable yet is waited for, by the clock, as a
+    // child waits for a button; false (and a failure naming what is there) when it does not come.
     bool Tap(const std::string& name, double settleSeconds = 0.4) {
-        const auto c = Control(name);
+        auto c = Control(name);
         if (!c) {
-            std::string there;
-            for (const auto& n : Controls())
-                there += " " + n;
-            ADD_FAILURE() << "no control " << name << " in " << Scene() << ":" << there;
-            return false;
+            const auto came = Wait([&] { return (c = Control(name)).has_value(); }, "the control " + name, 0);
+            if (!came) {
+                ADD_FAILURE() << "no control to tap: " << came.message();
+                return false;
+            }
         }
         const auto r = (*c)["rect"];
         Command("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
@@ -131,14 +182,25 @@ public:
             found.push_back(f.dump());
         return found;
     }
-    // Waits in steps until the control is there; false after `seconds` of game time.
-    bool WaitFor(const std::string& name, double seconds, double step = 0.25) {
-        for (double t = 0; t <= seconds; t += step) {
-            if (Has(name)) return true;
-            Step(step);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // more real time while waiting
-        }
-        return false;
+    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
+    // deadline (WaitInRealTime). Fails with what was on screen.
+    ::testing::AssertionResult WaitFor(const std::string& name, double seconds, double step = 0.25) {
+        return Wait([&] { return Has(name); }, "the control " + name, seconds, step);
+    }
+    // The same for any expectation on this device, named by `what` for the failure.
+    ::testing::AssertionResult Wait(const std::function<bool()>& holds, const std::string& what,
+                                    double seconds = 1, double step = 0.25) {
+        return WaitInRealTime([this](double s) { Step(s); }, holds, [this] { return ScreenLine(Look()); },
+                              what, seconds, step);
+    }
+    // Until the named text reads `expected`; the failure shows what it read.
+    ::testing::AssertionResult WaitForText(const std::string& name, const std::string& expected,
+                                           double seconds = 1) {
+        return Wait([&] { return Text(name) == expected; }, "the text " + name + " \"" + expected + "\"",
+                    seconds);
+    }
+    ::testing::AssertionResult WaitForScene(const std::string& scene, double seconds = 3) {
+        return Wait([&] { return Scene() == scene; }, "the scene " + scene, seconds);
     }
     // Answers the sum on screen: the right option, or a wrong one; then waits while the verdict's mark
     // holds the options, until the next sum takes answers or the player's match is over.
