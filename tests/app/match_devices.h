@@ -28,7 +28,8 @@ namespace zk::testing {
 inline constexpr std::chrono::seconds WaitDeadline{30};
 
 // What a look shows, in one line for a failure: the scene, the operable controls and the texts.
-template <class Json> std::string ScreenLine(const Json& look) {
+template <class Json>
+std::string ScreenLine(const Json& look) {
     std::string line = "scene " + look.value("scene", std::string("?")) + "; controls:";
     for (const auto& c : look.value("controls", Json::array()))
         line += " [" + c.value("name", std::string()) + "]";
@@ -68,8 +69,8 @@ inline ::testing::AssertionResult WaitInRealTime(const std::function<void(double
     }
     return ::testing::AssertionFailure()
            << "waited for " << what << " through " << gameTime << " s of game time and "
-           << std::chrono::duration<double>(Clock::now() - start).count() << " s by the clock; on screen: "
-           << screen();
+           << std::chrono::duration<double>(Clock::now() - start).count()
+           << " s by the clock; on screen: " << screen();
 }
 
 class RoomServer {

@@ -69,7 +69,8 @@ TEST_F(RoomPageClientTest, EightLevelsAreTakenAndANinthClosesTheSender) {
     bob.Say({{"op", "spawn"}, {"id", bobNumber * 1000 + 1}, {"res", "RoomPlayerObject"}});
     EXPECT_EQ(ann.Hear()["op"], "spawned");
     const json deepArgs = json::parse("[[[[[[[1]]]]]]]"); // the args and six more inside them
-    bob.Say({{"op", "rpc"}, {"id", bobNumber * 1000 + 1}, {"method", "Deep"}, {"to", "all"}, {"args", deepArgs}});
+    bob.Say(
+        {{"op", "rpc"}, {"id", bobNumber * 1000 + 1}, {"method", "Deep"}, {"to", "all"}, {"args", deepArgs}});
     const json call = ann.Hear();
     EXPECT_EQ(call.value("method", ""), "Deep") << call.dump();
     EXPECT_EQ(call["args"], deepArgs);
