@@ -69,16 +69,17 @@ inline std::string ToResults(Device& device) {
 
 // The host's start. On a busy machine the guests' readiness may reach the host after its tap: it is told
 // the room is not ready, and taps again a moment later, as a child would, until the room takes the start
-// or the wait's deadline passes; `letGuestsRun` gives the guests their time meanwhile.
-inline void TapStart(Device& host, const std::function<void()>& letGuestsRun) {
-    ASSERT_TRUE(host.Tap("UI_StartGame"));
+// or the wait's deadline passes; `letGuestsRun` gives the guests their time meanwhile. `settleSeconds`:
+// the game time after each tap on start.
+inline void TapStart(Device& host, const std::function<void()>& letGuestsRun, double settleSeconds = 0.4) {
+    ASSERT_TRUE(host.Tap("UI_StartGame", settleSeconds));
     ASSERT_TRUE(host.Wait(
         [&] {
             if (!host.Has("UI_CloseLobbyError")) return true;
             host.Tap("UI_CloseLobbyError");
             letGuestsRun();
             host.Step(1);
-            host.Tap("UI_StartGame");
+            host.Tap("UI_StartGame", settleSeconds);
             return false;
         },
         "a start that the room takes", 0));
