@@ -16,7 +16,9 @@ using testing::Player;
 using testing::RoomServer;
 using namespace testing::flows;
 
-enum class Do { Back, Tap, Play, Answer3, Wait, BackUntil };
+// Start: the host's start, tapped again while the room is not yet ready (the guest's readiness comes
+// by the clock).
+enum class Do { Back, Tap, Start, Play, Answer3, Wait, BackUntil };
 
 struct Step {
     char who; // 'A' the host, 'B' the guest
@@ -63,7 +65,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         // The countdown begins while the guest looks at a card: the key takes it to the countdown,
         // where it does nothing.
         {'B', Do::Tap, "Lobby Row", "UI_CloseInfo"},
-        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Start, "", "text:Match Countdown"},
         {'B', Do::Wait, "", ""},
         {'B', Do::Back, "", "text:Match Countdown"},
         {'B', Do::Back, "", "text:Match Countdown"},
@@ -89,7 +91,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         {'A', Do::Back, "", "UI_StartGame"},
         // A second match, stopped by the host while the guest has paused.
         {'B', Do::Tap, "UI_StartGame", "UI_NotReady"},
-        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Start, "", "text:Match Countdown"},
         {'A', Do::Wait, "", "UI_OptionPressed 0"},
         {'B', Do::Wait, "", "UI_OptionPressed 0"},
         {'B', Do::Answer3, "", "UI_OptionPressed 0"},
@@ -126,6 +128,11 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
             break;
         case Do::Tap:
             ASSERT_TRUE(d.Tap(s.control, 0)) << "step " << i;
+            break;
+        case Do::Start:
+            ASSERT_NO_FATAL_FAILURE(TapStart(
+                d, [&] { (&d == &ann ? bob : ann).Step(0.5); }, 0))
+                << "step " << i;
             break;
         case Do::Play:
             PlayAll(d, 4);
