@@ -2,6 +2,8 @@
 // moves on under an open dialog or pause: after each key the device shows one whole screen with its way on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <sstream>
 
 #include "match_flows.h"
@@ -14,7 +16,9 @@ using testing::Player;
 using testing::RoomServer;
 using namespace testing::flows;
 
-enum class Do { Back, Tap, Play, Answer3, Wait, BackUntil };
+// Start: the host's start, tapped again while the room is not yet ready (the guest's readiness comes
+// by the clock).
+enum class Do { Back, Tap, Start, Play, Answer3, Wait, BackUntil };
 
 struct Step {
     char who; // 'A' the host, 'B' the guest
@@ -61,7 +65,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         // The countdown begins while the guest looks at a card: the key takes it to the countdown,
         // where it does nothing.
         {'B', Do::Tap, "Lobby Row", "UI_CloseInfo"},
-        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Start, "", "text:Match Countdown"},
         {'B', Do::Wait, "", ""},
         {'B', Do::Back, "", "text:Match Countdown"},
         {'B', Do::Back, "", "text:Match Countdown"},
@@ -87,7 +91,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         {'A', Do::Back, "", "UI_StartGame"},
         // A second match, stopped by the host while the guest has paused.
         {'B', Do::Tap, "UI_StartGame", "UI_NotReady"},
-        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Start, "", "text:Match Countdown"},
         {'A', Do::Wait, "", "UI_OptionPressed 0"},
         {'B', Do::Wait, "", "UI_OptionPressed 0"},
         {'B', Do::Answer3, "", "UI_OptionPressed 0"},
@@ -110,8 +114,9 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
 
     auto both = [&](double seconds) {
         for (double t = 0; t < seconds; t += 0.25) {
-            ann.Step(0.25);
-            bob.Step(0.25);
+            const double step = std::min(0.25, seconds - t);
+            ann.Step(step);
+            bob.Step(step);
         }
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -123,6 +128,11 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
             break;
         case Do::Tap:
             ASSERT_TRUE(d.Tap(s.control, 0)) << "step " << i;
+            break;
+        case Do::Start:
+            ASSERT_NO_FATAL_FAILURE(TapStart(
+                d, [&] { (&d == &ann ? bob : ann).Step(0.5); }, 0))
+                << "step " << i;
             break;
         case Do::Play:
             PlayAll(d, 4);
@@ -145,13 +155,16 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         }
         both(0.5);
         if (*s.expect) {
-            ASSERT_TRUE(Shows(d, s.expect)) << "step " << i << ": no " << s.expect << " in" << Shown(d);
+            // What the other device sent comes by the clock: both run on until it shows.
+            ASSERT_TRUE(testing::WaitInRealTime(
+                both, [&] { return Shows(d, s.expect); }, [&] { return testing::ScreenLine(d.Look()); },
+                std::string(s.expect) + " after step " + std::to_string(i), 0, 0.25));
         }
         // Only the countdown has nothing to tap: it goes on by itself.
         ASSERT_TRUE(!d.Controls().empty() || d.Text("Match Countdown")) << "step " << i << ": nothing to tap";
     }
-    ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 3));
-    EXPECT_EQ(bob.Scene(), "Menu");
+    ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 0));
+    EXPECT_TRUE(bob.WaitForScene("Menu"));
     for (Device* d : {&ann, &bob})
         EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
 }
@@ -163,10 +176,10 @@ TEST(MatchBackKeys, AnErrorBehindTheLeaveAskClosesAfterIt) {
     EnterMatch(ann, true);
     ann.Step(1); // connected
     ann.Command("back");
-    ann.Step(0.5);
-    ASSERT_TRUE(ann.Has("UI_CloseAsk"));
+    ASSERT_TRUE(ann.WaitFor("UI_CloseAsk", 0.5));
     server.Kill();
-    ann.Step(2);
+    // The error comes by the clock, behind the ask: its message is drawn under it.
+    EXPECT_TRUE(ann.Wait([&] { return ann.Text("Message").has_value(); }, "the error behind the ask", 2));
     EXPECT_TRUE(ann.Has("UI_CloseAsk")) << "the ask closed by itself";
     ann.Command("back");
     ann.Step(0.5);
@@ -194,24 +207,35 @@ TEST_P(MatchLostBackKeys, TheBackKeyLeavesTheLostRoomLikeTheErrorButton) {
         JoinRoom(bob, CreateRoom(ann, 2));
         ASSERT_TRUE(bob.Tap("UI_StartGame"));
         ann.Step(1);
-        ASSERT_TRUE(ann.Tap("UI_StartGame", 2));
+        ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&] { bob.Step(0.5); }));
+        ann.Step(1.6);
         ASSERT_TRUE(ann.Text("Match Countdown").has_value());
     } else {
         StartMatch(ann, {&bob}, 2);
         if (moment != LostIn::Play) {
             PlayAll(bob, 4);
             PlayAll(ann, 0);
-            for (int i = 0; i < 40 && !ann.Has("UI_CloseAchievement"); ++i) {
-                ann.Step(0.5);
-                bob.Step(0.5);
-            }
-            ASSERT_TRUE(ann.Has("UI_CloseAchievement")) << "no place card for the winner";
+            ASSERT_TRUE(testing::WaitOnAll(
+                {&ann, &bob}, [&] { return ann.Has("UI_CloseAchievement"); }, "the winner's place card", 20,
+                0.5));
             if (moment == LostIn::Results) ToResults(ann);
         }
     }
 
     server.Kill();
-    ann.Step(2);
+    // The loss comes by the clock; the keys are pressed once the device has it. The lobby, the countdown
+    // and play show it; an award card and the results cover it, and there the device runs by the clock
+    // for a second, many times what a closed loopback connection takes to be read.
+    const auto lostAt = std::chrono::steady_clock::now();
+    const bool covered = moment == LostIn::AwardCards || moment == LostIn::Results;
+    ASSERT_TRUE(ann.Wait(
+        [&] {
+            if (covered) return std::chrono::steady_clock::now() - lostAt > std::chrono::seconds(1);
+            for (const auto& t : ann.Look().value("texts", nlohmann::json::array()))
+                if (t.value("text", "") == "The connection to the game server was lost.") return true;
+            return false;
+        },
+        "the connection lost", 2));
     bool deadLobby = false;
     for (int i = 0; i < 12 && !ann.Has("UI_CreateMatch"); ++i) {
         ann.Command("back");

@@ -29,9 +29,11 @@ protected:
     }
 };
 
-// A row of the kind a list takes, with its control.
+// A live or results row with the texts its control binds.
 GameObject& Row(GameObject& list) {
     auto& row = list.AddChild("Row");
+    for (const char* text : {"Name", "Correct", "Total"})
+        row.AddChild(text).AddComponent<platform::Text>();
     row.AddComponent<MatchPlayerInfoControl>();
     return row;
 }

@@ -37,8 +37,14 @@ AchievementControl& BuildAwardCard(GameObject& panel, bool withNextGoal) {
         &ui::Label(panel, "Description", ui::Show(""), ui::Look(theme::BodyText, theme::Ink, true), 110);
     card.description->SetWrap(true);
     if (!withNextGoal) return card;
-    ui::Label(panel, "Next Title", ui::Say("Play_NextGoal"), ui::Look(theme::SmallText, theme::InkSoft), 30);
-    auto& next = panel.AddChild("Next");
+    // The next goal under its title, one block that the card hides when there is none.
+    auto& nextGoal = panel.AddChild("Next Goal");
+    nextGoal.Rect().SetSizeDelta({0, 30 + 8 + 100});
+    nextGoal.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
+    card.nextPanel = &nextGoal;
+    ui::Label(nextGoal, "Next Title", ui::Say("Play_NextGoal"), ui::Look(theme::SmallText, theme::InkSoft),
+              30);
+    auto& next = nextGoal.AddChild("Next");
     next.Rect().SetSizeDelta({0, 100});
     auto& nextIcon = next.AddChild("Icon");
     nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});
