@@ -462,7 +462,7 @@ void BuildCountdown(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& ro
                 .SetPreserveAspect(true);
             auto& value = cell.AddChild("Value");
             value.Rect().Stretch(4, 140, 4, 10);
-            auto& t = PlainText(value, "Score", theme::HeadingText, theme::GoldDeep, true);
+            auto& t = PlainText(value, "Score", theme::HeadingText, theme::GoldText, true);
             (void)t;
         }
         p.SetActive(false);
@@ -548,7 +548,7 @@ void BuildResults(GameObject& canvas, PlayMultiPlayer& driver) {
     ui::Title(top, "Title", Say("Net_Results"));
     auto& line = top.AddComponent<EndGameStatControl2>();
     line.place = &Caption(top, "Place", Show(""), theme::HeadingText, 44, theme::Ink, true);
-    line.score = &Caption(top, "Score", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);
+    line.score = &Caption(top, "Score", Show(""), theme::HeadingText, 44, theme::GoldText, true);
     List(screen, "Players final place list", 236, 130);
     auto& back = ui::ActionButton(screen, "UI_BackToLobby", "players", Say("Net_BackToLobby"),
                                   [&driver] { driver.UI_BackToLobby(); });
@@ -590,7 +590,7 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     Caption(info, "Player Name", Show(""), theme::TitleText, 56, theme::Ink, true).SetEllipsis(true);
     Caption(info, "Rank Text", Show(""), theme::BodyText, 36, theme::InkSoft, true);
     Caption(info, "Level Text", Show(""), theme::BodyText, 36, theme::InkSoft);
-    Caption(info, "Score Value", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);
+    Caption(info, "Score Value", Show(""), theme::HeadingText, 44, theme::GoldText, true);
     ui::ActionButton(info, "UI_CloseInfo", "back", Say("Common_Back"), [&driver] { driver.UI_CloseInfo(); });
     driver.playerInfoControl = &card;
     (void)card;
@@ -621,7 +621,7 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     win.icon = &cup.AddComponent<Image>();
     win.icon->SetRaycastTarget(false);
     win.header = &Caption(score, "Header", Show(""), theme::TitleText, 120, theme::Ink, true);
-    win.score = &Caption(score, "Points", Show(""), theme::TitleText, 60, theme::GoldDeep, true);
+    win.score = &Caption(score, "Points", Show(""), theme::TitleText, 60, theme::GoldText, true);
     auto& medal = panel("Medal Panel", false);
     ui::Title(medal, "Title", Say("Play_AwardTitle"));
     auto& awardCard = medal.AddComponent<AchievementControl>();
@@ -634,7 +634,7 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     awardCard.icon->SetRaycastTarget(false);
     awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
     // The points and the word under them: two lines.
-    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);
+    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldText, true);
     // How many times it was earned, over the word for it.
     awardCard.count = &Caption(medal, "Times", Show(""), theme::HeadingText, 40, theme::InkSoft, true);
     Caption(medal, "Times Word", Say("Play_AwardTimes"), theme::SmallText, 28, theme::InkSoft);

@@ -428,7 +428,7 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     awardCard.icon = &medal.AddComponent<Image>();
     awardCard.icon->SetRaycastTarget(false);
     auto& points =
-        ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldDeep, true), 90);
+        ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldText, true), 90);
     points.Object().Rect().Place({0, 0.5f}, {0, 0}, {130, 90}).SetPivot({0, 0.5f});
     awardCard.score = &points;
     // How many times it was earned, under the word for it, across from the points.
