@@ -7,6 +7,7 @@
 #include "awards/achievement_manager.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
+#include "awards/views/sprite_manager.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "platform/animation/animator.h"
@@ -39,37 +40,12 @@ namespace theme = ui::theme;
 using ui::Say;
 using ui::Show;
 
-constexpr float PictureAspect = 840.0f / 1008.0f; // width / height of every picture
 constexpr float TopBarHeight = 76;
 constexpr float SumHeight = 92;
 constexpr float GaugeHeight = 14;
 constexpr float AnswerHeight = 104;
 constexpr float BottomBlock =
     SumHeight + theme::Gap + GaugeHeight + theme::Gap + 2 * AnswerHeight + theme::Gap;
-
-// Keeps its object the largest rect of a fixed aspect inside the camera's view less the insets, centred
-// there, so that the picture and the cells over it always match. The view comes from the camera and the
-// window, so the size is right from the first frame and at once after a resize.
-class FitAspect final : public Behaviour {
-public:
-    FitAspect(float widthOverHeight, float horizontalInset, float verticalInset)
-        : aspect(widthOverHeight), insetX(horizontalInset), insetY(verticalInset) {}
-    void Awake() override { Fit(); }
-    void Update() override { Fit(); }
-
-private:
-    void Fit() {
-        const auto* camera = Object().GetComponentInParent<Camera>();
-        if (!camera || !Engine::Exists()) return;
-        const RectF view =
-            camera->ViewFor(Engine::Current().WindowWidth(), Engine::Current().WindowHeight()).layout;
-        const float w = view.width - insetX, h = view.height - insetY;
-        if (w <= 0 || h <= 0) return;
-        const Vec2 size = w / h > aspect ? Vec2{h * aspect, h} : Vec2{w, w / aspect};
-        if (!(Object().Rect().SizeDelta() == size)) Object().Rect().Place({0.5f, 0.5f}, {0, 0}, size);
-    }
-    float aspect, insetX, insetY;
-};
 
 Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
     auto& object = parent.AddChild(std::move(name));
@@ -224,8 +200,10 @@ void BuildPicture(GameObject& game, PuzzleControl& puzzle) {
     constexpr float Bottom = theme::Margin + BottomBlock + theme::Gap;
     auto& frame = game.AddChild("Picture Frame");
     frame.Rect().Stretch(theme::Margin, Top, theme::Margin, Bottom);
+    // The largest rect of the picture's shape in the frame, so that the picture and the cells over it
+    // always match.
     auto& picture = frame.AddChild("Picture");
-    picture.AddComponent<FitAspect>(PictureAspect, 2 * theme::Margin, Top + Bottom);
+    picture.Rect().Stretch().SetFitAspect(SpriteManager::PictureAspect);
     // A thin rim around the picture: four strips, which a software screen draws far faster than a soft
     // shadow under the whole picture.
     const struct {

@@ -48,6 +48,13 @@ TEST(MenuFit, EveryScreenFitsAtEveryShapeInBothLanguages) {
                     for (const auto& tap : route.taps)
                         ASSERT_TRUE(Go(game, tap)) << tag << " " << route.screen;
                     ExpectFits(game, tag + " " + route.screen);
+                    // The three views of one picture show it, in its own shape (checked with the fit).
+                    if (route.screen == "New Preview" || route.screen == "Continue Preview" ||
+                        route.screen == "ImageView") {
+                        EXPECT_EQ(
+                            testing::ExpectPicturesKeepTheirShape(game.Screen(), tag + " " + route.screen), 1)
+                            << tag << " " << route.screen;
+                    }
                     const std::string number = (n < 10 ? "0" : "") + std::to_string(n);
                     ++n;
                     MaybeShoot(game, Shots, tag + "-" + number + "-" + route.screen);

@@ -1,13 +1,15 @@
 #pragma once
 // What every screen owes a window of any shape: each text fits its box, its drawn parents and the window;
 // each control lies inside the window and is at least 9 % of the portrait column's width each way; no
-// card, panel or button face runs off the window's sides.
+// card, panel or button face runs off the window's sides; every picture is drawn in its own shape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "awards/views/sprite_manager.h"
 #include "platform/scene/engine.h"
 #include "test_game.h"
 
@@ -62,9 +64,28 @@ inline void ExpectLookFits(const platform::ScreenLook& look, float w, float h, c
             << w << " px window";
 }
 
+// Every image that shows a picture or its preview (a sprite of the pictures' shape) is drawn in that
+// shape, not stretched to the area it is given. Gives the number of pictures on screen.
+inline int ExpectPicturesKeepTheirShape(const platform::ScreenLook& look, const std::string& where) {
+    int pictures = 0;
+    for (const auto& image : look.images) {
+        if (image.spritePixels.y <= 0 || image.drawn.height <= 0) continue;
+        const float sprite = image.spritePixels.x / image.spritePixels.y;
+        if (std::abs(sprite / SpriteManager::PictureAspect - 1) > 0.005f) continue;
+        ++pictures;
+        const float drawn = image.drawn.width / image.drawn.height;
+        EXPECT_NEAR(drawn / sprite, 1, 0.01)
+            << where << ": " << image.path << " is drawn " << image.drawn.width << " x " << image.drawn.height
+            << " px, a picture of " << image.spritePixels.x << " x " << image.spritePixels.y;
+    }
+    return pictures;
+}
+
 inline void ExpectScreenFits(pilot::TestGame& game, const std::string& where) {
-    ExpectLookFits(game.Screen(), static_cast<float>(game.GetEngine().WindowWidth()),
+    const auto look = game.Screen();
+    ExpectLookFits(look, static_cast<float>(game.GetEngine().WindowWidth()),
                    static_cast<float>(game.GetEngine().WindowHeight()), where);
+    ExpectPicturesKeepTheirShape(look, where);
 }
 
 } // namespace zk::testing

@@ -6,6 +6,7 @@
 #include "awards/achievement_data.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
+#include "awards/views/sprite_manager.h"
 #include "core/scene/menu_data.h"
 #include "platform/audio/audio.h"
 #include "platform/localization/localized_text.h"
@@ -127,7 +128,7 @@ Button& PictureItem(GameObject& parent, std::string name, bool withCheck, std::f
     button.onClick.AddListener(std::move(click));
     auto& image = ImageIn(item, "Image");
     image.SetColor(Color::White());
-    image.Object().Rect().Stretch(7, 7, 7, 7 + theme::PressDepth);
+    image.Object().Rect().Stretch(7, 7, 7, 7 + theme::PressDepth).SetFitAspect(SpriteManager::PictureAspect);
     if (withCheck) {
         auto& check = ImageIn(item, "Check", "UI/Icons/tick");
         check.SetColor(theme::Right);
@@ -587,8 +588,12 @@ void BuildPreview(GameObject& screens, const char* name, const char* imageName, 
                   const char* back, std::function<void()> backCall) {
     auto& screen = MakeScreen(screens, name);
     Header(screen, back, std::move(backCall), title);
+    // The picture in its own shape, as large as the free area allows, whatever the window's shape: the
+    // menu puts pictures in sliced, which would fill the whole area.
     auto& picture = screen.AddChild(imageName);
-    picture.Rect().Stretch(Side + 10, HeaderHeight + 16, Side + 10, 130);
+    picture.Rect()
+        .Stretch(Side + 10, HeaderHeight + 16, Side + 10, 130)
+        .SetFitAspect(SpriteManager::PictureAspect);
     auto& image = picture.AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
