@@ -786,7 +786,8 @@ void BuildPlayNetworkScene(Scene& scene) {
     BuildSpriteCollections(scene);
     scene.AddRoot("Achievement Manager").AddComponent<AchievementManager>();
 
-    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
+    auto& canvas =
+        FittedCameras(scene, {.backdrop = "Backgrounds/play", .wideBackdrop = "Backgrounds/play-wide"});
     auto& driver = canvas.AddComponent<PlayMultiPlayer>();
 
     auto& roomObject = canvas.AddChild("Network Room");

@@ -530,7 +530,8 @@ void BuildResults(GameObject& popups, PlaySinglePlayer& driver) {
 } // namespace
 
 void BuildPlayLocalScene(Scene& scene) {
-    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
+    auto& canvas =
+        FittedCameras(scene, {.backdrop = "Backgrounds/play", .wideBackdrop = "Backgrounds/play-wide"});
 
     auto& game = ui::Screen(canvas, "Game");
     auto& puzzle = game.AddComponent<PuzzleControl>();

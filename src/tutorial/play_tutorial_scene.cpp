@@ -327,7 +327,8 @@ void BuildResults(GameObject& popups, PlayTutorial& driver, const Texts& texts) 
 
 void BuildPlayTutorialScene(Scene& scene) {
     const Texts texts;
-    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
+    auto& canvas =
+        FittedCameras(scene, {.backdrop = "Backgrounds/play", .wideBackdrop = "Backgrounds/play-wide"});
     // The driver subscribes first, so that the end of a run is booked before the clock stops.
     auto& driver = canvas.AddComponent<PlayTutorial>();
 

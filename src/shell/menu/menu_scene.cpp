@@ -403,17 +403,6 @@ GameObject& Animals(GameObject& parent) {
     return animals;
 }
 
-// The dimmed layer of a popup over the main screen: it catches every tap, and its shade reaches past
-// the portrait game to the window's edges, so a wide window is not dimmed in a column only.
-void DimBehind(GameObject& layer) {
-    layer.AddComponent<Image>().SetColor(Color::Clear());
-    auto& shade = layer.AddChild("Dim");
-    shade.Rect().Stretch(-4000, -4000, -4000, -4000);
-    auto& image = shade.AddComponent<Image>();
-    image.SetColor(theme::Dim);
-    image.SetRaycastTarget(false);
-}
-
 // ----- the screens
 
 void BuildMain(GameObject& screens, MainMenu& menu) {
@@ -1119,7 +1108,7 @@ void BuildAbout(GameObject& screens, MainMenu& menu) {
 
 void BuildRateUs(GameObject& screens, MainMenu& menu) {
     auto& layer = MakeScreen(screens, "RateUs");
-    DimBehind(layer);
+    ui::DimBehind(layer);
     auto& card = CardIn(layer, "Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 560});
     auto& question = card.AddChild("Question Panel");
@@ -1153,7 +1142,7 @@ void BuildRateUs(GameObject& screens, MainMenu& menu) {
 
 void BuildExit(GameObject& screens, MainMenu& menu) {
     auto& layer = MakeScreen(screens, "Exit");
-    DimBehind(layer);
+    ui::DimBehind(layer);
     auto& card = CardIn(layer, "Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 490});
     auto& column = card.AddChild("Column");
