@@ -20,9 +20,11 @@ struct WindowShape {
     std::string Tag() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 
-// Tall and ordinary phones, a tablet, a desktop on its side.
+// Tall, ordinary and small phones (the smallest at 3 : 2), a tall phone of many pixels, a tablet, and
+// desktop windows on their side, from a small one to a wide screen.
 inline std::vector<WindowShape> EveryShape() {
-    return {{1080, 2340}, {720, 1600}, {1080, 1920}, {768, 1024}, {540, 960}, {1280, 720}};
+    return {{1080, 2340}, {720, 1600}, {1080, 1920}, {768, 1024}, {540, 960},   {1280, 720},
+            {360, 640},   {320, 480},  {960, 540},   {1024, 600}, {1440, 3200}, {2560, 1440}};
 }
 
 // A window shape and a device language: the cases of a parameterised screen test.
