@@ -392,9 +392,9 @@ GameObject& Panel(GameObject& holder, std::string name, bool shown) {
 }
 
 void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
-    auto& card = ui::Popup(popups, "Award", 740);
+    auto& card = ui::Popup(popups, "Award", 790);
     auto& panels = card.AddComponent<WaitablePanelControl>();
-    constexpr float PanelHeight = 560;
+    constexpr float PanelHeight = 610;
     auto& holder = card.AddChild("Panels");
     holder.Rect().SetSizeDelta({0, PanelHeight});
 
@@ -424,14 +424,15 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     awardCard.description->SetWrap(true);
     ui::Label(award, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 46);
     auto& next = award.AddChild("Next");
-    next.Rect().SetSizeDelta({0, 136});
+    // Room for the longest goal, four lines on a small phone.
+    next.Rect().SetSizeDelta({0, 180});
     auto& nextIcon = next.AddChild("Icon");
     nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});
     awardCard.iconNext = &nextIcon.AddComponent<Image>();
     awardCard.iconNext->SetRaycastTarget(false);
     awardCard.iconNext->SetColor(Color{1, 1, 1, 0.85f});
     auto& nextText = ui::Label(next, "Next Text", Show(""),
-                               {theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left}, 136);
+                               {theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left}, 180);
     nextText.Object().Rect().Stretch(104, 0, 0, 0);
     awardCard.descriptionNext = &nextText;
 

@@ -139,6 +139,15 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
                     card->Show(index, sprites, index == 0 ? 1 : 0, 40);
                     for (const auto& text : game.Screen().texts)
                         EXPECT_TRUE(text.fits) << "award " << index << ": " << text.text;
+                    // Each goal the next block can name: an award's task, or its chain's next step.
+                    const auto& row = AchievementData::Data()[static_cast<std::size_t>(index)];
+                    for (const auto* goal :
+                         {&row.ToDo, row.NextShortDescription ? &*row.NextShortDescription : nullptr}) {
+                        if (!goal) continue;
+                        card->descriptionNext->SetText(goal->GetValue());
+                        EXPECT_TRUE(card->descriptionNext->Fits())
+                            << "award " << index << "'s goal: " << goal->GetValue();
+                    }
                 }
             }
         } else if (panels->FindChild("Level Panel")->ActiveSelf()) {

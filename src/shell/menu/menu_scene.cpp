@@ -880,7 +880,7 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
     // As tall as what it holds, in the middle of the screen (the tallest phones would leave a gap).
     auto& card = CardIn(parent, "Award Card " + std::to_string(slot));
     card.Rect().SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
-    card.Rect().SetSizeDelta({0, 720});
+    card.Rect().SetSizeDelta({0, 770});
     auto& icon = ImageIn(card, "Icon");
     icon.SetColor(Color::White());
     icon.Object().Rect().Place({0.5f, 0}, {0, 26}, {240, 240});
@@ -900,10 +900,11 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
         auto& next = CardIn(card, "Next");
         next.GetComponent<ui::CardBox>()->SetColor(theme::Quiet);
         next.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -20});
-        next.Rect().SetSizeDelta({-40, 200});
+        // Room for the longest goal, four lines on a small phone.
+        next.Rect().SetSizeDelta({-40, 250});
         auto& nextCaption =
             TextIn(next, "Next Caption", Say("Award_Next"), theme::BodyText, theme::InkSoft, true);
-        nextCaption.Object().Rect().Stretch(150, 10, 16, 146);
+        nextCaption.Object().Rect().Stretch(150, 10, 16, 196);
         nextCaption.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
         auto& nextIcon = ImageIn(next, "Next Icon");
         nextIcon.SetColor(Color::White());
