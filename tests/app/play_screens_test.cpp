@@ -103,6 +103,9 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
         ASSERT_TRUE(game.Tap(button));
         game.Wait(Seconds(0.6));
         ExpectAllFits(game, tag + "-" + mode);
+        // The popup dims the whole window, beside the portrait column too.
+        testing::ExpectWindowCovered(game.Screen(), static_cast<float>(c.shape.width),
+                                     static_cast<float>(c.shape.height), tag + "-" + mode, true);
         ASSERT_TRUE(game.Tap("UI_Continue"));
         game.Wait(Seconds(0.4));
     }

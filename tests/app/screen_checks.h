@@ -83,11 +83,32 @@ inline int ExpectPicturesKeepTheirShape(const platform::ScreenLook& look, const 
     return pictures;
 }
 
+// Some picture covers the whole window (the scene's backdrop), so that no band of bare page shows beside
+// the portrait column; with `dimmed`, so does a popup's plain shade.
+inline void ExpectWindowCovered(const platform::ScreenLook& look, float w, float h, const std::string& where,
+                                bool dimmed = false) {
+    const auto covers = [&](const platform::ScreenImage& image) {
+        const auto& r = image.drawn;
+        return r.x <= 0.5f && r.y <= 0.5f && r.Right() >= w - 0.5f && r.Bottom() >= h - 0.5f;
+    };
+    const bool backdrop = std::any_of(look.images.begin(), look.images.end(), [&](const auto& image) {
+        return image.spritePixels.x > 0 && covers(image);
+    });
+    EXPECT_TRUE(backdrop) << where << ": no backdrop across the whole window";
+    if (!dimmed) return;
+    const bool shade = std::any_of(look.images.begin(), look.images.end(), [&](const auto& image) {
+        return image.spritePixels.x == 0 && covers(image);
+    });
+    EXPECT_TRUE(shade) << where << ": the popup's dim leaves part of the window bright";
+}
+
 inline void ExpectScreenFits(pilot::TestGame& game, const std::string& where) {
     const auto look = game.Screen();
-    ExpectLookFits(look, static_cast<float>(game.GetEngine().WindowWidth()),
-                   static_cast<float>(game.GetEngine().WindowHeight()), where);
+    const auto w = static_cast<float>(game.GetEngine().WindowWidth());
+    const auto h = static_cast<float>(game.GetEngine().WindowHeight());
+    ExpectLookFits(look, w, h, where);
     ExpectPicturesKeepTheirShape(look, where);
+    ExpectWindowCovered(look, w, h, where);
 }
 
 } // namespace zk::testing

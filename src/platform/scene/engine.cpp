@@ -691,8 +691,7 @@ ScreenLook Engine::Look() {
             !(d.clip && Intersect(*d.clip, d.object->ScreenRect()).Empty()))
             look.boxes.push_back({d.object->Path(), d.object->ScreenRect()});
         if (const auto* image = dynamic_cast<const Image*>(d.graphic);
-            image && !image->destroyed && image->GetSprite().texture &&
-            d.alpha * image->GetColor().a > 0.001f &&
+            image && !image->destroyed && d.alpha * image->GetColor().a > 0.001f &&
             !(d.clip && Intersect(*d.clip, d.object->ScreenRect()).Empty())) {
             const Mesh mesh = image->BuildMesh(d.object->ScreenRect(), d.object->PixelsPerUnit(), 1);
             if (!mesh.vertices.empty()) {

@@ -47,11 +47,11 @@ struct ScreenBox {
     std::string path;
     RectF rect;
 };
-// A drawn image that shows a sprite: where its pixels land, and the size of the sprite.
+// A drawn image: where its pixels land, and the size of the sprite it shows (0 x 0: a plain colour).
 struct ScreenImage {
     std::string path;
-    RectF drawn;       // window pixels
-    Vec2 spritePixels; // the sprite's own size
+    RectF drawn; // window pixels
+    Vec2 spritePixels;
 };
 struct ScreenLook {
     std::string scene;
