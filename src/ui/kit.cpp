@@ -74,13 +74,12 @@ GameObject& Card(GameObject& parent, std::string name, float heightUnits) {
 }
 
 Image& DimBehind(GameObject& layer) {
-    layer.AddComponent<Image>().SetColor(Color::Clear());
     auto& shade = layer.AddChild("Dim");
-    // Far past the window's edges, whatever its shape.
+    // Far past the window's edges, whatever its shape; it catches the taps too, so that the layer needs no
+    // clear image of its own, which would cost a drawing of the whole column every frame.
     shade.Rect().Stretch(-8000, -8000, -8000, -8000);
     auto& image = shade.AddComponent<Image>();
     image.SetColor(theme::Dim);
-    image.SetRaycastTarget(false);
     return image;
 }
 

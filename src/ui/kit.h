@@ -51,9 +51,8 @@ GameObject& Screen(GameObject& parent, std::string name);
 GameObject& Backdrop(GameObject& parent, const std::string& spriteName = "Backgrounds/play");
 // A rounded card with a soft shadow; height in units (the width follows the parent).
 GameObject& Card(GameObject& parent, std::string name, float heightUnits);
-// The shade of a popup: a clear image on the layer that catches every tap on the portrait column, and a
-// child "Dim" that reaches past the column to the window's edges, so that a wide window is dimmed whole.
-// Gives the shade.
+// The shade of a popup: a child "Dim" of the layer that reaches past the portrait column to the window's
+// edges, so that a wide window is dimmed whole, and catches every tap. Gives the shade.
 platform::Image& DimBehind(GameObject& layer);
 // A dimmed full-screen layer that blocks taps, holding a centred card; the card is returned, its parent
 // (named `name`) is what an animator shows and hides.
