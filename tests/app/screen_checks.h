@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,9 @@ inline std::vector<ShapeCase> EveryShapeInBothLanguages() {
             cases.push_back({language, shape});
     return cases;
 }
+
+// How a case reads in a failure: its shape and language, not its bytes.
+inline void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.Tag(); }
 
 // The name of a case in the test's listing.
 inline std::string ShapeCaseName(const ::testing::TestParamInfo<ShapeCase>& info) {
