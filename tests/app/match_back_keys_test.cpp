@@ -30,7 +30,7 @@ struct Step {
 bool Shows(Device& device, const std::string& expect) {
     std::stringstream alternatives(expect);
     for (std::string one; std::getline(alternatives, one, '|');) {
-        if (one.rfind("text:", 0) == 0 ? device.Text(one.substr(5)).has_value() : device.Has(one))
+        if (one.rfind("text:", 0) == 0 ? device.TextOf(one.substr(5)).has_value() : device.Has(one))
             return true;
     }
     return false;
@@ -157,11 +157,12 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         if (*s.expect) {
             // What the other device sent comes by the clock: both run on until it shows.
             ASSERT_TRUE(testing::WaitInRealTime(
-                both, [&] { return Shows(d, s.expect); }, [&] { return testing::ScreenLine(d.Look()); },
+                both, [&] { return Shows(d, s.expect); }, [&] { return d.ScreenLine(); },
                 std::string(s.expect) + " after step " + std::to_string(i), 0, 0.25));
         }
         // Only the countdown has nothing to tap: it goes on by itself.
-        ASSERT_TRUE(!d.Controls().empty() || d.Text("Match Countdown")) << "step " << i << ": nothing to tap";
+        ASSERT_TRUE(!d.Controls().empty() || d.TextOf("Match Countdown"))
+            << "step " << i << ": nothing to tap";
     }
     ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 0));
     EXPECT_TRUE(bob.WaitForScene("Menu"));
@@ -179,7 +180,7 @@ TEST(MatchBackKeys, AnErrorBehindTheLeaveAskClosesAfterIt) {
     ASSERT_TRUE(ann.WaitFor("UI_CloseAsk", 0.5));
     server.Kill();
     // The error comes by the clock, behind the ask: its message is drawn under it.
-    EXPECT_TRUE(ann.Wait([&] { return ann.Text("Message").has_value(); }, "the error behind the ask", 2));
+    EXPECT_TRUE(ann.Wait([&] { return ann.TextOf("Message").has_value(); }, "the error behind the ask", 2));
     EXPECT_TRUE(ann.Has("UI_CloseAsk")) << "the ask closed by itself";
     ann.Command("back");
     ann.Step(0.5);
@@ -209,7 +210,7 @@ TEST_P(MatchLostBackKeys, TheBackKeyLeavesTheLostRoomLikeTheErrorButton) {
         ann.Step(1);
         ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&] { bob.Step(0.5); }));
         ann.Step(1.6);
-        ASSERT_TRUE(ann.Text("Match Countdown").has_value());
+        ASSERT_TRUE(ann.TextOf("Match Countdown").has_value());
     } else {
         StartMatch(ann, {&bob}, 2);
         if (moment != LostIn::Play) {

@@ -74,7 +74,7 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
         ++wrong;
         play.Settle();
     }
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "2");
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "2");
     for (int i = 0; i < 10; ++i) {
         play.Answer(true);
         ++right;
@@ -92,8 +92,8 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
     EXPECT_EQ(game.Text("Countdown"), left);
     ASSERT_TRUE(game.Tap("UI_ShowHelpPopup 1"));
     game.Wait(Seconds(0.5));
-    EXPECT_EQ(play.TextAt("Help Card/Header"), "CORRECT ANSWERS");
-    EXPECT_EQ(play.TextAt("Help Card/Text"), "Total correct answers in this puzzle: 10");
+    EXPECT_EQ(play.game.TextAt("Help Card/Header"), "CORRECT ANSWERS");
+    EXPECT_EQ(play.game.TextAt("Help Card/Text"), "Total correct answers in this puzzle: 10");
     ASSERT_TRUE(game.Tap("UI_Continue"));
     game.Wait(Seconds(0.5));
     ASSERT_TRUE(game.Tap("UI_UserCard"));
@@ -104,13 +104,13 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
 
     // The time runs out: a cell closes, the timeout popup comes, and play goes on.
     game.Wait(Seconds(46));
-    ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
-    EXPECT_FALSE(play.Has("UI_Pause")); // blocked until the next sum
+    ASSERT_TRUE(play.game.Has("UI_ContinueUnsolved"));
+    EXPECT_FALSE(play.game.Has("UI_Pause")); // blocked until the next sum
     EXPECT_EQ(Puzzle().Mask().Opened().size(), 9u);
     ASSERT_TRUE(game.Tap("UI_ContinueUnsolved"));
     ++wrong;
     play.Settle();
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "3");
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "3");
 
     // A wrong answer on an open picture closes a cell again.
     play.Answer(false);
@@ -119,18 +119,18 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
     EXPECT_EQ(Puzzle().Mask().Opened().size(), 8u);
 
     std::string lastScore;
-    for (int guard = 0; guard < 400 && !play.Has("UI_CreateNewGame"); ++guard) {
+    for (int guard = 0; guard < 400 && !play.game.Has("UI_CreateNewGame"); ++guard) {
         lastScore = play.Score();
         play.Answer(true);
         ++right;
         play.Settle();
     }
-    ASSERT_TRUE(play.Has("UI_CreateNewGame")) << "the picture never ended";
+    ASSERT_TRUE(play.game.Has("UI_CreateNewGame")) << "the picture never ended";
     EXPECT_EQ(right, 120 + 2); // every cell, and the two closed by the timeout and the last mistake
-    EXPECT_EQ(play.TextAt("Results Card/Total/Value"), std::to_string(right + wrong));
-    EXPECT_EQ(play.TextAt("Results Card/Correct/Value"), std::to_string(right));
+    EXPECT_EQ(play.game.TextAt("Results Card/Total/Value"), std::to_string(right + wrong));
+    EXPECT_EQ(play.game.TextAt("Results Card/Correct/Value"), std::to_string(right));
     const std::string shownScore = play.Score();
-    EXPECT_EQ("+" + play.TextAt("Results Card/Score/Value"), shownScore);
+    EXPECT_EQ("+" + play.game.TextAt("Results Card/Score/Value"), shownScore);
     EXPECT_GT(play.awardCards, 0);
 
     ASSERT_TRUE(game.Tap("UI_BackToMainMenu"));
@@ -186,8 +186,8 @@ TEST(PictureGame, ClosingTheWindowKeepsTheOpenCellsForTheNextStart) {
     again.Wait(Seconds(1.5));
     ASSERT_EQ(again.Screen().scene, "PlayLocal");
     EXPECT_EQ(Puzzle().Mask().Opened(), open);
-    EXPECT_EQ(PictureGame(again).TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), "7");
-    EXPECT_EQ(PictureGame(again).TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_EQ(again.TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), "7");
+    EXPECT_EQ(again.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
 }
 
 TEST(PictureGame, AStoredTicketResumesItsPictureAndIsUsedUp) {
@@ -220,8 +220,8 @@ TEST(PictureGame, APictureStoredWithEveryCellOpenEndsOnTheNextRightAnswer) {
     game.Wait(Seconds(1.5));
     play.Answer(true);
     play.Settle();
-    EXPECT_TRUE(play.Has("UI_CreateNewGame"));
-    EXPECT_EQ(play.TextAt("Results Card/Total/Value"), "131");
+    EXPECT_TRUE(play.game.Has("UI_CreateNewGame"));
+    EXPECT_EQ(play.game.TextAt("Results Card/Total/Value"), "131");
 }
 
 TEST(PictureGame, AFreshPictureDropsCellsLeftInItsProgress) {
@@ -341,21 +341,21 @@ TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
     // While an answer is on its way the back key does not pause.
     play.Answer(true);
     game.Back();
-    EXPECT_FALSE(play.Has("UI_Continue"));
+    EXPECT_FALSE(play.game.Has("UI_Continue"));
     play.Settle();
     game.Back();
     game.Wait(Seconds(0.5));
-    EXPECT_TRUE(play.Has("UI_BackToMainMenu")); // the pause menu
+    EXPECT_TRUE(play.game.Has("UI_BackToMainMenu")); // the pause menu
     game.Back();
     game.Wait(Seconds(0.5));
-    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
     // From the timeout popup the back key plays on, and the timeout is booked as a wrong answer.
     game.Wait(Seconds(46));
-    ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
+    ASSERT_TRUE(play.game.Has("UI_ContinueUnsolved"));
     game.Back();
     play.Settle();
-    EXPECT_TRUE(play.Has("UI_Pause"));
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
@@ -372,14 +372,14 @@ TEST(PictureGame, ThePopupsBackArrowsGoOnPlaying) {
     game.Wait(Seconds(10));
     ASSERT_TRUE(game.Tap("UI_MenuBack"));
     game.Wait(Seconds(0.3));
-    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
     EXPECT_EQ(game.Text("Countdown"), left);
 
     game.Wait(Seconds(46));
     ASSERT_TRUE(game.Tap("UI_Play"));
     play.Settle();
-    EXPECT_TRUE(play.Has("UI_Pause"));
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
@@ -401,7 +401,7 @@ TEST(PictureGame, TheBarsPopupsOpenOnlyOnceTheAnswerIsDone) {
     play.Answer(true);
     game.TapAt(help.x, help.y); // while the answer is judged
     play.Settle();              // and its award (the first quick answer)
-    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
     EXPECT_FALSE(game.TextOf("Header")) << "a help popup opened";
 
     play.Answer(true);
@@ -410,7 +410,7 @@ TEST(PictureGame, TheBarsPopupsOpenOnlyOnceTheAnswerIsDone) {
     EXPECT_FALSE(game.TextOf("Header"));
     engine.PointerUp(0, {help.x, help.y + 200}); // slid off the button onto the picture
     game.Wait(Seconds(0.5));
-    EXPECT_EQ(play.TextAt("Help Card/Header"), "CORRECT ANSWERS");
+    EXPECT_EQ(play.game.TextAt("Help Card/Header"), "CORRECT ANSWERS");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 

@@ -37,7 +37,7 @@ void BuildCovered(Scene& scene) {
     blocker.AddComponent<Image>().SetColor(Color::Clear());
 }
 
-class DriverTest : public testing::Test {
+class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DriverOptions options;
