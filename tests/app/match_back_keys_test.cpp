@@ -252,6 +252,7 @@ std::string MomentName(const ::testing::TestParamInfo<LostIn>& info) {
     static const char* const names[] = {"Lobby", "Countdown", "Play", "AwardCards", "Results"};
     return names[static_cast<int>(info.param)];
 }
+void PrintTo(LostIn moment, std::ostream* out) { *out << MomentName({moment, 0}); }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MatchLostBackKeys,
                          ::testing::Values(LostIn::Lobby, LostIn::Countdown, LostIn::Play, LostIn::AwardCards,

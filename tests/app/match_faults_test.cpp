@@ -27,6 +27,7 @@ struct Case {
     Phase phase;
     Victim victim;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 // The numbers of a results line ("+ 1 234 points" gives 1234).
 int Number(const std::string& text) {

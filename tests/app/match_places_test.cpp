@@ -108,6 +108,7 @@ struct DepartureCase {
     Departure departure;
     std::vector<std::string> rows; // on every device left
 };
+void PrintTo(const DepartureCase& c, std::ostream* out) { *out << c.name; }
 
 class MatchDepartures : public ::testing::TestWithParam<DepartureCase> {};
 
