@@ -19,11 +19,6 @@ std::vector<std::string> Links(TestGame& game) {
     return game.Look()["links"].get<std::vector<std::string>>();
 }
 
-bool HasControl(TestGame& game, std::string_view name) {
-    const auto controls = game.Screen().controls;
-    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
-}
-
 void Start(TestGame& game) {
     ReachMenu(game);
     ASSERT_EQ(game.Screen().scene, "Menu");
@@ -138,14 +133,14 @@ TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
     ASSERT_TRUE(Go(game, "Results"));
     ASSERT_TRUE(Go(game, "ResultsAchievements"));
     EXPECT_EQ(game.Text("Page Text"), "1 / 7");
-    EXPECT_FALSE(HasControl(game, "Previous Page"));
+    EXPECT_FALSE(game.Has("Previous Page"));
     for (int page = 2; page <= 7; ++page) {
         ASSERT_TRUE(Go(game, "Next Page"));
         EXPECT_EQ(game.Text("Page Text"), std::to_string(page) + " / 7");
     }
-    EXPECT_FALSE(HasControl(game, "Next Page"));
+    EXPECT_FALSE(game.Has("Next Page"));
     // The last page is full: 84 awards.
-    EXPECT_TRUE(HasControl(game, "Preview 12"));
+    EXPECT_TRUE(game.Has("Preview 12"));
     // A preview from the last page and back keeps the page.
     ASSERT_TRUE(Go(game, "Preview 4"));
     EXPECT_EQ(ModeOf(), M::ResultsAchievementsPreview);
@@ -155,7 +150,7 @@ TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
         ASSERT_TRUE(Go(game, "Previous Page"));
         EXPECT_EQ(game.Text("Page Text"), std::to_string(page) + " / 7");
     }
-    EXPECT_FALSE(HasControl(game, "Previous Page"));
+    EXPECT_FALSE(game.Has("Previous Page"));
     ASSERT_TRUE(Go(game, "Next Page"));
     EXPECT_EQ(game.Text("Page Text"), "2 / 7");
     Back(game);
@@ -296,16 +291,14 @@ private:
 
 // The quick finger: the named control and, a frame later, the same spot again.
 bool DoubleTap(TestGame& game, std::string_view name) {
-    const auto controls = game.Screen().controls;
-    const auto control =
-        std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
-    if (control == controls.end()) {
+    const auto control = game.Control(name);
+    if (!control) {
         ADD_FAILURE() << "no control " << name << " to tap";
         return false;
     }
-    const float x = control->rect.x + control->rect.width / 2, y = control->rect.y + control->rect.height / 2;
-    game.TapAt(x, y);
-    game.TapAt(x, y);
+    const auto centre = control->rect.Center();
+    game.TapAt(centre.x, centre.y);
+    game.TapAt(centre.x, centre.y);
     game.Back();
     return true;
 }
@@ -375,7 +368,7 @@ TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {
     TestGame game(Options(data.Path()));
     Start(game);
     ASSERT_TRUE(Go(game, "Play"));
-    EXPECT_FALSE(HasControl(game, "PlayNew"));
+    EXPECT_FALSE(game.Has("PlayNew"));
     ASSERT_TRUE(Go(game, "UI_PlayCategory"));
     ASSERT_TRUE(Go(game, "UI_OnCategorySelected 4"));
     ASSERT_TRUE(Go(game, "Preview 2"));
@@ -389,7 +382,7 @@ TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {
     ASSERT_TRUE(Go(game, "Play"));
     ASSERT_TRUE(Go(game, "PlayNew"));
     EXPECT_EQ(ModeOf(), M::PlayNew);
-    EXPECT_TRUE(HasControl(game, "Preview 12"));
+    EXPECT_TRUE(game.Has("Preview 12"));
     Back(game);
     EXPECT_EQ(ModeOf(), M::PlayCategory);
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
@@ -411,7 +404,7 @@ TEST(MenuFlow, SettingsSurviveARestart) {
         ASSERT_TRUE(Go(game, "MathSigns"));
         Back(game);
         EXPECT_EQ(ModeOf(), M::Settings);
-        EXPECT_FALSE(HasControl(game, "Item 5"));
+        EXPECT_FALSE(game.Has("Item 5"));
         ASSERT_TRUE(Go(game, "MathSigns"));
         ASSERT_TRUE(Go(game, "Item 5"));
         ASSERT_TRUE(Go(game, "OnLocaleSelected 0"));
@@ -503,7 +496,7 @@ TEST(MenuFlow, StoreAndMailLinksAndTheRatingEvent) {
         EXPECT_NE(Links(game)[1].find("fare%20rate%20is%202%20because"), std::string::npos) << Links(game)[1];
         EXPECT_TRUE(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Rated);
         Back(game);
-        EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+        EXPECT_FALSE(game.Has("UI_RateUs"));
     }
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
     TestGame game(Options(data.Path()));
@@ -528,7 +521,7 @@ TEST(MenuFlow, TheRatingPromptGivesFiveStars) {
     EXPECT_EQ(game.Look()["analytics"], nlohmann::ordered_json::array({"g_r"}));
     Back(game);
     EXPECT_EQ(ModeOf(), M::Main);
-    EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    EXPECT_FALSE(game.Has("UI_RateUs"));
     EXPECT_TRUE(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Rated);
 }
 
@@ -543,7 +536,7 @@ TEST(MenuFlow, TheRatingPromptReturnsAfterThreeCountedStarts) {
         SCOPED_TRACE("start " + std::to_string(start + 1));
         TestGame game(Options(data.Path()));
         Start(game);
-        EXPECT_EQ(HasControl(game, "UI_RateUs"), shown[start]);
+        EXPECT_EQ(game.Has("UI_RateUs"), shown[start]);
         ASSERT_TRUE(Go(game, "Exit"));
         ASSERT_TRUE(Go(game, "UI_Shutdown"));
         game.Wait(Seconds(1));
@@ -561,7 +554,7 @@ TEST(MenuFlow, TheRatingPromptReturnsAfterThreeCountedStarts) {
     Start(game);
     ASSERT_TRUE(Go(game, "UI_RateUs"));
     Back(game);
-    EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    EXPECT_FALSE(game.Has("UI_RateUs"));
     EXPECT_EQ(PlayerDataFile::LoadData(ProfileFile(data.Path()))->RateSession, 0);
 }
 

@@ -392,9 +392,7 @@ TEST(PictureGame, TheBarsPopupsOpenOnlyOnceTheAnswerIsDone) {
     PictureGame play(game);
     game.Wait(Seconds(1.5));
     platform::Vec2 help{};
-    for (const auto& c : game.Screen().controls)
-        if (c.name == "UI_ShowHelpPopup 1")
-            help = {c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
+    if (const auto c = game.Control("UI_ShowHelpPopup 1")) help = c->rect.Center();
     ASSERT_GT(help.x, 0);
     auto& engine = game.GetEngine();
 
