@@ -127,7 +127,7 @@ private:
     bool sockets;
 };
 
-// The profile of a device, saved in its own folder before its game starts.
+// The profile of a device, saved in a folder of its own before its game starts.
 struct DeviceProfile {
     explicit DeviceProfile(const PlayerModel& profile) {
         PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);

@@ -30,19 +30,11 @@ using testing::Device;
 using testing::Player;
 using testing::RoomServer;
 
-// The profile of the device that plays in this process, saved before its game starts.
-struct HereProfile {
-    explicit HereProfile(const PlayerModel& profile) {
-        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
-    }
-    pilot::TemporaryFolder data;
-};
-
 // The device that plays in this process, on the room server.
-class Here : private HereProfile, public TestGame {
+class Here : private testing::DeviceProfile, public TestGame {
 public:
     Here(const std::string& server, const PlayerModel& profile, const std::string& language)
-        : HereProfile(profile), TestGame([&] {
+        : DeviceProfile(profile), TestGame([&] {
               pilot::DriverOptions options;
               options.dataFolder = data.Path();
               options.deviceLanguage = language;

@@ -223,17 +223,11 @@ TEST(MatchQuick, TheResultsTimeIsTheClocksTime) {
 }
 
 // A guest played in this process, so that a test can see which mark a tap starts: the marks carry no text.
-// The profile of the guest that plays in this process, saved before its game starts.
-struct GuestProfile {
-    GuestProfile() { PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, Player("Bob")); }
-    pilot::TemporaryFolder data;
-};
-
 // The guest, in this process so that its scene can be looked into.
-class LocalGuest : private GuestProfile, public pilot::TestGame {
+class LocalGuest : private testing::DeviceProfile, public pilot::TestGame {
 public:
     explicit LocalGuest(const std::string& server)
-        : TestGame([&] {
+        : DeviceProfile(Player("Bob")), TestGame([&] {
               pilot::DriverOptions options;
               options.dataFolder = data.Path();
               options.size = {540, 960};
