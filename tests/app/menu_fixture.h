@@ -121,8 +121,7 @@ inline std::vector<std::string> ShownScreens() {
 
 // Runs until the menu is on screen and still.
 inline void ReachMenu(TestGame& game) {
-    for (int i = 0; i < 40 && game.Screen().scene != "Menu"; ++i)
-        game.Wait(Seconds(0.25));
+    (void)game.WaitForScene("Menu", 10);
     game.Wait(Seconds(0.6));
 }
 
