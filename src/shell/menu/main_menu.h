@@ -3,8 +3,8 @@
 // screens is one operation here that sets the current mode and plays one state by name. The back key maps
 // the mode to that screen's way back. Leaving for a play scene and the orderly exit are routines.
 //
-// Operations are bound to the scene's buttons by the scene builder (menu_scene.cpp); the fields below
-// marked "scene" are set by it before Awake.
+// Operations are bound to the scene's buttons by the scene builder (menu_scene.cpp, with the screens'
+// builders of menu_screens.h); the fields below marked "scene" are set by them before Awake.
 #include <array>
 #include <memory>
 #include <string>
