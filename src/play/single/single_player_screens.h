@@ -6,11 +6,12 @@
 // build function, button and phrases).
 //
 // A mode that the driver enters without a row, a row without its way back, or two rows of one mode do
-// not compile: the driver enters modes through `SinglePlayerScreens::Of`, which is evaluated by the
-// compiler.
+// not compile: the driver enters modes through `SinglePlayerScreens::Of`, which the compiler evaluates.
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "core/scene/screen_table.h"
 
 namespace zk {
 
@@ -68,30 +69,14 @@ inline constexpr std::array<SinglePlayerScreen, 8> Rows{{
 }};
 // clang-format on
 
-// The row of a mode. Used where the mode is named in code, it is evaluated by the compiler, so a mode
-// without its row is a compile error there.
-consteval const SinglePlayerScreen& Of(SinglePlayerMenuModeType mode) {
-    for (const auto& row : Rows)
-        if (row.mode == mode) return row;
-    throw "a screen mode without its row in SinglePlayerScreens::Rows";
-}
+static_assert(screens::EachModeOnceWithItsWayBack(Rows),
+              "every screen mode has one row, and its row a back key");
+
+// The row of a mode named in code; a mode without its row is a compile error there.
+consteval const SinglePlayerScreen& Of(SinglePlayerMenuModeType mode) { return screens::RowOf<Rows>(mode); }
 
 // The row of a mode known only while the game runs; null for a mode without one.
-constexpr const SinglePlayerScreen* Find(SinglePlayerMenuModeType mode) {
-    for (const auto& row : Rows)
-        if (row.mode == mode) return &row;
-    return nullptr;
-}
-
-constexpr bool EachModeOnceWithItsWayBack() {
-    for (std::size_t i = 0; i < Rows.size(); ++i) {
-        if (Rows[i].back == B::Unset) return false;
-        for (std::size_t j = i + 1; j < Rows.size(); ++j)
-            if (Rows[i].mode == Rows[j].mode) return false;
-    }
-    return true;
-}
-static_assert(EachModeOnceWithItsWayBack(), "every screen mode has one row, and its row a back key");
+constexpr const SinglePlayerScreen* Find(SinglePlayerMenuModeType mode) { return screens::Find(Rows, mode); }
 
 constexpr bool OneEventAFlag() {
     for (const auto& a : Rows)
