@@ -125,9 +125,10 @@ std::string MatchPlayerInfoControl::TimeText(double seconds) {
     return buffer;
 }
 
-void MatchPlayerInfoControl::Initialize(int place, const std::string& name, int correctValue, int solvedValue,
-                                        double time) {
+void MatchPlayerInfoControl::Initialize(int placeValue, const std::string& name, int correctValue,
+                                        int solvedValue, double time) {
     if (!playerName) Bind();
+    place = placeValue;
     if (playerPlace) playerPlace->SetText(place <= 0 ? std::string{} : std::to_string(place));
     if (playerName && !name.empty()) playerName->SetText(CutName(name));
     correct = correctValue;

@@ -52,6 +52,7 @@ public:
                     double playedTime);
     int PlayerId() const { return playerId; }
     void PlayerId(int id) { playerId = id; }
+    int Place() const { return place; }
     int Correct() const { return correct; }
     int Solved() const { return solved; }
     // The row's turn of arrival in its list; -1 until the list has seen it.
@@ -63,7 +64,7 @@ public:
 private:
     void Bind();
     int playerId = -1;
-    int correct = 0, solved = 0;
+    int place = 0, correct = 0, solved = 0;
     int listOrder = -1;
     platform::Text *playerPlace = nullptr, *playerName = nullptr, *correctCount = nullptr;
     platform::Text *solvedCount = nullptr, *playedTime = nullptr;

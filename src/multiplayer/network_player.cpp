@@ -81,14 +81,14 @@ void NetworkPlayer::Awake() {
         localMatchRecordObject = &platform::Instantiate(matchRecordTemplate, *matchList);
         matchPlayerInfo = localMatchRecordObject->GetComponent<MatchPlayerInfoControl>();
         RefreshLiveRow();
+        // A player who comes while a match runs takes no part in it.
+        localMatchRecordObject->SetActive(false);
     }
     if (resultsList && resultsRecordTemplate) {
         localResultsRecordObject = &platform::Instantiate(resultsRecordTemplate, *resultsList);
         resultsPlayerInfo = localResultsRecordObject->GetComponent<MatchPlayerInfoControl>();
-        if (resultsPlayerInfo) {
-            resultsPlayerInfo->PlayerId(playerId);
-            resultsPlayerInfo->Initialize(0, PlayerName, 0, 0, -1);
-        }
+        if (resultsPlayerInfo) resultsPlayerInfo->PlayerId(playerId);
+        RefreshResultsRow();
     }
 }
 
@@ -126,8 +126,9 @@ void NetworkPlayer::SetPlayerState(NetworkRoomPlayerStatusType state) {
     if (isLocal && networkRoom) networkRoom->SetPlayerState(state);
 }
 
-void NetworkPlayer::InvalidateResultsPosition() {
-    if (localResultsRecordObject) localResultsRecordObject->SetAsLastSibling();
+void NetworkPlayer::TakePart(bool value) {
+    takesPart = value;
+    if (localMatchRecordObject) localMatchRecordObject->SetActive(value);
 }
 
 // ----- properties
@@ -155,8 +156,17 @@ void NetworkPlayer::UpdatePlayerProperties(const Json* update) {
             if (auto v = Seconds(value)) Score = *v, record = true;
         } else if (key == "t") {
             if (auto v = IntIn(value, 0, static_cast<int>(PS::Done))) {
+                const PS before = playerStatus;
                 playerStatus = static_cast<PS>(*v);
                 if (lobbyPlayerInfo) lobbyPlayerInfo->Status(playerStatus);
+                // Whoever plays in this device's match takes part; back in the lobby after its end, it
+                // no longer does.
+                const bool playing = playerStatus == PS::Playing || playerStatus == PS::Done;
+                if (playing && networkRoom && networkRoom->IsPlaying()) {
+                    TakePart(true);
+                } else if (before == PS::Done && !playing) {
+                    TakePart(false);
+                }
             }
         } else if (key == "i") {
             if (IntIn(value, 1, 1)) playerIsIntroduced = true, record = true;
@@ -212,9 +222,11 @@ void NetworkPlayer::ReadStream(const std::vector<Json>& values) {
 
 void NetworkPlayer::ForgetResults() {
     hasResults = hasPlace = false;
+    resultsRecordUsed = false;
     totalCount = correctCount = place = 0;
     playTime = 0;
     RefreshLiveRow();
+    RefreshResultsRow();
 }
 
 void NetworkPlayer::RefreshLiveRow() {
@@ -224,6 +236,8 @@ void NetworkPlayer::RefreshLiveRow() {
 void NetworkPlayer::RefreshResultsRow() {
     if (resultsPlayerInfo)
         resultsPlayerInfo->Initialize(place, PlayerName, correctCount, totalCount, playTime);
+    // Only a place of this match makes a row of the results.
+    if (localResultsRecordObject) localResultsRecordObject->SetActive(place > 0);
 }
 
 // ----- remote calls
@@ -320,15 +334,13 @@ void NetworkPlayer::RpcMatchCountdown(int seconds, int players) {
 }
 
 void NetworkPlayer::RpcMatchStart(int difficulty, int players, const std::vector<std::uint8_t>& seed) {
-    resultsRecordUsed = false;
     SetPlayerState(PS::Playing);
     matchIsStopped = false;
     resultsSent = false;
     matchBooked = false;
     if (networkRoom) {
         networkRoom->IsPlaying(true);
-        for (NetworkPlayer* p : networkRoom->Players())
-            p->ForgetResults();
+        networkRoom->BeginMatch(players);
     }
     startPlayersCount = players;
     RefreshLiveRow();

@@ -66,14 +66,16 @@ public:
     bool HasResults() const { return hasResults; }
     // The master has sent this match's place of the player (RpcMatchResults since its start).
     bool HasPlace() const { return hasPlace; }
-    // A new match begins: the last one's results are gone, and the live row starts again from nothing
-    // (until the owner's stream brings its counts; a copy would otherwise show its last place all match).
+    // A new match begins: the last one's results are gone, its results row hides until this match's
+    // place arrives and goes with the player again, and the live row starts again from nothing (until
+    // the owner's stream brings its counts; a copy would otherwise show its last place all match).
     void ForgetResults();
+    // The player was sent this match's start: it takes part until its end arrives or it leaves, and only
+    // those who take part have a live row.
+    bool TakesPart() const { return takesPart; }
+    void TakePart(bool value);
 
     void SetPlayerState(NetworkRoomPlayerStatusType state);
-    void ResetResultsRecordState() { resultsRecordUsed = false; }
-    void InvalidateResultsPosition();
-    void ClearResultsRecordMark() { resultsRecordUsed = false; }
 
     // ----- from the room
     void UpdatePlayerProperties(const nlohmann::json* update);
@@ -129,6 +131,7 @@ private:
     platform::GameObject* localResultsRecordObject = nullptr;
     MatchPlayerInfoControl* resultsPlayerInfo = nullptr;
     bool resultsRecordUsed = false;
+    bool takesPart = false;
     bool hasResults = false;
     bool hasPlace = false;
     bool resultsSent = true; // this match's results went out from the owner

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/events/game_event_manager.h"
 #include "core/profile/player_data.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
+#include "ui/layout.h"
 
 namespace zk {
 namespace {
@@ -561,12 +563,29 @@ void NetworkRoom::Rank(std::vector<NetworkPlayer*>& ranking) {
 
 std::vector<NetworkPlayer*> NetworkRoom::Participants() const {
     std::vector<NetworkPlayer*> in;
-    for (NetworkPlayer* p : players) {
-        if (p->Status() == NetworkRoomPlayerStatusType::Playing ||
-            p->Status() == NetworkRoomPlayerStatusType::Done)
-            in.push_back(p);
-    }
+    for (NetworkPlayer* p : players)
+        if (p->TakesPart()) in.push_back(p);
     return in;
+}
+
+void NetworkRoom::BeginMatch(int startPlayers) {
+    InvalidateResultsRecords(false);
+    for (NetworkPlayer* p : players)
+        p->ForgetResults();
+    if (startsSent) {
+        startsSent = false;
+        return;
+    }
+    // The starts went to the owners alone: a player counted down stands ready or already plays (a
+    // device held in the background may not have started yet), and a newcomer who took a freed place
+    // came after all of them.
+    int marked = 0;
+    for (NetworkPlayer* p : players) {
+        const bool counted = p->Status() != NetworkRoomPlayerStatusType::Lobby;
+        const bool in = p->IsLocal() || (counted && marked < startPlayers - 1);
+        if (in && !p->IsLocal()) ++marked;
+        p->TakePart(in);
+    }
 }
 
 bool NetworkRoom::MatchStart() {
@@ -587,6 +606,11 @@ bool NetworkRoom::MatchStart() {
     countdownRunning = true;
     StartRoutine(CountdownRoutine(NETWORK_MATCH_COUNTDOWN));
     return true;
+}
+
+bool NetworkRoom::CountdownAlone() const {
+    return std::count_if(players.begin(), players.end(),
+                         [&](const NetworkPlayer* p) { return InCountdown(p); }) < 2;
 }
 
 bool NetworkRoom::InCountdown(const NetworkPlayer* player) const {
@@ -611,9 +635,15 @@ platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
                 if (Alive(p) && InCountdown(p)) p->CallRpcMatchCountdown(f, count);
             }
         }
+        // A match is never one player's: with everybody else gone the room goes back to its lobby.
+        if (CountdownAlone()) break;
     }
     countdownRunning = false;
     if (networkError || !IsMaster()) co_return;
+    if (CountdownAlone()) {
+        if (onCountdownLost) onCountdownLost();
+        co_return;
+    }
     // The match is for those who were counted down: a newcomer who took a freed place stays in the lobby,
     // and one who took readiness back too late to be spared the countdown is started with the others.
     std::vector<NetworkPlayer*> starters;
@@ -624,13 +654,15 @@ platform::Routine NetworkRoom::CountdownRoutine(int seconds) {
             levels.push_back(p->PlayerDifficultyLevel);
         }
     }
-    if (starters.empty()) co_return;
     const int difficulty = MatchDifficulty(difficultyLevel, levels);
     const auto seed = SeedFromTicks(platform::Clock::LocalNow());
     // The room keeps its size: only a player leaving the running match lowers it.
     const int count = static_cast<int>(starters.size());
-    for (NetworkPlayer* p : players)
+    for (NetworkPlayer* p : players) {
         p->ForgetResults();
+        p->TakePart(InCountdown(p));
+    }
+    startsSent = true;
     matchActive = true;
     for (NetworkPlayer* p : starters) {
         if (networkError) break;
@@ -642,7 +674,9 @@ void NetworkRoom::MatchStop() {
     if (!IsMaster() || networkError) return;
     for (NetworkPlayer* p : std::vector<NetworkPlayer*>(players)) {
         if (networkError) break;
-        if (Alive(p) && p->Status() == NetworkRoomPlayerStatusType::Playing) p->CallRpcMatchStop();
+        // Also one whose device has not started yet (held in the background): it stops as it starts.
+        if (Alive(p) && p->TakesPart() && p->Status() != NetworkRoomPlayerStatusType::Done)
+            p->CallRpcMatchStop();
     }
 }
 
@@ -703,21 +737,32 @@ void NetworkRoom::InvalidateResultsRecords(bool sortRecords) {
         for (const auto& p : client->Players())
             present.push_back(p.number);
     }
+    // The row of a player gone goes, unless it holds a place of the match that has just ended: that
+    // stays on the results until the next match.
+    std::vector<MatchPlayerInfoControl*> rows;
     for (std::size_t i = list->ChildCount(); i-- > 0;) {
         platform::GameObject& row = list->Child(i);
         auto* info = row.GetComponent<MatchPlayerInfoControl>();
         if (!info) continue;
-        if (std::find(present.begin(), present.end(), info->PlayerId()) == present.end())
+        const bool gone = std::find(present.begin(), present.end(), info->PlayerId()) == present.end();
+        if (gone && !(sortRecords && info->Place() > 0)) {
             platform::GameObject::Destroy(row);
+        } else {
+            rows.insert(rows.begin(), info);
+        }
     }
     if (!sortRecords) return;
-    std::vector<NetworkPlayer*> byPlace(players);
-    std::stable_sort(byPlace.begin(), byPlace.end(),
-                     [](const NetworkPlayer* a, const NetworkPlayer* b) { return a->Place() < b->Place(); });
-    for (NetworkPlayer* p : byPlace) {
-        p->ClearResultsRecordMark();
-        p->InvalidateResultsPosition();
-    }
+    // In place order; the rows without a place (hidden) after them.
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const MatchPlayerInfoControl* a, const MatchPlayerInfoControl* b) {
+                         const int x = a->Place() > 0 ? a->Place() : std::numeric_limits<int>::max();
+                         const int y = b->Place() > 0 ? b->Place() : std::numeric_limits<int>::max();
+                         return x < y;
+                     });
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i]->Object().SetSiblingIndex(static_cast<int>(i));
+    // The list follows rows shown, hidden or resized by itself, not rows that change places.
+    if (auto* layout = list->GetComponent<ui::StackLayout>()) layout->Arrange();
 }
 
 } // namespace zk

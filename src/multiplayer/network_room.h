@@ -62,7 +62,8 @@ public:
     std::vector<ui::FrameControl*> panelGameNumber;
     platform::Template playerTemplate; // the resource "RoomPlayerObject"
     bool networkError = false;
-    // Called when the master leaves before this device's match started (the countdown is lost).
+    // Called when the countdown is lost: the master left before this device's match started, or the
+    // master saw everybody else leave during its countdown.
     std::function<void()> onCountdownLost;
 
     void Awake() override;
@@ -88,6 +89,10 @@ public:
     void MatchStop();
     void MatchTryEnd();
     void InvalidateResultsRecords(bool sortRecords);
+    // This device's match starts, for `startPlayers` players: the rows of players gone since the last
+    // match go, and those who take part are marked (the master knows them; another device takes the
+    // first so many of its players who were in the countdown or are playing, itself among them).
+    void BeginMatch(int startPlayers);
     // The match difficulty of a mode from the players' levels; 0 for an unknown mode.
     static int MatchDifficulty(int mode, const std::vector<int>& levels);
     // The 8 seed bytes from the local clock's ticks.
@@ -145,9 +150,12 @@ private:
                                     int examples);
     platform::Routine CountdownRoutine(int seconds);
     bool InCountdown(const NetworkPlayer* player) const;
+    // Fewer than two of those counted down are still here: the countdown ends without a match.
+    bool CountdownAlone() const;
     // placed: the places are out already, only the ends are sent.
     platform::Routine EndRoutine(std::vector<NetworkPlayer*> ranking, bool placed);
     bool Alive(const NetworkPlayer* player) const;
+    // Those sent this match's start who have not yet had its end or left.
     std::vector<NetworkPlayer*> Participants() const;
     double SinceStart() const { return platform::Clock::Now().count() - startedAt; }
 
@@ -172,6 +180,7 @@ private:
     // readiness back in between (a tick has already taken them to the countdown screen).
     std::vector<int> countdownPlayerIds;
     bool matchActive = false;
+    bool startsSent = false; // this device counted down the match and marked who takes part
     bool endRunning = false;
 };
 

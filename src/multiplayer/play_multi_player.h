@@ -179,7 +179,7 @@ private:
              const std::string& message);
     bool CheckUserLevel();
     // The answer waits while its verdict's mark plays over the answered sum; then it is booked and the
-    // next sum shows. The time it waited is nobody's answer time.
+    // next sum shows. Its time is the clock's since the previous answer was taken, the mark's included.
     void BookPendingAnswer();
     void DropPendingAnswer();
     void ShowResults();
@@ -227,7 +227,7 @@ private:
     double startedAt = 0; // steady seconds
     double lastTime = 0;
     int pendingOption = -1; // the option tapped whose mark is playing, or -1
-    double pendingSeconds = 0, pendingLeft = 0;
+    double pendingLeft = 0;
     bool endOfMatchNetworkError = false;
     bool matchBooked = false; // the end of the running match has reached the award chain
     bool backWasDown = false;

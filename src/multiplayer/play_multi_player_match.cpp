@@ -118,8 +118,13 @@ void PlayMultiPlayer::OnEvent_MatchCountdown(int seconds, int players) {
 }
 
 void PlayMultiPlayer::CountdownLost() {
-    // The master left before the start: nobody counts down any more.
+    // The master left before the start, or everybody else left the master's countdown: nobody counts
+    // down any more.
     if (menuMode != M::Countdown && menuMode != M::CountdownError) return;
+    // Back in the plain lobby, a guest is no longer ready, as after a match: its yes was to the match
+    // that was lost, and the room it now waits in has changed. Each says again that it is ready, for
+    // the master that runs the room now.
+    if (!matchIsHosted && networkRoom) networkRoom->SetPlayerState(NetworkRoomPlayerStatusType::Lobby);
     menuMode = M::Lobby;
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Screen("Lobby");
@@ -225,7 +230,6 @@ void PlayMultiPlayer::OnEvent_MatchStart(int, int difficulty, const std::vector<
 void PlayMultiPlayer::UI_OptionPressed(int index) {
     if (matchIsComplete || menuMode != M::Playing || !currentPlayerStatsControl || pendingOption >= 0) return;
     pendingOption = index;
-    pendingSeconds = currentPlayerStatsControl->CurrentTime() - lastTime;
     pendingLeft = AnswerMarkSeconds(AnswerMarkStyle::BesideNumber);
     if (answersPanel) answersPanel->SetInteractable(false);
 }
@@ -236,9 +240,16 @@ void PlayMultiPlayer::BookPendingAnswer() {
     // A stop, a lost connection or leaving the room while the mark played: the match has no answer
     // to take any more.
     if (matchIsComplete || networkError || !networkRoom || !networkRoom->IsPlaying()) return;
-    GM::Event_OptionPressed(index, pendingSeconds);
-    // The next answer's time runs from now, when its sum shows; a pause meanwhile stops the clock.
-    if (currentPlayerStatsControl) lastTime = currentPlayerStatsControl->CurrentTime();
+    // The answer's time is the clock's since the previous answer was taken, the verdict's mark included:
+    // the child watches the clock run on while the mark plays, and the last answer stops it, so the
+    // answers' times add up to what the clock shows at the end. A pause stops the clock.
+    double seconds = 0;
+    if (currentPlayerStatsControl) {
+        const double now = currentPlayerStatsControl->CurrentTime();
+        seconds = now - lastTime;
+        lastTime = now;
+    }
+    GM::Event_OptionPressed(index, seconds);
 }
 
 void PlayMultiPlayer::DropPendingAnswer() {

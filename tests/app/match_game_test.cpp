@@ -94,7 +94,7 @@ TEST(MatchGame, AStopEndsTheMatchOfThoseStillPlayingWithoutPlacePoints) {
     guest.Step(1);
     host.Step(1);
     EXPECT_EQ(ToResults(host), "1 place");
-    EXPECT_EQ(ToResults(guest), "0 place");
+    EXPECT_EQ(ToResults(guest), "Game stopped") << "a place for a stopped match";
     EXPECT_FALSE(guest.Has("UI_OptionPressed 0"));
     ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
     const auto bob = guest.Saved();
@@ -190,59 +190,6 @@ TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
         }
         EXPECT_TRUE(lonely.Failures().empty()) << lonely.Failures().front();
     }
-}
-
-// Whether the prize table of the countdown shows.
-bool PrizesShown(Device& device) {
-    for (const auto& t : device.Look().value("texts", nlohmann::json::array()))
-        if (t.value("path", "").find("/Prizes/") != std::string::npos) return true;
-    return false;
-}
-
-// The guest goes in the countdown and a newcomer takes its place before the start: the match is the
-// host's alone, and the room keeps its size, so the newcomer is in it and plays the next match.
-TEST(MatchGame, APlaceFreedInTheCountdownLeavesTheRoomItsSize) {
-    RoomServer server;
-    Device ann(server.address, Player("Ann"), "en", 1);
-    Device bob(server.address, Player("Bob"), "en", 2);
-    Device cid(server.address, Player("Cid"), "ru", 3);
-    const std::string code = CreateRoom(ann, 2);
-    JoinRoom(bob, code);
-    ASSERT_TRUE(bob.Tap("UI_StartGame"));
-    ann.Step(1);
-    ASSERT_TRUE(ann.Tap("UI_StartGame", 1));
-    EXPECT_TRUE(PrizesShown(ann)) << "no prizes for a match of two";
-    bob.Kill();
-    ann.Step(1);
-    JoinRoom(cid, code);
-    ann.Step(1.5);
-    ASSERT_TRUE(ann.Text("Match Countdown").has_value()) << "the countdown is over already";
-    EXPECT_FALSE(PrizesShown(ann)) << "prizes for a match that only the host starts";
-
-    ASSERT_TRUE(ann.WaitFor("UI_OptionPressed 0", 10)) << "the match did not start";
-    cid.Step(1);
-    EXPECT_EQ(cid.Text("Players"), "2 / 2") << "the newcomer's lobby";
-    PlayAll(ann, 0);
-    for (int i = 0; i < 20 && !ann.Has("UI_CloseAchievement") && !ann.Has("UI_BackToLobby"); ++i)
-        ann.Step(0.5);
-    EXPECT_EQ(ToResults(ann), "1 place");
-    ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
-    ann.Step(1);
-    EXPECT_EQ(ann.Text("Players"), "2 / 2");
-    if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
-        for (auto [device, name] : {std::pair{&ann, "en"}, std::pair{&cid, "ru"}}) {
-            device->Command("shot " + (std::filesystem::path(folder) /
-                                       ("match-" + std::string(name) + "-lobby-after-a-lone-match.png"))
-                                          .string());
-        }
-    }
-    ASSERT_TRUE(cid.Tap("UI_StartGame"));
-    ann.Step(1);
-    ASSERT_TRUE(ann.Tap("UI_StartGame"));
-    EXPECT_TRUE(ann.WaitFor("UI_OptionPressed 0", 12)) << "no match with the newcomer";
-    EXPECT_TRUE(cid.WaitFor("UI_OptionPressed 0", 2));
-    for (Device* d : {&ann, &cid})
-        EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
 }
 
 TEST(MatchGame, TheMasterLeavingDuringTheCountdownSendsTheOthersBackToTheLobby) {

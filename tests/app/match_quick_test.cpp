@@ -1,5 +1,5 @@
-// Quick fingers in a match: no tap answers a sum that is not on screen, and the time a verdict's mark plays
-// is nobody's answer time. Real devices and a real room server, as in the match game tests.
+// Quick fingers in a match: no tap answers a sum that is not on screen, and the results' time is the
+// clock's. Real devices and a real room server, as in the match game tests.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -194,17 +194,24 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
     }
 }
 
-// The time of a player's answers is the time their sums were on screen: a player who answers each sum a
-// second after it shows has spent 45 seconds on 45 sums, however long the marks played between them.
-TEST(MatchQuick, TheMarksTimeIsNoAnswersTime) {
+// The results show the time the child watched on the clock: a second before each answer, the marks
+// between the sums, and a pause of 5 s that stops the clock and counts for nobody.
+TEST(MatchQuick, TheResultsTimeIsTheClocksTime) {
     RoomServer server;
     Device host(server.address, Player("Ann"), "en", 1);
     Device guest(server.address, Player("Bob"), "en", 2);
     StartMatch(host, {&guest}, 2);
     for (int n = 0; n < 45 && host.Has("UI_OptionPressed 0"); ++n) {
+        if (n == 20) {
+            ASSERT_TRUE(host.Tap("UI_PauseGame", 5));
+            host.Command("back");
+            host.Step(0.5);
+            ASSERT_TRUE(host.Has("UI_OptionPressed 0")) << "no play after the pause";
+        }
         host.Step(1);
         FramesUntilTheNextSum(host, true);
     }
+    const std::string clock = host.Text("Played Time").value_or("");
     PlayAll(guest, 0);
     for (int i = 0; i < 40 && !host.Has("UI_CloseAchievement") && !host.Has("UI_BackToLobby"); ++i) {
         host.Step(0.5);
@@ -220,8 +227,9 @@ TEST(MatchQuick, TheMarksTimeIsNoAnswersTime) {
         if (t.value("name", "") == "Name") ann = t.value("text", "") == "Ann";
         if (ann && t.value("name", "") == "Time") time = t.value("text", "");
     }
-    // Each answer is a second and the tap's frame or two.
-    EXPECT_TRUE(time == "00:46" || time == "00:47") << "Ann's time: " << time;
+    EXPECT_EQ(time, clock) << "Ann's time against her clock";
+    // A second and a mark of about half a second an answer, without the pause.
+    EXPECT_TRUE(clock >= "01:03" && clock <= "01:09") << clock;
 }
 
 // A guest played in this process, so that a test can see which mark a tap starts: the marks carry no text.

@@ -57,7 +57,9 @@ std::string EndGameStatControl::TimeText(double seconds) {
 }
 
 void EndGameStatControl2::Initialize(int placeNumber, double points) {
-    Write(place, std::to_string(placeNumber) + " " + Phrase("Place"));
+    // No place is booked after a match stopped while the player was still playing: the line says so.
+    Write(place,
+          placeNumber > 0 ? std::to_string(placeNumber) + " " + Phrase("Place") : Phrase("Net_Stopped"));
     Write(score, "+ " + Formatter::ToString(points) + " " + Phrase("Points"));
 }
 
