@@ -54,6 +54,8 @@ enum class MainMenuModeType {
     ShuttingDown = 27,
 };
 
+struct MenuScreen;
+
 class MainMenu : public platform::Behaviour {
 public:
     int RATE_US_COUNTER = 3;
@@ -186,7 +188,8 @@ public:
 
 private:
     // ----- machine
-    void Enter(MainMenuModeType mode, const std::string& state);
+    // The mode of a row (`MenuScreens::Of`), and the state that shows it.
+    void Enter(const MenuScreen& screen, const std::string& state);
     void PlayState(const std::string& state);
     void BackKey();
     void LoadSceneAsync(std::string sceneName);
