@@ -76,7 +76,7 @@ using M = MultiplayerMenuModeType;
 using B = MatchBack;
 
 // clang-format off
-inline constexpr std::array<MatchScreen, 32> Rows{{
+inline constexpr auto Rows = std::to_array<MatchScreen>({
     // mode                   back key
     {M::Unknown, B::Ignore},
     {M::CreateHelp, B::CloseCreateError},
@@ -110,7 +110,7 @@ inline constexpr std::array<MatchScreen, 32> Rows{{
     {M::Achievement, B::CloseAchievement},
     {M::GameOver, B::BackToLobby},
     {M::GameOverAdvert, B::Ignore},
-}};
+});
 // clang-format on
 
 static_assert(screens::EachModeOnceWithItsWayBack(Rows),

@@ -37,7 +37,7 @@ using M = TutorialMenuModeType;
 using B = TutorialBack;
 
 // clang-format off
-inline constexpr std::array<TutorialScreen, 6> Rows{{
+inline constexpr auto Rows = std::to_array<TutorialScreen>({
     // mode         popup      state      back key      bounce
     {M::Unknown,  "Welcome", "Welcome", B::ExitMenu, false},
     {M::Playing,  "",        "Game",    B::Pause,    false},
@@ -45,7 +45,7 @@ inline constexpr std::array<TutorialScreen, 6> Rows{{
     {M::Asked,    "Ask",     "AskGame", B::CloseAsk, true},
     {M::GameOver, "Results", "Results", B::ExitMenu, true},
     {M::Waiting,  "",        "Closing", B::Ignore,   false},
-}};
+});
 // clang-format on
 
 static_assert(screens::EachModeOnceWithItsWayBack(Rows),

@@ -56,7 +56,7 @@ using M = SinglePlayerMenuModeType;
 using B = SinglePlayerBack;
 
 // clang-format off
-inline constexpr std::array<SinglePlayerScreen, 8> Rows{{
+inline constexpr auto Rows = std::to_array<SinglePlayerScreen>({
     // mode            popup       state          trigger      flag           state event              "Back"           "Stop"     back key             bounce
     {M::Unknown,     "",         "Closing",     "Stop",      "",            "",                      "",              "",        B::Ignore,           false},
     {M::Playing,     "",         "Game",        "Back",      "GameState",   "Event_GameState",       "",              "",        B::Pause,            false},
@@ -66,7 +66,7 @@ inline constexpr std::array<SinglePlayerScreen, 8> Rows{{
     {M::Unsolved,    "Unsolved", "Unsolved",    "Unsolved",  "UnsolveState","Event_UnsolveState",    "UnsolvedClose", "Closing", B::GoOnAfterTimeout, true},
     {M::Helped,      "Help",     "Help",        "Help",      "HelpState",   "Event_HelpState",       "Game",          "Closing", B::Resume,           false},
     {M::GameOver,    "Results",  "Results",     "Stop",      "",            "",                      "",              "Closing", B::ToMenu,           true},
-}};
+});
 // clang-format on
 
 static_assert(screens::EachModeOnceWithItsWayBack(Rows),

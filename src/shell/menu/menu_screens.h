@@ -29,7 +29,7 @@ using M = MainMenuModeType;
 using B = MenuBack;
 
 // clang-format off
-inline constexpr std::array<MenuScreen, 26> Rows{{
+inline constexpr auto Rows = std::to_array<MenuScreen>({
     {M::None,                        B::Ignore, nullptr},
     {M::Main,                        B::Ignore, nullptr},
     {M::Play,                        B::Leave,  &MainMenu::CancelPlay},
@@ -56,7 +56,7 @@ inline constexpr std::array<MenuScreen, 26> Rows{{
     {M::RateUsThanks,                B::Leave,  &MainMenu::UI_Thanks},
     {M::Exit,                        B::Leave,  &MainMenu::ExitBack},
     {M::ShuttingDown,                B::Ignore, nullptr},
-}};
+});
 // clang-format on
 
 constexpr bool LeavingRowsAndOnlyTheyHaveAnOperation() {
