@@ -12,7 +12,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scenes.h"
 #include "platform/system/clock.h"
-#include "platform/system/debug_log.h"
 #include "platform/system/device.h"
 #include "platform/system/platform_random.h"
 #include "play/widgets/panels.h"
@@ -140,12 +139,8 @@ void PlayMultiPlayer::Update() {
         menuAnimatorHelper->Play_Back();
         return;
     }
-    const MatchScreen* screen = MatchScreens::Find(menuMode);
-    if (!screen) {
-        platform::DebugLog::Failure("the match's mode " + std::to_string(static_cast<int>(menuMode)) +
-                                    " has no row among its screens");
-        return;
-    }
+    const MatchScreen* screen = screens::FindOrFail(MatchScreens::Rows, menuMode, "the match");
+    if (!screen) return;
     switch (screen->back) {
     case MatchBack::Unset:
     case MatchBack::Ignore:

@@ -8,7 +8,6 @@
 #include "core/scene/menu_data.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
-#include "platform/system/debug_log.h"
 #include "platform/system/device.h"
 #include "play/widgets/panels.h"
 #include "play/widgets/timers.h"
@@ -273,12 +272,8 @@ void PlayTutorial::Update() {
     const bool released = (backKeyHeld || platform::Input::BackKeyDown()) && !held;
     backKeyHeld = held;
     if (!released) return;
-    const TutorialScreen* screen = TutorialScreens::Find(menuMode);
-    if (!screen) {
-        platform::DebugLog::Failure("the lessons' mode " + std::to_string(static_cast<int>(menuMode)) +
-                                    " has no row among their screens");
-        return;
-    }
+    const TutorialScreen* screen = screens::FindOrFail(TutorialScreens::Rows, menuMode, "the lessons");
+    if (!screen) return;
     switch (screen->back) {
     case TutorialBack::ExitMenu:
         UI_ExitMenu();

@@ -10,6 +10,10 @@
 // `RowOf` is evaluated by the compiler: naming a mode that has no row is a compile error where it is named.
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/system/debug_log.h"
 
 namespace zk::screens {
 
@@ -28,6 +32,15 @@ template <typename Row, std::size_t N, typename Mode>
 constexpr const Row* Find(const std::array<Row, N>& rows, Mode mode) {
     for (const auto& row : rows)
         if (row.mode == mode) return &row;
+    return nullptr;
+}
+
+// The same, where a mode without its row is a failure of the frame (named after `scene`).
+template <typename Row, std::size_t N, typename Mode>
+const Row* FindOrFail(const std::array<Row, N>& rows, Mode mode, std::string_view scene) {
+    if (const Row* row = Find(rows, mode)) return row;
+    platform::DebugLog::Failure(std::string(scene) + "'s mode " + std::to_string(static_cast<int>(mode)) +
+                                " has no row among its screens");
     return nullptr;
 }
 

@@ -14,7 +14,6 @@
 #include "core/text/formatter.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
-#include "platform/system/debug_log.h"
 #include "platform/system/device.h"
 #include "play/single/example_control.h"
 #include "play/single/puzzle_control.h"
@@ -262,12 +261,9 @@ void PlaySinglePlayer::Update() {
     // A key while the screen is still on its way to the mode (the trigger not yet taken) would set a
     // second trigger that the first one's state takes, and leave the screen behind the mode.
     if (!ScreenShown()) return;
-    const SinglePlayerScreen* screen = SinglePlayerScreens::Find(menuMode);
-    if (!screen) {
-        platform::DebugLog::Failure("the picture game's mode " + std::to_string(static_cast<int>(menuMode)) +
-                                    " has no row among its screens");
-        return;
-    }
+    const SinglePlayerScreen* screen =
+        screens::FindOrFail(SinglePlayerScreens::Rows, menuMode, "the picture game");
+    if (!screen) return;
     switch (screen->back) {
     case SinglePlayerBack::Unset:
     case SinglePlayerBack::Ignore:

@@ -79,9 +79,10 @@ consteval const SinglePlayerScreen& Of(SinglePlayerMenuModeType mode) { return s
 constexpr const SinglePlayerScreen* Find(SinglePlayerMenuModeType mode) { return screens::Find(Rows, mode); }
 
 constexpr bool OneEventAFlag() {
-    for (const auto& a : Rows)
+    for (const auto& a : Rows) {
         for (const auto& b : Rows)
             if (a.flag == b.flag && a.stateEvent != b.stateEvent) return false;
+    }
     return true;
 }
 static_assert(OneEventAFlag(), "the rows that share a state flag set it by the same clip event");

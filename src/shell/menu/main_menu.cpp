@@ -205,12 +205,8 @@ void MainMenu::CancelAchievPreviwes() {
 }
 
 void MainMenu::BackKey() {
-    const MenuScreen* screen = MenuScreens::Find(menuMode);
-    if (!screen) {
-        platform::DebugLog::Failure("the menu's mode " + std::to_string(static_cast<int>(menuMode)) +
-                                    " has no row among its screens");
-        return;
-    }
+    const MenuScreen* screen = screens::FindOrFail(MenuScreens::Rows, menuMode, "the menu");
+    if (!screen) return;
     if (screen->back == MenuBack::Leave) (this->*screen->operation)();
 }
 
