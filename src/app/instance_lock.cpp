@@ -8,8 +8,9 @@
 
 namespace zk {
 
-std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFolder,
-                                                  std::string& error) {
+std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFolder, std::string& error,
+                                                  bool* heldByAnother) {
+    if (heldByAnother != nullptr) *heldByAnother = false;
     std::error_code made;
     std::filesystem::create_directories(dataFolder, made);
     if (made) {
@@ -26,6 +27,7 @@ std::optional<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& d
         const int reason = errno;
         ::close(fd);
         if (reason == EWOULDBLOCK) {
+            if (heldByAnother != nullptr) *heldByAnother = true;
             error = "another game is already running on the data folder " + dataFolder.string() +
                     "; start this one with --data-dir and a folder of its own";
         } else {
@@ -49,6 +51,17 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
 
 InstanceLock::~InstanceLock() {
     if (fd >= 0) ::close(fd);
+}
+
+platform::MessageText AlreadyOpen(Locale locale) {
+    static const LocalizedString title("Zelkorant уже открыт", "Zelkorant is already open");
+    static const LocalizedString text(
+        "Игра уже открыта на этом компьютере, поэтому второй раз она не открывается. Найдите её окно: "
+        "оно может быть за другими окнами или свёрнуто на панели у края экрана.",
+        "The game is already open on this computer, so it does not open a second time. Look for its "
+        "window: it may be behind other windows, or made small in the bar at the edge of the screen.");
+    static const LocalizedString button("Хорошо", "OK");
+    return {title.GetValue(locale), text.GetValue(locale), button.GetValue(locale)};
 }
 
 } // namespace zk

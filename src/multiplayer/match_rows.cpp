@@ -34,8 +34,14 @@ T* FirstNamed(GameObject& root, std::string_view name) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
+template <class T>
+T* OptionalNamed(GameObject& root, std::string_view name) {
+    GameObject* object = root.Name() == name ? &root : root.FindChild(name);
+    return object ? object->GetComponent<T>() : nullptr;
+}
+
 SpriteSheetControl* Sheet(const char* path) {
-    GameObject* object = GameObject::Find(path);
+    GameObject* object = GameObjectExtension::FindInScenes(path);
     return object ? object->GetComponent<SpriteSheetControl>() : nullptr;
 }
 
@@ -109,11 +115,12 @@ void LobbyPlayerInfoControl::Kickable(bool kickable) {
 void MatchPlayerInfoControl::Awake() { Bind(); }
 
 void MatchPlayerInfoControl::Bind() {
-    playerPlace = FirstNamed<platform::Text>(Object(), "Place");
+    // A live row shows neither its place nor its time: asked of the tree, not bound.
+    playerPlace = OptionalNamed<platform::Text>(Object(), "Place");
     playerName = FirstNamed<platform::Text>(Object(), "Name");
     correctCount = FirstNamed<platform::Text>(Object(), "Correct");
     solvedCount = FirstNamed<platform::Text>(Object(), "Total");
-    playedTime = FirstNamed<platform::Text>(Object(), "Time");
+    playedTime = OptionalNamed<platform::Text>(Object(), "Time");
 }
 
 std::string MatchPlayerInfoControl::TimeText(double seconds) {
@@ -173,7 +180,7 @@ bool LivePlaceList::Sort() {
     if (auto* layout = Object().GetComponent<ui::StackLayout>()) layout->Arrange();
     // Each picture starts where its row was and slides to where the row is now.
     for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (GameObject* slide = sorted[i]->FindChild("Slide")) {
+        if (GameObject* slide = GameObjectExtension::FindObjectInChilds(*sorted[i], "Slide")) {
             const float moved = sorted[i]->Rect().AnchoredPosition().y - before[i];
             const auto at = slide->Rect().AnchoredPosition();
             slide->Rect().SetAnchoredPosition({at.x, at.y - moved});
@@ -186,6 +193,7 @@ void LivePlaceList::Update() {
     Sort();
     const double delta = platform::Engine::Exists() ? platform::Engine::Current().DeltaSeconds() : 0.0;
     for (GameObject* row : Rows()) {
+        // A row without it was reported when the list was sorted.
         GameObject* slide = row->FindChild("Slide");
         if (!slide) continue;
         const auto at = slide->Rect().AnchoredPosition();

@@ -140,13 +140,14 @@ void ScoreFieldControl::Bind() {
     bound = true;
     auto scoreText = [](platform::GameObject* page, const char* place) -> platform::Text* {
         platform::GameObject* holder = page ? GameObjectExtension::FindObjectInChilds(*page, place) : nullptr;
-        platform::GameObject* text = holder ? holder->FindChild("Score") : nullptr;
-        return text ? text->GetComponent<platform::Text>() : nullptr;
+        return holder ? GameObjectExtension::FindComponentInChilds<platform::Text>(*holder, "Score")
+                      : nullptr;
     };
     for (auto* page : prizePage) {
         score1.push_back(scoreText(page, "Score 1"));
         score2.push_back(scoreText(page, "Score 2"));
-        score3.push_back(scoreText(page, "Score 3"));
+        // The page of a match of two shows no third place.
+        score3.push_back(page && page->FindChild("Score 3") ? scoreText(page, "Score 3") : nullptr);
     }
 }
 

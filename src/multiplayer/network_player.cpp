@@ -33,7 +33,7 @@ std::optional<double> Seconds(const Json& value) {
 }
 
 platform::GameObject* SceneList(platform::GameObject& from, const char* name) {
-    return from.Root().FindChild(name);
+    return GameObjectExtension::FindObjectInChilds(from.Root(), name);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "multiplayer/match_rows.h"
 #include "multiplayer/match_widgets.h"
@@ -730,7 +731,7 @@ platform::Routine NetworkRoom::EndRoutine(std::vector<NetworkPlayer*> ranking, b
 void NetworkRoom::InvalidateResultsRecords(bool sortRecords) {
     platform::GameObject* list =
         platform::GameObject::Find("Cameras/Canvas/Results/Players final place list");
-    if (!list) list = Object().Root().FindChild("Players final place list");
+    if (!list) list = GameObjectExtension::FindObjectInChilds(Object().Root(), "Players final place list");
     if (!list) return;
     std::vector<int> present;
     if (client && client->InRoom()) {

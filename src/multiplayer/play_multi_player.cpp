@@ -3,6 +3,7 @@
 #include "awards/achievement_manager.h"
 #include "awards/views/sprite_manager.h"
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "multiplayer/match_widgets.h"
@@ -89,13 +90,13 @@ void PlayMultiPlayer::Start() {
     platform::Device::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     menuAnimatorHelper = Object().GetComponent<MultiplayerMenuHelper>();
     spriteManager = std::make_unique<SpriteManager>();
-    if (auto* icons = platform::GameObject::Find("Sprites collections/Place icons"))
+    if (auto* icons = GameObjectExtension::FindInScenes("Sprites collections/Place icons"))
         networkPrizeIconCollection = icons->GetComponent<SpriteSheetControl>();
-    if (auto* tracker = platform::GameObject::Find("Achievement Manager")) {
+    if (auto* tracker = GameObjectExtension::FindInScenes("Achievement Manager")) {
         achievementManager = tracker->GetComponent<AchievementManager>();
         if (achievementManager) achievementManager->Initialize(GameType::Multiplayer);
     }
-    if (auto* room = Object().Root().FindChild("Network Room"))
+    if (auto* room = GameObjectExtension::FindObjectInChilds(Object().Root(), "Network Room"))
         networkRoom = room->GetComponent<NetworkRoom>();
     if (networkRoom) networkRoom->onCountdownLost = [this] { CountdownLost(); };
 

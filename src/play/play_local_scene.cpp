@@ -8,6 +8,7 @@
 #include "awards/achievement_manager.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "platform/animation/animator.h"
@@ -198,7 +199,7 @@ void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& scor
     auto& card = ui::IconButton(bar, "UI_UserCard", "star", {}, ui::Tone::Gold);
     TapsAfterTheAnswer(card, [&driver] { driver.UI_UserCard(); });
     place(card, 0, 0.44f, TopBarHeight + 10, 5);
-    if (auto* icon = card.Object().FindChild("Icon"))
+    if (auto* icon = GameObjectExtension::FindObjectInChilds(card.Object(), "Icon"))
         icon->Rect().Place({0, 0.5f}, {8, 0}, {34, 34}).SetPivot({0, 0.5f});
     auto& scoreObject = card.Object().FindChild("Content")->AddChild("Score");
     scoreObject.Rect().Stretch(44, 6, 8, 6);
@@ -213,7 +214,7 @@ void BuildTopBar(GameObject& game, PlaySinglePlayer& driver, ScoreControl*& scor
         TapsAfterTheAnswer(button, [&driver, index] { driver.UI_ShowHelpPopup(index); });
         const float from = index == 1 ? 0.44f : 0.72f;
         place(button, from, from + 0.28f, 5, index == 1 ? 5 : 0);
-        if (auto* glyph = button.Object().FindChild("Icon"))
+        if (auto* glyph = GameObjectExtension::FindObjectInChilds(button.Object(), "Icon"))
             glyph->Rect().Place({0, 0.5f}, {10, 0}, {34, 34}).SetPivot({0, 0.5f});
         auto& label = button.Object().FindChild("Content")->AddChild("Count");
         label.Rect().Stretch(46, 6, 8, 6);
@@ -447,8 +448,13 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     awardCard.description =
         &ui::Label(award, "Description", Show(""), Look(theme::BodyText, theme::Ink, true), 110);
     awardCard.description->SetWrap(true);
-    ui::Label(award, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
-    auto& next = award.AddChild("Next");
+    // The next goal under its title, one block that the card hides when there is none.
+    auto& nextGoal = award.AddChild("Next Goal");
+    nextGoal.Rect().SetSizeDelta({0, 30 + 8 + 100});
+    nextGoal.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
+    awardCard.nextPanel = &nextGoal;
+    ui::Label(nextGoal, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
+    auto& next = nextGoal.AddChild("Next");
     next.Rect().SetSizeDelta({0, 100});
     auto& nextIcon = next.AddChild("Icon");
     nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});

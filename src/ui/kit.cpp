@@ -251,6 +251,7 @@ void SetTone(Button& button, Tone tone) {
 }
 
 Text* CaptionOf(Button& button) {
+    // An icon-only button has none: asked of the tree, not bound.
     GameObject* label = button.Object().FindChild("Text");
     return label ? label->GetComponent<Text>() : nullptr;
 }

@@ -76,7 +76,10 @@ TEST(GameProgram, ASecondGameOnTheSameDataFolderRefuses) {
     std::string error;
     auto running = InstanceLock::Acquire(data.Path(), error);
     ASSERT_TRUE(running) << error;
-    const auto result = RunProgram(Game({"--data-dir", data.Path().string()}));
+    // Here with no display to show its message window on (the real window's test shows it).
+    auto run = Game({"--data-dir", data.Path().string()});
+    run.environment["SDL_VIDEODRIVER"] = "dummy";
+    const auto result = RunProgram(run);
     EXPECT_NE(result.exitCode, 0);
     EXPECT_EQ(LineCount(result.error), 1) << result.error;
     EXPECT_NE(result.error.find("--data-dir"), std::string::npos) << result.error;

@@ -87,6 +87,18 @@ inline PlayerModel WellPlayed(int country = 1) {
     return model;
 }
 
+// A day of statistics `daysAgo` days before today, added after the profile's days (they go oldest first).
+inline StatisticsModel& AddDay(PlayerModel& model, int daysAgo, int answers, int correct, int level) {
+    StatisticsModel row;
+    row.Index = static_cast<int>(model.Stats.size());
+    row.Since = DayOf(*pilot::ParseLocalTime(Now)) - daysAgo * TicksPerDay;
+    row.TotalCount = answers;
+    row.CorrectCount = correct;
+    row.DifficultyLevel = level;
+    model.Stats.push_back(row);
+    return model.Stats.back();
+}
+
 inline MainMenu* Menu() {
     auto* object = platform::GameObject::Find("Menu Cameras/Main Camera/Menu");
     return object ? object->GetComponent<MainMenu>() : nullptr;

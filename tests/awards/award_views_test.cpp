@@ -124,8 +124,10 @@ protected:
         card.score = &object.AddChild("Score").AddComponent<Text>();
         card.count = &object.AddChild("Count").AddComponent<Text>();
         if (withNext) {
-            card.descriptionNext = &object.AddChild("Next").AddComponent<Text>();
-            card.iconNext = &object.AddChild("Next Icon").AddComponent<Image>();
+            auto& goal = object.AddChild("Next Goal");
+            card.descriptionNext = &goal.AddChild("Next").AddComponent<Text>();
+            card.iconNext = &goal.AddChild("Next Icon").AddComponent<Image>();
+            card.nextPanel = &goal;
         }
     }
     AchievementData::Table table;
@@ -160,6 +162,28 @@ TEST_F(AwardViewTest, TheCardShowsTimesReachedPointsAndTheChainsNextGoal) {
     EXPECT_EQ(card.description->GetText(), table[3].ToDo.GetValue());
     EXPECT_EQ(card.count->GetText(), "1");
     EXPECT_EQ(card.descriptionNext->GetText(), table[7].ToDo.GetValue());
+}
+
+TEST_F(AwardViewTest, ACardWithoutANextAwardShowsNoNextGoal) {
+    GameObject& root = Load([](GameObject& canvas) { Card(canvas, "Card", true); });
+    auto& card = *root.FindChild("Card")->GetComponent<AchievementControl>();
+    const GameObject& goal = *root.FindPath("Card/Next Goal");
+    card.Show(65, sprites, -1, 40);
+    EXPECT_TRUE(goal.ActiveSelf());
+    // All awards: the end of everything, with no next goal, rather than the card before's.
+    card.Show(83, sprites, -1, 150);
+    EXPECT_FALSE(goal.ActiveSelf());
+    // A chain's end suggests an award still open, and none when every award is reached.
+    card.Show(13, sprites, -1, 40);
+    EXPECT_TRUE(goal.ActiveSelf());
+    EXPECT_NE(card.descriptionNext->GetText(), "");
+    for (auto& row : table)
+        row.Done = true;
+    card.Show(13, sprites, -1, 40);
+    EXPECT_FALSE(goal.ActiveSelf());
+    card.Show(0, sprites, -1, 40);
+    EXPECT_TRUE(goal.ActiveSelf());
+    EXPECT_EQ(card.descriptionNext->GetText(), table[0].NextShortDescription->GetValue());
 }
 
 TEST_F(AwardViewTest, ThePreviewPicksItsLayoutByReachedAndNextGoal) {

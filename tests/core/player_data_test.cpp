@@ -141,6 +141,24 @@ TEST_F(PlayerDataTest, AnUnreadableFileIsKeptAsideAndTheFreshProfileSaves) {
     EXPECT_EQ(PlayerDataFile::LoadData(File())->Name, "Mia");
 }
 
+TEST_F(PlayerDataTest, AFileLargerThanAnyProfileIsKeptAsideUnread) {
+    // A whole profile's header, then zeros to one byte past the bound (a sparse file: it takes no disk).
+    ASSERT_TRUE(PlayerDataFile::SaveData(File(), Busy()));
+    fs::resize_file(File(), PlayerDataFile::MaxFileBytes + 1);
+    PlayerData& p = Start();
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_EQ(fs::file_size(folder / "player.data.unreadable"), PlayerDataFile::MaxFileBytes + 1);
+    EXPECT_EQ(p.PlayerName(), PlayerModel().Name); // a fresh profile
+
+    // Real profiles stay far under it: a hundred years of daily rows come to less than a seventh.
+    PlayerModel old = Busy();
+    while (old.Stats.size() < 36'525)
+        old.Stats.push_back(old.Stats.back());
+    ASSERT_TRUE(PlayerDataFile::SaveData(File(), old));
+    EXPECT_LT(fs::file_size(File()), PlayerDataFile::MaxFileBytes / 7);
+    EXPECT_EQ(PlayerDataFile::LoadData(File())->Stats.size(), old.Stats.size());
+}
+
 TEST_F(PlayerDataTest, LoadAddsARowForEveryDaySinceTheLastAndSumsTheTotals) {
     PlayerModel stored = Busy(); // rows from 28 February to 5 March
     stored.Stats.resize(3);      // the last is 2 March

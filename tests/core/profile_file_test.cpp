@@ -237,6 +237,33 @@ TEST_F(ProfileFileTest, ContainersThatDoNotReadGiveNothing) {
     EXPECT_FALSE(PlayerDataFile::LoadData(folder / "none"));
 }
 
+// Files of every version, as earlier builds of the game wrote them (a first run, pictures played on two
+// days, old versions' containers, a profile of two years), each beside the stream that reading and writing
+// it again gave then. Reading and writing must keep giving those bytes: the format is what players have.
+TEST_F(ProfileFileTest, KeptFilesOfEveryVersionReadAndWriteAsBefore) {
+    const fs::path kept = fs::path(ZK_TEST_DATA_DIR) / "profiles";
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(kept)) {
+        if (entry.path().extension() != ".data") continue;
+        ++files;
+        const std::string name = entry.path().stem().string();
+        fs::path written = entry.path();
+        written.replace_extension(".stream");
+        const auto m = PlayerDataFile::LoadData(entry.path());
+        ASSERT_TRUE(m) << name;
+        EXPECT_TRUE(ProfileStream::Write(*m) == ReadFile(written)) << name;
+
+        // A file of this version that the game wrote holds exactly what it writes again.
+        GameSaveModel save;
+        ASSERT_TRUE(save.Load(ReadFile(entry.path()))) << name;
+        save.Decrypt();
+        if (save.Version == ProfileStream::CurrentVersion && name.starts_with("game-")) {
+            EXPECT_TRUE(save.Data == ReadFile(written)) << name;
+        }
+    }
+    EXPECT_EQ(files, 11);
+}
+
 TEST_F(ProfileFileTest, LaterVersionsReadWithoutMigration) {
     const PlayerModel busy = Busy();
     for (int version : {6, 7, 1000}) {

@@ -6,6 +6,7 @@
 
 #include "multiplayer/match_rows.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/text.h"
 #include "ui/layout.h"
 
 namespace zk {
@@ -24,7 +25,10 @@ struct Race {
         for (const char* name : {"Ann", "Bob", "Cid"}) {
             auto& row = list.AddChild(name);
             row.Rect().SetSizeDelta({0, 40});
-            row.AddChild("Slide").Rect().Stretch();
+            auto& slide = row.AddChild("Slide");
+            slide.Rect().Stretch();
+            for (const char* text : {"Name", "Correct", "Total"})
+                slide.AddChild(text).AddComponent<platform::Text>();
             row.AddComponent<MatchPlayerInfoControl>();
         }
         list.GetComponent<ui::StackLayout>()->Arrange();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/animation/animator.h"
 #include "platform/ui/canvas_group.h"
 #include "scene_fixture.h"
@@ -142,17 +144,25 @@ TEST_F(AnimatorTest, ShownAgainItStartsOverInItsDefaultState) {
     EXPECT_EQ(log->fired, (std::vector<std::string>{"A", "A"}));
 }
 
-TEST_F(AnimatorTest, UnknownStatesParametersAndReceiversAreFailures) {
+TEST_F(AnimatorTest, UnknownStatesParametersReceiversAndAnimatedObjectsAreFailures) {
     auto clip = std::make_shared<AnimationClip>("Show", 0.1);
     clip->AddEvent(0.05, "NobodyListens");
+    // Every frame of the clip moves the missing object; it is said once.
+    clip->AddTrack("Nowhere/Panel", AnimatedProperty::Alpha, {{0, 0}, {0.1, 1}});
     auto controller = std::make_shared<AnimatorController>();
     controller->AddState("Show", clip);
     auto& animator = Make(controller);
     animator.Play("Missing");
     animator.SetTrigger("Missing");
     animator.SetBool("Missing", true);
-    engine.Frame(0.1);
-    EXPECT_EQ(DebugLog::Failures().size(), 4u);
+    EXPECT_FALSE(animator.GetBool("Missing"));
+    for (int i = 0; i < 5; ++i)
+        engine.Frame(0.02);
+    EXPECT_EQ(DebugLog::Failures().size(), 6u);
+    const auto& failures = DebugLog::Failures();
+    EXPECT_EQ(std::count(failures.begin(), failures.end(),
+                         "clip \"Show\" of Canvas/Screen animates a missing object \"Nowhere/Panel\""),
+              1);
     EXPECT_EQ(animator.CurrentState(), "Show");
 }
 

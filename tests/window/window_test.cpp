@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "app/instance_lock.h"
 #include "core/profile/player_data_file.h"
 #include "run_program.h"
 #include "test_game.h"
@@ -89,11 +91,15 @@ public:
     int Stop(int signal, std::chrono::seconds limit) {
         if (!Running()) return exitCode;
         kill(pid, signal);
+        return WaitForEnd(limit);
+    }
+    // The exit code, or -1 when it has not ended within the limit.
+    int WaitForEnd(std::chrono::seconds limit) {
         for (auto waited = 0ms; waited < limit; waited += 50ms) {
             if (!Running()) return exitCode;
             std::this_thread::sleep_for(50ms);
         }
-        return -1;
+        return Running() ? -1 : exitCode;
     }
 
 private:
@@ -166,7 +172,7 @@ protected:
     void SetUp() override {
         if (OnPath("Xvfb").empty())
             GTEST_SKIP() << "Xvfb is not installed (package xvfb): no virtual display";
-        for (const char* tool : {"xdotool", "import", "convert"})
+        for (const char* tool : {"xdotool", "xprop", "import", "convert"})
             ASSERT_FALSE(OnPath(tool).empty()) << tool << " is missing (see packages.txt)";
 
         int pipeFds[2];
@@ -191,18 +197,21 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
+    // The game on the virtual display, drawing in software, without sound.
+    std::map<std::string, std::string> GameEnvironment() const {
+        return {{"DISPLAY", display},
+                {"SDL_VIDEODRIVER", "x11"},
+                {"SDL_RENDER_DRIVER", "software"},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"LSAN_OPTIONS", "suppressions=" ZK_TEST_DATA_DIR "/system-leaks.supp"}};
+    }
+
     void StartGame() {
         game = std::make_unique<Background>(
             std::vector<std::string>{pilot::BinProgram("zelkorant").string(), "--size",
                                      std::to_string(WidthPixels) + "x" + std::to_string(HeightPixels),
                                      "--data-dir", (folder.Path() / "game").string()},
-            std::map<std::string, std::string>{
-                {"DISPLAY", display},
-                {"SDL_VIDEODRIVER", "x11"},
-                {"SDL_RENDER_DRIVER", "software"},
-                {"SDL_AUDIODRIVER", "dummy"},
-                {"LSAN_OPTIONS", "suppressions=" ZK_TEST_DATA_DIR "/system-leaks.supp"}},
-            folder.Path() / "game.log");
+            GameEnvironment(), folder.Path() / "game.log");
         pilot::ProgramRun search;
         search.program = OnPath("xdotool");
         search.arguments = {"search", "--sync", "--name", "^Zelkorant$", "getwindowgeometry", "--shell"};
@@ -268,6 +277,18 @@ protected:
         pilotGame.Wait(platform::Seconds(settleSeconds));
     }
 
+    // Runs xdotool on the virtual display; its standard output.
+    std::string XdoTool(std::vector<std::string> arguments) {
+        pilot::ProgramRun run;
+        run.program = OnPath("xdotool");
+        run.arguments = std::move(arguments);
+        run.environment["DISPLAY"] = display;
+        run.limit = ScreenLimit;
+        const auto result = RunProgram(run);
+        EXPECT_EQ(result.exitCode, 0) << "xdotool " << run.arguments.front() << ": " << result.error;
+        return result.out;
+    }
+
     TemporaryFolder folder;
     std::unique_ptr<Background> xvfb;
     std::unique_ptr<Background> game;
@@ -327,6 +348,171 @@ TEST_F(RealWindow, FirstRunMenuAndAPictureShowAsThePilotDrawsThemAndTheGameClose
     std::stringstream lines(Log("game.log"));
     for (std::string line; std::getline(lines, line);)
         EXPECT_NE(line.rfind("failure: ", 0), 0u) << "the game logged: " << line;
+}
+
+// The pixels of a box of a picture, 3 bytes a pixel.
+std::string Cut(const Image& image, const Box& box) {
+    std::string pixels;
+    if (image.rgb.empty()) return pixels;
+    for (int y = box.y; y < box.y + box.h; ++y)
+        pixels += image.rgb.substr(std::size_t(y * image.width + box.x) * 3, std::size_t(box.w) * 3);
+    return pixels;
+}
+// The share of two cuts' pixels that differ by more than a few steps of a channel.
+double CutDifference(const std::string& a, const std::string& b) {
+    if (a.empty() || a.size() != b.size()) return 1.0;
+    std::size_t differing = 0;
+    for (std::size_t at = 0; at + 2 < a.size(); at += 3) {
+        for (std::size_t c = 0; c < 3; ++c) {
+            if (std::abs(int(std::uint8_t(a[at + c])) - int(std::uint8_t(b[at + c]))) > 8) {
+                ++differing;
+                break;
+            }
+        }
+    }
+    return double(differing) / double(a.size() / 3);
+}
+
+TEST_F(RealWindow, AMinimisedGameStandsStillAndGoesOnWhereItWasWhenItComesBack) {
+    // A player who knows the game, with the shortest answer time: 15 seconds a sum.
+    PlayerModel player;
+    player.Initialized = true;
+    player.TutorialComplete = true;
+    player.TimerSpan = 0;
+    for (const char* data : {"game", "pilot"}) {
+        std::filesystem::create_directories(folder.Path() / data);
+        ASSERT_TRUE(PlayerDataFile::SaveData(folder.Path() / data / PlayerDataFile::FileName, player));
+    }
+    pilot::DriverOptions options;
+    options.dataFolder = folder.Path() / "pilot";
+    options.size = {WidthPixels, HeightPixels};
+    pilot::TestGame pilotGame(options);
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    pilotGame.Wait(platform::Seconds(3.0));
+    ASSERT_TRUE(ShowsAsThePilot(pilotGame, "menu"));
+    for (const char* name : {"Play", "UI_PlayCategory", "UI_OnCategorySelected 0", "Preview 1"}) {
+        ASSERT_NO_FATAL_FAILURE(Click(pilotGame, name));
+        ASSERT_TRUE(ShowsAsThePilot(pilotGame, name));
+    }
+    // How the pilot draws each number of the countdown, from 15 down: the window's number is read by the
+    // drawing it matches. The pilot goes into the picture first and draws them on its own clock, so that
+    // the window's countdown starts only once they are all there.
+    const auto look = pilotGame.Screen();
+    const auto start = std::find_if(look.controls.begin(), look.controls.end(),
+                                    [](const auto& c) { return c.name == "LoadNewLevel"; });
+    ASSERT_NE(start, look.controls.end());
+    ASSERT_TRUE(pilotGame.Tap("LoadNewLevel"));
+    std::map<int, std::string> drawings;
+    Box countdown{};
+    for (int steps = 0; steps < 4 * 30 && !drawings.contains(1); ++steps) {
+        pilotGame.Wait(platform::Seconds(0.25)); // each number stays a second
+        const auto shown = pilotGame.Screen();
+        const auto text = std::find_if(shown.texts.begin(), shown.texts.end(),
+                                       [](const auto& t) { return t.name == "Countdown"; });
+        if (text == shown.texts.end() || drawings.contains(std::stoi(text->text))) continue;
+        countdown = {int(text->rect.x), int(text->rect.y), int(text->rect.width), int(text->rect.height)};
+        const auto shot = folder.Path() / "countdown.png";
+        ASSERT_EQ(pilotGame.Shot(shot), "");
+        drawings[std::stoi(text->text)] = Cut(ReadImage(shot, display), countdown);
+    }
+    ASSERT_EQ(drawings.size(), 15u) << "the countdown counts from 15 to 1";
+    XdoTool({"mousemove", std::to_string(int(start->rect.x + start->rect.width / 2)),
+             std::to_string(int(start->rect.y + start->rect.height / 2)), "mousedown", "1", "sleep", "0.05",
+             "mouseup", "1"});
+    const auto shownNumber = [&] {
+        const std::string shown = Cut(ReadImage({}, display), countdown);
+        int best = -1;
+        double bestDifference = 0.02; // a drawing that differs more is not the countdown's
+        for (const auto& [number, drawing] : drawings) {
+            const double difference = CutDifference(shown, drawing);
+            if (difference < bestDifference) {
+                best = number;
+                bestDifference = difference;
+            }
+        }
+        return best;
+    };
+
+    const std::string window = XdoTool({"search", "--name", "^Zelkorant$"});
+    ASSERT_FALSE(window.empty());
+    const std::string windowId = window.substr(0, window.find('\n'));
+    int before = -1;
+    for (auto start = std::chrono::steady_clock::now();
+         before == -1 && std::chrono::steady_clock::now() - start < ScreenLimit;)
+        before = shownNumber(); // the window is a moment behind the pilot in loading the picture
+    ASSERT_GE(before, 3) << "the countdown runs in the window";
+    // With no window manager on the display, the test does what one does to a minimised window: it
+    // takes it off the screen (the game is told it is minimised and hidden), and puts it back.
+    XdoTool({"windowunmap", "--sync", windowId});
+    std::this_thread::sleep_for(20s); // longer than the 15 seconds of a sum
+    XdoTool({"windowmap", "--sync", windowId});
+    int after = -1;
+    for (auto start = std::chrono::steady_clock::now();
+         after == -1 && std::chrono::steady_clock::now() - start < ScreenLimit;)
+        after = shownNumber();
+    // Where it was: the same number, or the next one down when it was about to change.
+    EXPECT_TRUE(after == before || after == before - 1) << before << " before, " << after << " after";
+    // And it runs on from there: no "Time is up!" came while the game was away.
+    std::this_thread::sleep_for(2500ms);
+    const int later = shownNumber();
+    EXPECT_TRUE(later > 0 && later <= after - 2) << after << " after, " << later << " 2.5 s later";
+
+    ASSERT_EQ(game->Stop(SIGTERM, 20s), 0) << Log("game.log");
+    std::stringstream lines(Log("game.log"));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(line.rfind("failure: ", 0), 0u) << "the game logged: " << line;
+}
+
+TEST_F(RealWindow, ASecondGameOnTheSameFolderSaysSoInAMessageWindowInTheDevicesLanguage) {
+    // The first game holds the folder (here the test holds its lock, as the game does).
+    std::string error;
+    const auto first = InstanceLock::Acquire(folder.Path() / "game", error);
+    ASSERT_TRUE(first) << error;
+    for (const auto& [language, locale] :
+         {std::pair{"en", Locale::English}, std::pair{"uk", Locale::Russian}}) {
+        auto environment = GameEnvironment();
+        environment["LANGUAGE"] = language;
+        for (const char* other : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            environment[other] = "";
+        const auto log = folder.Path() / (std::string("second-") + language + ".log");
+        Background second(
+            {pilot::BinProgram("zelkorant").string(), "--data-dir", (folder.Path() / "game").string()},
+            environment, log);
+        // Its title is the notice's, in the device's language (read as UTF-8: the window's plain name
+        // cannot carry Cyrillic).
+        const auto notice = AlreadyOpen(locale);
+        const std::string found = XdoTool({"search", "--sync", "--name", "^Zelkorant ."});
+        ASSERT_FALSE(found.empty()) << language << ": no message window: " << Log(log.filename());
+        const std::string messageWindow = found.substr(0, found.find('\n'));
+        pilot::ProgramRun name;
+        name.program = OnPath("xprop");
+        name.arguments = {"-id", messageWindow, "_NET_WM_NAME"};
+        name.environment["DISPLAY"] = display;
+        EXPECT_NE(RunProgram(name).out.find("\"" + notice.title + "\""), std::string::npos) << language;
+        if (const char* keep = std::getenv("ZK_SHOT_DIR")) {
+            pilot::ProgramRun grab;
+            grab.program = OnPath("import");
+            grab.arguments = {
+                "-window", "root",
+                (std::filesystem::path(keep) / (std::string("second-game-") + language + ".png")).string()};
+            grab.environment["DISPLAY"] = display;
+            RunProgram(grab);
+        }
+        // The game's own window never opens, and the message stays until it is answered.
+        pilot::ProgramRun gameWindow;
+        gameWindow.program = OnPath("xdotool");
+        gameWindow.arguments = {"search", "--name", "^Zelkorant$"};
+        gameWindow.environment["DISPLAY"] = display;
+        EXPECT_NE(RunProgram(gameWindow).exitCode, 0) << language << ": the second game opened its window";
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(second.Running()) << language;
+        // Return, typed into the window as a person would (with no window manager, the keyboard follows
+        // the pointer).
+        XdoTool({"mousemove", "--window", messageWindow, "40", "40", "key", "Return"});
+        EXPECT_EQ(second.WaitForEnd(20s), 1) << language << ": " << Log(log.filename());
+        // A developer's advice, on standard error as before.
+        EXPECT_NE(Log(log.filename()).find("--data-dir"), std::string::npos) << Log(log.filename());
+    }
 }
 
 } // namespace

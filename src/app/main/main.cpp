@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/app_options.h"
 #include "app/instance_lock.h"
+#include "core/text/locale_info.h"
 #include "platform/scene/engine.h"
 #include "platform/sdl/desktop_services.h"
 #include "platform/sdl/sdl_backend.h"
@@ -43,8 +44,17 @@ int main(int argc, char** argv) {
         options.dataFolder.empty() ? zk::platform::DesktopDataFolder() : options.dataFolder;
     if (dataFolder.empty()) return Fail("no data folder: set HOME or XDG_DATA_HOME, or give --data-dir");
     std::string error;
-    const auto lock = zk::InstanceLock::Acquire(dataFolder, error);
-    if (!lock) return Fail(error);
+    bool anotherGame = false;
+    const auto lock = zk::InstanceLock::Acquire(dataFolder, error, &anotherGame);
+    if (!lock) {
+        const int failed = Fail(error);
+        // Whoever opened the game twice from its icon sees no standard error: tell them too.
+        if (anotherGame) {
+            const auto language = zk::LocaleInfo::OfDevice(zk::platform::DesktopLanguageCode());
+            zk::platform::ShowMessageWindow(share, zk::AlreadyOpen(language));
+        }
+        return failed;
+    }
 
     zk::platform::ScreenSettings screen;
     screen.width = options.size.width;

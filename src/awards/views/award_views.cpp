@@ -43,13 +43,18 @@ void AchievementControl::Show(int index, SpriteManager& spriteManager, int index
         }
     }
     if (!descriptionNext || !iconNext) return;
+    const auto showNext = [this](bool shown) {
+        if (nextPanel) nextPanel->SetActive(shown);
+    };
     if (indexNext >= 0) {
+        showNext(true);
         descriptionNext->SetText(Row(indexNext).ToDo.GetValue());
         place(*iconNext, indexNext);
         return;
     }
     const int next =
         row.ShowRandom ? AchievementData::GetNextRandom() : (row.NextCode > 0 ? row.NextCode - 1 : -1);
+    showNext(next >= 0);
     if (next < 0) return;
     if (row.NextCode > 0) {
         descriptionNext->SetText(row.NextShortDescription ? row.NextShortDescription->GetValue()

@@ -20,6 +20,9 @@ public:
     platform::Text* count = nullptr;
     platform::Text* descriptionNext = nullptr; // may be absent
     platform::Image* iconNext = nullptr;       // may be absent
+    // The block that holds the next goal (may be absent): shown with a next award, hidden without one, so
+    // that a card never points at the goal of the card before.
+    platform::GameObject* nextPanel = nullptr;
 
     // indexNext: the award to show as the next goal, or -1 to let the card choose. gainedScore: the
     // points just earned (a popup), or -1 (the preview).

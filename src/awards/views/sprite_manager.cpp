@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "awards/achievement_data.h"
+#include "awards/score_data.h"
 #include "platform/render/resources.h"
 
 namespace zk {
@@ -34,8 +35,8 @@ std::string SpriteManager::StatusPath(int statusIndex) {
 
 platform::Sprite SpriteManager::Load(const std::string& path) {
     ++loads;
-    // A missing picture is no fault of the player's: the image control shows nothing.
-    return platform::Resources::LoadSprite(path, platform::Resources::Missing::Quiet);
+    // A missing picture is a fault of the build, and a failure; the image control shows nothing.
+    return platform::Resources::LoadSprite(path);
 }
 
 platform::Sprite SpriteManager::GetImage(const ImageModel& image, bool opened) {
@@ -74,7 +75,11 @@ platform::Sprite SpriteManager::GetAchievementImage(int index) {
     return FromCache(achievements, MaxAchievements, index, AchievementPath(index));
 }
 
-platform::Sprite SpriteManager::GetStatus(int statusIndex) { return Load(StatusPath(statusIndex)); }
+platform::Sprite SpriteManager::GetStatus(int statusIndex) {
+    // The level after the last has no badge by design.
+    if (statusIndex < 0 || statusIndex >= ScoreData::Levels) return {};
+    return Load(StatusPath(statusIndex));
+}
 
 platform::Sprite SpriteSheetControl::Get(int index) const {
     if (index < 0 || index >= static_cast<int>(collection.size())) return {};

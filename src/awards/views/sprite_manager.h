@@ -2,7 +2,8 @@
 // Pictures and icons by resource path. Each owner keeps its own loader for its lifetime: only the last
 // whole picture of each side is held, the previews asked for last (up to MaxPreviews of each side) and
 // the award icons asked for last (up to MaxAchievements), rank badges are loaded on every call. A
-// missing resource gives an empty sprite, kept like any other.
+// missing resource is a failure and gives an empty sprite, kept like any other; the level after the
+// last has no badge, and asks for none.
 #include <cstddef>
 #include <cstdint>
 #include <map>

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <fstream>
-#include <limits>
 #include <system_error>
 
 namespace zk {
@@ -74,8 +73,7 @@ std::optional<PlayerModel> PlayerDataFile::LoadData(const fs::path& path) {
         std::error_code error;
         if (!fs::is_regular_file(path, error)) return std::nullopt;
         const auto size = fs::file_size(path, error);
-        if (error || size > static_cast<std::uintmax_t>(std::numeric_limits<std::int32_t>::max()))
-            return std::nullopt;
+        if (error || size > MaxFileBytes) return std::nullopt;
         std::ifstream in(path, std::ios::binary);
         if (!in) return std::nullopt;
         std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

@@ -3,6 +3,7 @@
 #include "core/models/player_model.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -13,11 +14,17 @@ namespace zk {
 class PlayerDataFile {
 public:
     static constexpr const char* FileName = "player.data";
+    // No profile comes near this size: one with every picture finished and played again with all but one
+    // cell open, every award, the longest name and a hundred years of daily rows takes 4.5 MB (real ones
+    // take tens to hundreds of KB). A larger file is damaged; it is set aside unread, since reading
+    // takes a few times its size in memory.
+    static constexpr std::uintmax_t MaxFileBytes = std::uintmax_t{32} << 20;
 
     // Writes a temporary file beside the profile, flushes it to the disk and renames it over the old one,
     // so that a failed or interrupted write leaves the previous profile. True when the file was replaced.
     static bool SaveData(const std::filesystem::path& path, const PlayerModel& model);
-    // The stored profile, brought up to date; nothing when there is no file or it does not read.
+    // The stored profile, brought up to date; nothing when there is no file, it is larger than
+    // MaxFileBytes or it does not read.
     static std::optional<PlayerModel> LoadData(const std::filesystem::path& path);
 
     // Moves a file that could not be read aside, as "player.data.unreadable" (then ".2", ".3", ...), so that

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <functional>
 #include <limits>
 #include <string>
 #include <unordered_set>
@@ -46,117 +47,45 @@ constexpr std::string_view DateFormatName = "Zelkorant.Type.DateFormatType";
 constexpr std::string_view SignFormatName = "Zelkorant.Type.SignFormatType";
 constexpr std::string_view CompareName = "Zelkroant.Model.StatisticsCompareResult"; // spelt as stored
 
-// ----- layouts
-nrbf::MemberInfo P(std::string name, PrimitiveType t) {
-    return {std::move(name), BinaryType::Primitive, t, {}};
+nrbf::MemberInfo Info(std::string_view name, BinaryType type, PrimitiveType primitive = PrimitiveType::None,
+                      std::string_view className = {}) {
+    return {std::string(name), type, primitive, std::string(className)};
 }
-nrbf::MemberInfo Int(std::string name) { return P(std::move(name), PrimitiveType::Int32); }
-nrbf::MemberInfo Bool(std::string name) { return P(std::move(name), PrimitiveType::Boolean); }
-nrbf::MemberInfo Dbl(std::string name) { return P(std::move(name), PrimitiveType::Double); }
-nrbf::MemberInfo Date(std::string name) { return P(std::move(name), PrimitiveType::DateTime); }
-nrbf::MemberInfo Str(std::string name) { return {std::move(name), BinaryType::String, {}, {}}; }
-nrbf::MemberInfo Own(std::string name, std::string_view cls) {
-    return {std::move(name), BinaryType::Class, {}, std::string(cls)};
-}
-nrbf::MemberInfo Sys(std::string name, std::string_view cls) {
-    return {std::move(name), BinaryType::SystemClass, {}, std::string(cls)};
-}
-nrbf::MemberInfo IntArray(std::string name) {
-    return {std::move(name), BinaryType::PrimitiveArray, PrimitiveType::Int32, {}};
+nrbf::MemberInfo Int32Info(std::string_view name) {
+    return Info(name, BinaryType::Primitive, PrimitiveType::Int32);
 }
 
-const ClassLayout& PlayerLayout() {
-    static const ClassLayout layout{std::string(PlayerModelName),
-                                    false,
-                                    {Str("Name"),
-                                     Int("CountryCode"),
-                                     Int("Year"),
-                                     Bool("UseSound"),
-                                     Int("TimerSpan"),
-                                     Bool("Initialized"),
-                                     Own("ImageBundles", std::string(BundleName) + "[]"),
-                                     Own("Images", std::string(ImageName) + "[]"),
-                                     Sys("Achievements", MapOfAwards),
-                                     Sys("Stats", ListOfStatistics),
-                                     Bool("TutorialComplete"),
-                                     Int("DifficultyLevel"),
-                                     Int("DifficultyCorrectCount"),
-                                     Int("DifficultyIncorrectCount"),
-                                     Int("UserLevel"),
-                                     Dbl("Score"),
-                                     Own("Ticket", TicketName),
-                                     Own("DateFormat", DateFormatName),
-                                     Own("SignFormat", SignFormatName),
-                                     Date("Since"),
-                                     Bool("Rated"),
-                                     Int("RateSession")}};
-    return layout;
-}
-const ClassLayout& BundleLayout() {
-    static const ClassLayout layout{
-        std::string(BundleName), false, {Int("Code"), Str("Name"), Int("Count"), Int("From"), Int("To")}};
-    return layout;
-}
-const ClassLayout& ImageLayout() {
-    static const ClassLayout layout{
-        std::string(ImageName),
-        false,
-        {Int("Index"), Int("BundleCode"), Int("Code"), Bool("Solved"), Int("Counter"),
-         Sys("ViewData", ListOfInt32), Int("TotalCount"), Int("CorrectCount"), Int("AchievementCount"),
-         Sys("SessionAchievements", ListOfInt32), Dbl("ScoreCount"), Dbl("PlayedTime")}};
-    return layout;
-}
-const ClassLayout& SaveLayout() {
-    static const ClassLayout layout{
-        std::string(SaveName),
-        false,
-        {Int("Index"), Date("LastRestrictionDate"), Int("LastCount"), Int("Score")}};
-    return layout;
-}
-const ClassLayout& StatisticsLayout() {
-    static const ClassLayout layout{std::string(StatisticsName),
-                                    false,
-                                    {Int("Index"), Date("Since"), Int("TotalCount"), Int("CorrectCount"),
-                                     Dbl("Score"), Int("AchivementsCount"), Int("NetworkWinsCount"),
-                                     Dbl("PlayedTime"), Int("UserLevel"), Int("DifficultyLevel"),
-                                     Own("TotalUp", CompareName), Own("CorrectUp", CompareName),
-                                     Own("UserUp", CompareName), Own("DifficultyUp", CompareName)}};
-    return layout;
-}
-const ClassLayout& TicketLayout() {
-    static const ClassLayout layout{
-        std::string(TicketName),
-        false,
-        {Bool("IsValid"), Date("Since"), Bool("IsSinglePlayer"), Int("PuzzleIndex"), IntArray("Achievements"),
-         Str("RoomNumber"), Bool("RoomIsCreate"), Int("RoomPlayersCount"), Int("RoomDifficultyLevel"),
-         Int("RoomExamplesCount"), Int("AdvertisementStage")}};
-    return layout;
-}
+// ----- the enumerations' boxes and the class library's containers, as its serializer stores them
 const ClassLayout& EnumLayout(std::string_view name) {
-    static const ClassLayout dateFormat{std::string(DateFormatName), false, {Int("value__")}};
-    static const ClassLayout signFormat{std::string(SignFormatName), false, {Int("value__")}};
-    static const ClassLayout compare{std::string(CompareName), false, {Int("value__")}};
+    static const ClassLayout dateFormat{std::string(DateFormatName), false, {Int32Info("value__")}};
+    static const ClassLayout signFormat{std::string(SignFormatName), false, {Int32Info("value__")}};
+    static const ClassLayout compare{std::string(CompareName), false, {Int32Info("value__")}};
     return name == DateFormatName ? dateFormat : name == SignFormatName ? signFormat : compare;
 }
 const ClassLayout& ListOfInt32Layout() {
-    static const ClassLayout layout{
-        std::string(ListOfInt32), true, {IntArray("_items"), Int("_size"), Int("_version")}};
+    static const ClassLayout layout{std::string(ListOfInt32),
+                                    true,
+                                    {Info("_items", BinaryType::PrimitiveArray, PrimitiveType::Int32),
+                                     Int32Info("_size"), Int32Info("_version")}};
     return layout;
 }
 const ClassLayout& ListOfStatisticsLayout() {
     static const ClassLayout layout{
         std::string(ListOfStatistics),
         true,
-        {Own("_items", std::string(StatisticsName) + "[]"), Int("_size"), Int("_version")}};
+        {Info("_items", BinaryType::Class, PrimitiveType::None, std::string(StatisticsName) + "[]"),
+         Int32Info("_size"), Int32Info("_version")}};
     return layout;
 }
 const ClassLayout& MapLayout(bool withPairs) {
+    const auto comparer = Info("Comparer", BinaryType::SystemClass, PrimitiveType::None, KeyComparer);
     static const ClassLayout empty{
-        std::string(MapOfAwards), true, {Int("Version"), Sys("Comparer", KeyComparer), Int("HashSize")}};
-    static const ClassLayout full{std::string(MapOfAwards),
-                                  true,
-                                  {Int("Version"), Sys("Comparer", KeyComparer), Int("HashSize"),
-                                   Sys("KeyValuePairs", std::string(AwardPair) + "[]")}};
+        std::string(MapOfAwards), true, {Int32Info("Version"), comparer, Int32Info("HashSize")}};
+    static const ClassLayout full{
+        std::string(MapOfAwards),
+        true,
+        {Int32Info("Version"), comparer, Int32Info("HashSize"),
+         Info("KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None, std::string(AwardPair) + "[]")}};
     return withPairs ? full : empty;
 }
 const ClassLayout& ComparerLayout() {
@@ -164,7 +93,10 @@ const ClassLayout& ComparerLayout() {
     return layout;
 }
 const ClassLayout& PairLayout() {
-    static const ClassLayout layout{std::string(AwardPair), true, {Int("key"), Own("value", SaveName)}};
+    static const ClassLayout layout{
+        std::string(AwardPair),
+        true,
+        {Int32Info("key"), Info("value", BinaryType::Class, PrimitiveType::None, SaveName)}};
     return layout;
 }
 
@@ -194,177 +126,6 @@ std::int32_t HashSize(std::size_t count) {
     return size;
 }
 
-// ----- writing
-void WriteEnum(nrbf::Writer& w, std::string_view name, int value) {
-    w.BeginClass(w.NewId(), EnumLayout(name));
-    w.Int32(value);
-}
-
-void WriteIntList(nrbf::Writer& w, const std::vector<int>& values) {
-    w.Reference(w.Defer([&values](nrbf::Writer& wr, std::int32_t id) {
-        wr.BeginClass(id, ListOfInt32Layout());
-        wr.Reference(wr.Defer([&values](nrbf::Writer& wi, std::int32_t itemsId) {
-            std::vector<std::int32_t> items(values.begin(), values.end());
-            items.resize(static_cast<std::size_t>(ListCapacity(values.size())), 0);
-            wi.PrimitiveArray(itemsId, items);
-        }));
-        wr.Int32(static_cast<std::int32_t>(values.size()));
-        wr.Int32(static_cast<std::int32_t>(values.size())); // change counter: one change an element added
-    }));
-}
-
-void WriteBundle(nrbf::Writer& w, std::int32_t id, const ImageBundleModel& b) {
-    w.BeginClass(id, BundleLayout());
-    w.Int32(b.Code);
-    w.String(b.Name);
-    w.Int32(b.Count);
-    w.Int32(b.From);
-    w.Int32(b.To);
-}
-
-void WriteImage(nrbf::Writer& w, std::int32_t id, const ImageModel& m) {
-    w.BeginClass(id, ImageLayout());
-    w.Int32(m.Index);
-    w.Int32(m.BundleCode);
-    w.Int32(m.Code);
-    w.Boolean(m.Solved);
-    w.Int32(m.Counter);
-    WriteIntList(w, m.ViewData);
-    w.Int32(m.TotalCount);
-    w.Int32(m.CorrectCount);
-    w.Int32(m.AchievementCount);
-    WriteIntList(w, m.SessionAchievements);
-    w.Double(m.ScoreCount);
-    w.Double(m.PlayedTime);
-}
-
-void WriteStatistics(nrbf::Writer& w, std::int32_t id, const StatisticsModel& s) {
-    w.BeginClass(id, StatisticsLayout());
-    w.Int32(s.Index);
-    w.LocalDateTime(s.Since);
-    w.Int32(s.TotalCount);
-    w.Int32(s.CorrectCount);
-    w.Double(s.Score);
-    w.Int32(s.AchivementsCount);
-    w.Int32(s.NetworkWinsCount);
-    w.Double(s.PlayedTime);
-    w.Int32(s.UserLevel);
-    w.Int32(s.DifficultyLevel);
-    for (const auto mark : {s.TotalUp, s.CorrectUp, s.UserUp, s.DifficultyUp})
-        WriteEnum(w, CompareName, static_cast<int>(mark));
-}
-
-void WriteSave(nrbf::Writer& w, std::int32_t id, const AchievementSaveModel& s) {
-    w.BeginClass(id, SaveLayout());
-    w.Int32(s.Index);
-    w.LocalDateTime(s.LastRestrictionDate);
-    w.Int32(s.LastCount);
-    w.Int32(s.Score);
-}
-
-void WriteTicket(nrbf::Writer& w, std::int32_t id, const SaveTicketModel& t) {
-    w.BeginClass(id, TicketLayout());
-    w.Boolean(t.IsValid);
-    w.LocalDateTime(t.Since);
-    w.Boolean(t.IsSinglePlayer);
-    w.Int32(t.PuzzleIndex);
-    if (t.Achievements) {
-        w.Reference(w.Defer([&t](nrbf::Writer& wa, std::int32_t arrayId) {
-            const std::vector<std::int32_t> values(t.Achievements->begin(), t.Achievements->end());
-            wa.PrimitiveArray(arrayId, values);
-        }));
-    } else {
-        w.Null();
-    }
-    if (t.RoomNumber) {
-        w.String(*t.RoomNumber);
-    } else {
-        w.Null();
-    }
-    w.Boolean(t.RoomIsCreate);
-    w.Int32(t.RoomPlayersCount);
-    w.Int32(t.RoomDifficultyLevel);
-    w.Int32(t.RoomExamplesCount);
-    w.Int32(t.AdvertisementStage);
-}
-
-void WriteAwards(nrbf::Writer& w, std::int32_t id, const std::map<int, AchievementSaveModel>& awards) {
-    const bool withPairs = !awards.empty();
-    w.BeginClass(id, MapLayout(withPairs));
-    w.Int32(static_cast<std::int32_t>(awards.size())); // change counter: one change an entry added
-    w.Reference(w.Defer(
-        [](nrbf::Writer& wc, std::int32_t comparerId) { wc.BeginClass(comparerId, ComparerLayout()); }));
-    w.Int32(withPairs ? HashSize(awards.size()) : 0);
-    if (!withPairs) return;
-    w.Reference(w.Defer([&awards](nrbf::Writer& wp, std::int32_t arrayId) {
-        wp.ClassArray(arrayId, static_cast<std::int32_t>(awards.size()), BinaryType::SystemClass, AwardPair,
-                      true);
-        for (const auto& entry : awards) {
-            // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
-            const AchievementSaveModel& value = entry.second;
-            wp.BeginClass(wp.NewId(), PairLayout()); // a pair is a value: written in place
-            wp.Int32(entry.first);
-            wp.Reference(
-                wp.Defer([&value](nrbf::Writer& ws, std::int32_t saveId) { WriteSave(ws, saveId, value); }));
-        }
-    }));
-}
-
-void WriteStats(nrbf::Writer& w, std::int32_t id, const std::vector<StatisticsModel>& stats) {
-    w.BeginClass(id, ListOfStatisticsLayout());
-    w.Reference(w.Defer([&stats](nrbf::Writer& wa, std::int32_t arrayId) {
-        const std::int32_t capacity = ListCapacity(stats.size());
-        wa.ClassArray(arrayId, capacity, BinaryType::Class, StatisticsName, false);
-        for (const auto& row : stats) {
-            wa.Reference(
-                wa.Defer([&row](nrbf::Writer& ws, std::int32_t rowId) { WriteStatistics(ws, rowId, row); }));
-        }
-        wa.NullRun(capacity - static_cast<std::int32_t>(stats.size()));
-    }));
-    w.Int32(static_cast<std::int32_t>(stats.size()));
-    w.Int32(static_cast<std::int32_t>(stats.size()));
-}
-
-template <typename T, typename Each>
-void WriteArray(nrbf::Writer& w, const std::vector<T>& items, std::string_view elementClass, Each each) {
-    w.Reference(w.Defer([&items, elementClass, each](nrbf::Writer& wa, std::int32_t arrayId) {
-        wa.ClassArray(arrayId, static_cast<std::int32_t>(items.size()), BinaryType::Class, elementClass,
-                      false);
-        for (const T& item : items) {
-            wa.Reference(
-                wa.Defer([&item, each](nrbf::Writer& we, std::int32_t itemId) { each(we, itemId, item); }));
-        }
-    }));
-}
-
-void WritePlayer(nrbf::Writer& w, std::int32_t id, const PlayerModel& m) {
-    w.BeginClass(id, PlayerLayout());
-    w.String(m.Name);
-    w.Int32(m.CountryCode);
-    w.Int32(m.Year);
-    w.Boolean(m.UseSound);
-    w.Int32(m.TimerSpan);
-    w.Boolean(m.Initialized);
-    WriteArray(w, m.ImageBundles, BundleName, WriteBundle);
-    WriteArray(w, m.Images, ImageName, WriteImage);
-    w.Reference(
-        w.Defer([&m](nrbf::Writer& wa, std::int32_t mapId) { WriteAwards(wa, mapId, m.Achievements); }));
-    w.Reference(w.Defer([&m](nrbf::Writer& ws, std::int32_t listId) { WriteStats(ws, listId, m.Stats); }));
-    w.Boolean(m.TutorialComplete);
-    w.Int32(m.DifficultyLevel);
-    w.Int32(m.DifficultyCorrectCount);
-    w.Int32(m.DifficultyIncorrectCount);
-    w.Int32(m.UserLevel);
-    w.Double(m.Score);
-    w.Reference(
-        w.Defer([&m](nrbf::Writer& wt, std::int32_t ticketId) { WriteTicket(wt, ticketId, m.Ticket); }));
-    WriteEnum(w, DateFormatName, static_cast<int>(m.DateFormat));
-    WriteEnum(w, SignFormatName, static_cast<int>(m.SignFormat));
-    w.LocalDateTime(m.Since);
-    w.Boolean(m.Rated);
-    w.Int32(m.RateSession);
-}
-
 // ----- reading: members by name, anything of another type counts as absent
 class Binder {
 public:
@@ -374,55 +135,47 @@ public:
         return graph.Member(o, name);
     }
 
-    void Int(const nrbf::Object& o, std::string_view name, int& out) const {
-        if (const auto* v = Member(o, name)) {
+    static void Int(const nrbf::Value* v, int& out) {
+        if (v) {
             if (auto i = AsInt(*v)) out = *i;
         }
     }
-    void Bool(const nrbf::Object& o, std::string_view name, bool& out) const {
-        const auto* v = Member(o, name);
+    static void Bool(const nrbf::Value* v, bool& out) {
         if (v && v->kind == nrbf::Value::Kind::Boolean) out = v->bits != 0;
     }
-    void Dbl(const nrbf::Object& o, std::string_view name, double& out) const {
-        const auto* v = Member(o, name);
+    static void Dbl(const nrbf::Value* v, double& out) {
         if (v && v->kind == nrbf::Value::Kind::Real) out = v->AsReal();
     }
-    void Date(const nrbf::Object& o, std::string_view name, platform::LocalTicks& out) const {
-        const auto* v = Member(o, name);
+    static void Date(const nrbf::Value* v, platform::LocalTicks& out) {
         if (v && v->kind == nrbf::Value::Kind::DateTime) {
             out = static_cast<platform::LocalTicks>(static_cast<std::uint64_t>(v->bits) &
                                                     nrbf::DateTimeTicksMask);
         }
     }
-    std::optional<std::string> Text(const nrbf::Object& o, std::string_view name) const {
-        const auto* v = Member(o, name);
+    std::optional<std::string> Text(const nrbf::Value* v) const {
         const nrbf::Object* target = v ? graph.Target(*v) : nullptr;
         if (!target || target->kind != nrbf::Object::Kind::String) return std::nullopt;
         return std::string(target->text);
     }
     // An enumeration value: its boxed record, or a plain number.
     template <typename E>
-    void Enum(const nrbf::Object& o, std::string_view name, E& out) const {
-        const auto* v = Member(o, name);
+    void Enum(const nrbf::Value* v, E& out) const {
         if (!v) return;
         if (auto i = AsInt(*v)) {
             out = static_cast<E>(*i);
         } else if (const nrbf::Object* boxed = graph.Target(*v)) {
             int value = 0;
-            if (boxed->kind == nrbf::Object::Kind::Class && Member(*boxed, "value__")) {
-                Int(*boxed, "value__", value);
-                out = static_cast<E>(value);
+            if (boxed->kind == nrbf::Object::Kind::Class) {
+                if (const auto* stored = Member(*boxed, "value__")) {
+                    Int(stored, value);
+                    out = static_cast<E>(value);
+                }
             }
         }
     }
-    const nrbf::Object* Own(const nrbf::Value& v, std::string_view className) const {
-        const nrbf::Object* o = graph.Target(v);
+    const nrbf::Object* Own(const nrbf::Value* v, std::string_view className) const {
+        const nrbf::Object* o = v ? graph.Target(*v) : nullptr;
         return o && graph.ClassName(*o) == className ? o : nullptr;
-    }
-    const nrbf::Object* Own(const nrbf::Object& parent, std::string_view name,
-                            std::string_view className) const {
-        const auto* v = Member(parent, name);
-        return v ? Own(*v, className) : nullptr;
     }
     const nrbf::Object* Array(const nrbf::Value* v) const {
         const nrbf::Object* o = v ? graph.Target(*v) : nullptr;
@@ -438,7 +191,7 @@ public:
         if (o->kind == nrbf::Object::Kind::Class) {
             items = Array(Member(*o, "_items"));
             int stored = 0;
-            Int(*o, "_size", stored);
+            Int(Member(*o, "_size"), stored);
             size = static_cast<std::size_t>(std::max(stored, 0));
         }
         if (!items || items->kind != nrbf::Object::Kind::Array) return std::nullopt;
@@ -477,7 +230,7 @@ public:
         if (o->kind == nrbf::Object::Kind::Class) {
             items = Array(Member(*o, "_items"));
             int stored = 0;
-            Int(*o, "_size", stored);
+            Int(Member(*o, "_size"), stored);
             size = stored;
         }
         if (!items || items->kind != nrbf::Object::Kind::Array) return found;
@@ -489,7 +242,7 @@ public:
                 continue;
             }
             ++place;
-            if (const nrbf::Object* item = Own(e, className)) found.push_back(item);
+            if (const nrbf::Object* item = Own(&e, className)) found.push_back(item);
         }
         return found;
     }
@@ -507,63 +260,277 @@ private:
     mutable std::unordered_set<const nrbf::Object*> listsRead;
 };
 
-// Enough for the pictures of any version; more places than that are never read.
-constexpr std::size_t MaxPictures = 1024;
+// One read of a stream: the graph, and the pictures as stored (a null one stays null until the migration
+// has placed them).
+struct Reading {
+    Binder b;
+    std::vector<std::optional<ImageModel>> images;
+};
 
-ImageModel ReadImage(const Binder& b, const nrbf::Object& o) {
-    ImageModel m{Blank{}};
-    b.Int(o, "Index", m.Index);
-    b.Int(o, "BundleCode", m.BundleCode);
-    b.Int(o, "Code", m.Code);
-    b.Bool(o, "Solved", m.Solved);
-    b.Int(o, "Counter", m.Counter);
-    m.ViewData = b.IntList(b.Member(o, "ViewData")).value_or(std::vector<int>{});
-    b.Int(o, "TotalCount", m.TotalCount);
-    b.Int(o, "CorrectCount", m.CorrectCount);
-    b.Int(o, "AchievementCount", m.AchievementCount);
-    m.SessionAchievements = b.IntList(b.Member(o, "SessionAchievements")).value_or(std::vector<int>{});
-    b.Dbl(o, "ScoreCount", m.ScoreCount);
-    b.Dbl(o, "PlayedTime", m.PlayedTime);
-    return m;
+// ----- the records: each stored member once, with its name and type in the stream, how it is written and
+// how it is read back. A record's layout, writer and reader all come from its list of members.
+template <typename R>
+struct Member {
+    nrbf::MemberInfo info;
+    std::function<void(nrbf::Writer&, const R&)> write;
+    // The member's value in the stream, or null when the stream lacks it.
+    std::function<void(Reading&, const nrbf::Value*, R&)> read;
+};
+
+template <typename R>
+class Record {
+public:
+    Record(std::string_view name, std::vector<Member<R>> list) : members(std::move(list)) {
+        layout.Name = std::string(name);
+        for (const auto& m : members)
+            layout.Members.push_back(m.info);
+    }
+    std::string_view Name() const { return layout.Name; }
+    void Write(nrbf::Writer& w, std::int32_t id, const R& r) const {
+        w.BeginClass(id, layout);
+        for (const auto& m : members)
+            m.write(w, r);
+    }
+    void Read(Reading& in, const nrbf::Object& o, R& r) const {
+        for (const auto& m : members)
+            m.read(in, in.b.Member(o, m.info.Name), r);
+    }
+
+private:
+    std::vector<Member<R>> members;
+    ClassLayout layout;
+};
+
+template <typename R>
+Member<R> Int(std::string_view name, int R::*field) {
+    return {Info(name, BinaryType::Primitive, PrimitiveType::Int32),
+            [field](nrbf::Writer& w, const R& r) { w.Int32(r.*field); },
+            [field](Reading&, const nrbf::Value* v, R& r) { Binder::Int(v, r.*field); }};
+}
+template <typename R>
+Member<R> Bool(std::string_view name, bool R::*field) {
+    return {Info(name, BinaryType::Primitive, PrimitiveType::Boolean),
+            [field](nrbf::Writer& w, const R& r) { w.Boolean(r.*field); },
+            [field](Reading&, const nrbf::Value* v, R& r) { Binder::Bool(v, r.*field); }};
+}
+template <typename R>
+Member<R> Dbl(std::string_view name, double R::*field) {
+    return {Info(name, BinaryType::Primitive, PrimitiveType::Double),
+            [field](nrbf::Writer& w, const R& r) { w.Double(r.*field); },
+            [field](Reading&, const nrbf::Value* v, R& r) { Binder::Dbl(v, r.*field); }};
+}
+template <typename R>
+Member<R> Date(std::string_view name, platform::LocalTicks R::*field) {
+    return {Info(name, BinaryType::Primitive, PrimitiveType::DateTime),
+            [field](nrbf::Writer& w, const R& r) { w.LocalDateTime(r.*field); },
+            [field](Reading&, const nrbf::Value* v, R& r) { Binder::Date(v, r.*field); }};
+}
+// A text that is always there: a missing one reads as empty.
+template <typename R>
+Member<R> Text(std::string_view name, std::string R::*field) {
+    return {Info(name, BinaryType::String), [field](nrbf::Writer& w, const R& r) { w.String(r.*field); },
+            [field](Reading& in, const nrbf::Value* v, R& r) {
+                r.*field = in.b.Text(v).value_or(std::string{});
+            }};
+}
+// A text that may be null.
+template <typename R>
+Member<R> MaybeText(std::string_view name, std::optional<std::string> R::*field) {
+    return {Info(name, BinaryType::String),
+            [field](nrbf::Writer& w, const R& r) {
+                if (r.*field) {
+                    w.String(*(r.*field));
+                } else {
+                    w.Null();
+                }
+            },
+            [field](Reading& in, const nrbf::Value* v, R& r) { r.*field = in.b.Text(v); }};
 }
 
-StatisticsModel ReadStatistics(const Binder& b, const nrbf::Object& o) {
-    StatisticsModel s;
-    b.Int(o, "Index", s.Index);
-    b.Date(o, "Since", s.Since);
-    b.Int(o, "TotalCount", s.TotalCount);
-    b.Int(o, "CorrectCount", s.CorrectCount);
-    b.Dbl(o, "Score", s.Score);
-    b.Int(o, "AchivementsCount", s.AchivementsCount);
-    b.Int(o, "NetworkWinsCount", s.NetworkWinsCount);
-    b.Dbl(o, "PlayedTime", s.PlayedTime);
-    b.Int(o, "UserLevel", s.UserLevel);
-    b.Int(o, "DifficultyLevel", s.DifficultyLevel);
-    b.Enum(o, "TotalUp", s.TotalUp);
-    b.Enum(o, "CorrectUp", s.CorrectUp);
-    b.Enum(o, "UserUp", s.UserUp);
-    b.Enum(o, "DifficultyUp", s.DifficultyUp);
-    return s;
+void WriteEnum(nrbf::Writer& w, std::string_view name, int value) {
+    w.BeginClass(w.NewId(), EnumLayout(name));
+    w.Int32(value);
+}
+// An enumeration, stored boxed in its own one-member class.
+template <typename R, typename E>
+Member<R> Enum(std::string_view name, E R::*field, std::string_view className) {
+    return {Info(name, BinaryType::Class, PrimitiveType::None, className),
+            [field, className](nrbf::Writer& w, const R& r) {
+                WriteEnum(w, className, static_cast<int>(r.*field));
+            },
+            [field](Reading& in, const nrbf::Value* v, R& r) { in.b.Enum(v, r.*field); }};
 }
 
-std::optional<SaveTicketModel> ReadTicket(const Binder& b, const nrbf::Object* o) {
-    if (!o) return std::nullopt;
-    SaveTicketModel t{Blank{}};
-    b.Bool(*o, "IsValid", t.IsValid);
-    b.Date(*o, "Since", t.Since);
-    b.Bool(*o, "IsSinglePlayer", t.IsSinglePlayer);
-    b.Int(*o, "PuzzleIndex", t.PuzzleIndex);
-    if (const auto* v = b.Member(*o, "Achievements"); v && b.Array(v)) t.Achievements = b.IntList(v);
-    t.RoomNumber = b.Text(*o, "RoomNumber");
-    b.Bool(*o, "RoomIsCreate", t.RoomIsCreate);
-    b.Int(*o, "RoomPlayersCount", t.RoomPlayersCount);
-    b.Int(*o, "RoomDifficultyLevel", t.RoomDifficultyLevel);
-    b.Int(*o, "RoomExamplesCount", t.RoomExamplesCount);
-    b.Int(*o, "AdvertisementStage", t.AdvertisementStage);
-    return t;
+void WriteIntList(nrbf::Writer& w, const std::vector<int>& values) {
+    w.Reference(w.Defer([&values](nrbf::Writer& wr, std::int32_t id) {
+        wr.BeginClass(id, ListOfInt32Layout());
+        wr.Reference(wr.Defer([&values](nrbf::Writer& wi, std::int32_t itemsId) {
+            std::vector<std::int32_t> items(values.begin(), values.end());
+            items.resize(static_cast<std::size_t>(ListCapacity(values.size())), 0);
+            wi.PrimitiveArray(itemsId, items);
+        }));
+        wr.Int32(static_cast<std::int32_t>(values.size()));
+        wr.Int32(static_cast<std::int32_t>(values.size())); // change counter: one change an element added
+    }));
+}
+// A growable list of Int32; a missing one reads as empty.
+template <typename R>
+Member<R> IntList(std::string_view name, std::vector<int> R::*field) {
+    return {Info(name, BinaryType::SystemClass, PrimitiveType::None, ListOfInt32),
+            [field](nrbf::Writer& w, const R& r) { WriteIntList(w, r.*field); },
+            [field](Reading& in, const nrbf::Value* v, R& r) {
+                r.*field = in.b.IntList(v).value_or(std::vector<int>{});
+            }};
+}
+// A plain array of Int32 that may be null.
+template <typename R>
+Member<R> MaybeIntArray(std::string_view name, std::optional<std::vector<int>> R::*field) {
+    return {Info(name, BinaryType::PrimitiveArray, PrimitiveType::Int32),
+            [field](nrbf::Writer& w, const R& r) {
+                if (const auto& values = r.*field) {
+                    w.Reference(w.Defer([&values](nrbf::Writer& wa, std::int32_t arrayId) {
+                        const std::vector<std::int32_t> items(values->begin(), values->end());
+                        wa.PrimitiveArray(arrayId, items);
+                    }));
+                } else {
+                    w.Null();
+                }
+            },
+            [field](Reading& in, const nrbf::Value* v, R& r) {
+                if (in.b.Array(v)) r.*field = in.b.IntList(v);
+            }};
+}
+// A member whose writing and reading are the record's own.
+template <typename R>
+Member<R> Custom(nrbf::MemberInfo info, std::function<void(nrbf::Writer&, const R&)> write,
+                 std::function<void(Reading&, const nrbf::Value*, R&)> read) {
+    return {std::move(info), std::move(write), std::move(read)};
 }
 
-std::map<int, AchievementSaveModel> ReadAwards(const Binder& b, const nrbf::Value* v) {
+// Class objects written where they are referred to, in order, after the objects queued before them.
+template <typename T>
+void WriteArray(nrbf::Writer& w, const std::vector<T>& items, const Record<T>& record) {
+    w.Reference(w.Defer([&items, &record](nrbf::Writer& wa, std::int32_t arrayId) {
+        wa.ClassArray(arrayId, static_cast<std::int32_t>(items.size()), BinaryType::Class, record.Name(),
+                      false);
+        for (const T& item : items) {
+            wa.Reference(wa.Defer(
+                [&item, &record](nrbf::Writer& we, std::int32_t itemId) { record.Write(we, itemId, item); }));
+        }
+    }));
+}
+
+const Record<ImageBundleModel>& Bundles() {
+    using B = ImageBundleModel;
+    static const Record<B> record{BundleName,
+                                  {
+                                      Int("Code", &B::Code),
+                                      Text("Name", &B::Name),
+                                      Int("Count", &B::Count),
+                                      Int("From", &B::From),
+                                      Int("To", &B::To),
+                                  }};
+    return record;
+}
+
+const Record<ImageModel>& Images() {
+    using I = ImageModel;
+    static const Record<I> record{ImageName,
+                                  {
+                                      Int("Index", &I::Index),
+                                      Int("BundleCode", &I::BundleCode),
+                                      Int("Code", &I::Code),
+                                      Bool("Solved", &I::Solved),
+                                      Int("Counter", &I::Counter),
+                                      IntList("ViewData", &I::ViewData),
+                                      Int("TotalCount", &I::TotalCount),
+                                      Int("CorrectCount", &I::CorrectCount),
+                                      Int("AchievementCount", &I::AchievementCount),
+                                      IntList("SessionAchievements", &I::SessionAchievements),
+                                      Dbl("ScoreCount", &I::ScoreCount),
+                                      Dbl("PlayedTime", &I::PlayedTime),
+                                  }};
+    return record;
+}
+
+const Record<AchievementSaveModel>& Saves() {
+    using S = AchievementSaveModel;
+    static const Record<S> record{SaveName,
+                                  {
+                                      Int("Index", &S::Index),
+                                      Date("LastRestrictionDate", &S::LastRestrictionDate),
+                                      Int("LastCount", &S::LastCount),
+                                      Int("Score", &S::Score),
+                                  }};
+    return record;
+}
+
+const Record<StatisticsModel>& Statistics() {
+    using S = StatisticsModel;
+    static const Record<S> record{StatisticsName,
+                                  {
+                                      Int("Index", &S::Index),
+                                      Date("Since", &S::Since),
+                                      Int("TotalCount", &S::TotalCount),
+                                      Int("CorrectCount", &S::CorrectCount),
+                                      Dbl("Score", &S::Score),
+                                      Int("AchivementsCount", &S::AchivementsCount),
+                                      Int("NetworkWinsCount", &S::NetworkWinsCount),
+                                      Dbl("PlayedTime", &S::PlayedTime),
+                                      Int("UserLevel", &S::UserLevel),
+                                      Int("DifficultyLevel", &S::DifficultyLevel),
+                                      Enum("TotalUp", &S::TotalUp, CompareName),
+                                      Enum("CorrectUp", &S::CorrectUp, CompareName),
+                                      Enum("UserUp", &S::UserUp, CompareName),
+                                      Enum("DifficultyUp", &S::DifficultyUp, CompareName),
+                                  }};
+    return record;
+}
+
+const Record<SaveTicketModel>& Tickets() {
+    using T = SaveTicketModel;
+    static const Record<T> record{TicketName,
+                                  {
+                                      Bool("IsValid", &T::IsValid),
+                                      Date("Since", &T::Since),
+                                      Bool("IsSinglePlayer", &T::IsSinglePlayer),
+                                      Int("PuzzleIndex", &T::PuzzleIndex),
+                                      MaybeIntArray("Achievements", &T::Achievements),
+                                      MaybeText("RoomNumber", &T::RoomNumber),
+                                      Bool("RoomIsCreate", &T::RoomIsCreate),
+                                      Int("RoomPlayersCount", &T::RoomPlayersCount),
+                                      Int("RoomDifficultyLevel", &T::RoomDifficultyLevel),
+                                      Int("RoomExamplesCount", &T::RoomExamplesCount),
+                                      Int("AdvertisementStage", &T::AdvertisementStage),
+                                  }};
+    return record;
+}
+
+// ----- the class library's containers
+void WriteAwards(nrbf::Writer& w, std::int32_t id, const std::map<int, AchievementSaveModel>& awards) {
+    const bool withPairs = !awards.empty();
+    w.BeginClass(id, MapLayout(withPairs));
+    w.Int32(static_cast<std::int32_t>(awards.size())); // change counter: one change an entry added
+    w.Reference(w.Defer(
+        [](nrbf::Writer& wc, std::int32_t comparerId) { wc.BeginClass(comparerId, ComparerLayout()); }));
+    w.Int32(withPairs ? HashSize(awards.size()) : 0);
+    if (!withPairs) return;
+    w.Reference(w.Defer([&awards](nrbf::Writer& wp, std::int32_t arrayId) {
+        wp.ClassArray(arrayId, static_cast<std::int32_t>(awards.size()), BinaryType::SystemClass, AwardPair,
+                      true);
+        for (const auto& entry : awards) {
+            // Named, not bound: clang 14 cannot capture a structured binding in a lambda.
+            const AchievementSaveModel& value = entry.second;
+            wp.BeginClass(wp.NewId(), PairLayout()); // a pair is a value: written in place
+            wp.Int32(entry.first);
+            wp.Reference(wp.Defer(
+                [&value](nrbf::Writer& ws, std::int32_t saveId) { Saves().Write(ws, saveId, value); }));
+        }
+    }));
+}
+
+std::map<int, AchievementSaveModel> ReadAwards(Reading& in, const nrbf::Value* v) {
+    const Binder& b = in.b;
     std::map<int, AchievementSaveModel> awards;
     const nrbf::Object* map = v ? b.graph.Target(*v) : nullptr;
     if (!map || map->kind != nrbf::Object::Kind::Class) return awards;
@@ -573,18 +540,139 @@ std::map<int, AchievementSaveModel> ReadAwards(const Binder& b, const nrbf::Valu
         const nrbf::Object* pair = b.graph.Target(e);
         if (!pair || pair->kind != nrbf::Object::Kind::Class) continue;
         const auto* key = b.Member(*pair, "key");
-        const auto* value = b.Member(*pair, "value");
         const auto k = key ? Binder::AsInt(*key) : std::nullopt;
-        const nrbf::Object* save = value ? b.Own(*value, SaveName) : nullptr;
+        const nrbf::Object* save = b.Own(b.Member(*pair, "value"), SaveName);
         if (!k || !save) continue; // a pair without its key or value is dropped
         AchievementSaveModel s;
-        b.Int(*save, "Index", s.Index);
-        b.Date(*save, "LastRestrictionDate", s.LastRestrictionDate);
-        b.Int(*save, "LastCount", s.LastCount);
-        b.Int(*save, "Score", s.Score);
+        Saves().Read(in, *save, s);
         awards.insert_or_assign(*k, s);
     }
     return awards;
+}
+
+void WriteStats(nrbf::Writer& w, std::int32_t id, const std::vector<StatisticsModel>& stats) {
+    w.BeginClass(id, ListOfStatisticsLayout());
+    w.Reference(w.Defer([&stats](nrbf::Writer& wa, std::int32_t arrayId) {
+        const std::int32_t capacity = ListCapacity(stats.size());
+        wa.ClassArray(arrayId, capacity, BinaryType::Class, StatisticsName, false);
+        for (const auto& row : stats) {
+            wa.Reference(wa.Defer(
+                [&row](nrbf::Writer& ws, std::int32_t rowId) { Statistics().Write(ws, rowId, row); }));
+        }
+        wa.NullRun(capacity - static_cast<std::int32_t>(stats.size()));
+    }));
+    w.Int32(static_cast<std::int32_t>(stats.size()));
+    w.Int32(static_cast<std::int32_t>(stats.size()));
+}
+
+// Enough for the pictures of any version; more places than that are never read.
+constexpr std::size_t MaxPictures = 1024;
+
+// The 9 categories; a null one reads as one that matches none, and is replaced.
+Member<PlayerModel> BundleArray(std::string_view name) {
+    return Custom<PlayerModel>(
+        Info(name, BinaryType::Class, PrimitiveType::None, std::string(BundleName) + "[]"),
+        [](nrbf::Writer& w, const PlayerModel& m) { WriteArray(w, m.ImageBundles, Bundles()); },
+        [](Reading& in, const nrbf::Value* v, PlayerModel& m) {
+            const nrbf::Object* bundles = in.b.Array(v);
+            if (!bundles) return;
+            for (const nrbf::Object* e : in.b.Elements(*bundles, ImageBundleCategoryCount + 1)) {
+                ImageBundleModel bundle;
+                if (e && in.b.graph.ClassName(*e) == BundleName) Bundles().Read(in, *e, bundle);
+                m.ImageBundles.push_back(std::move(bundle));
+            }
+        });
+}
+// The pictures, into the reading: the migration places them.
+Member<PlayerModel> PictureArray(std::string_view name) {
+    return Custom<PlayerModel>(
+        Info(name, BinaryType::Class, PrimitiveType::None, std::string(ImageName) + "[]"),
+        [](nrbf::Writer& w, const PlayerModel& m) { WriteArray(w, m.Images, Images()); },
+        [](Reading& in, const nrbf::Value* v, PlayerModel&) {
+            const nrbf::Object* array = in.b.Array(v);
+            if (!array) return;
+            for (const nrbf::Object* e : in.b.Elements(*array, MaxPictures)) {
+                if (e && in.b.graph.ClassName(*e) == ImageName) {
+                    ImageModel picture{Blank{}};
+                    Images().Read(in, *e, picture);
+                    in.images.emplace_back(std::move(picture));
+                } else {
+                    in.images.emplace_back(std::nullopt);
+                }
+            }
+        });
+}
+// The saved awards by award index.
+Member<PlayerModel> AwardMap(std::string_view name) {
+    return Custom<PlayerModel>(
+        Info(name, BinaryType::SystemClass, PrimitiveType::None, MapOfAwards),
+        [](nrbf::Writer& w, const PlayerModel& m) {
+            w.Reference(w.Defer(
+                [&m](nrbf::Writer& wa, std::int32_t mapId) { WriteAwards(wa, mapId, m.Achievements); }));
+        },
+        [](Reading& in, const nrbf::Value* v, PlayerModel& m) { m.Achievements = ReadAwards(in, v); });
+}
+// The daily rows.
+Member<PlayerModel> StatisticsList(std::string_view name) {
+    return Custom<PlayerModel>(
+        Info(name, BinaryType::SystemClass, PrimitiveType::None, ListOfStatistics),
+        [](nrbf::Writer& w, const PlayerModel& m) {
+            w.Reference(
+                w.Defer([&m](nrbf::Writer& ws, std::int32_t listId) { WriteStats(ws, listId, m.Stats); }));
+        },
+        [](Reading& in, const nrbf::Value* v, PlayerModel& m) {
+            for (const nrbf::Object* row : in.b.ListItems(v, StatisticsName)) {
+                StatisticsModel s;
+                Statistics().Read(in, *row, s);
+                m.Stats.push_back(s);
+            }
+        });
+}
+// The resume ticket; a null one reads as a new, invalid one (already expired, so the migration leaves it).
+Member<PlayerModel> TicketObject(std::string_view name) {
+    return Custom<PlayerModel>(
+        Info(name, BinaryType::Class, PrimitiveType::None, TicketName),
+        [](nrbf::Writer& w, const PlayerModel& m) {
+            w.Reference(w.Defer(
+                [&m](nrbf::Writer& wt, std::int32_t ticketId) { Tickets().Write(wt, ticketId, m.Ticket); }));
+        },
+        [](Reading& in, const nrbf::Value* v, PlayerModel& m) {
+            m.Ticket = SaveTicketModel{};
+            if (const nrbf::Object* ticket = in.b.Own(v, TicketName)) {
+                m.Ticket = SaveTicketModel{Blank{}};
+                Tickets().Read(in, *ticket, m.Ticket);
+            }
+        });
+}
+
+const Record<PlayerModel>& Players() {
+    using P = PlayerModel;
+    static const Record<P> record{PlayerModelName,
+                                  {
+                                      Text("Name", &P::Name),
+                                      Int("CountryCode", &P::CountryCode),
+                                      Int("Year", &P::Year),
+                                      Bool("UseSound", &P::UseSound),
+                                      Int("TimerSpan", &P::TimerSpan),
+                                      Bool("Initialized", &P::Initialized),
+                                      BundleArray("ImageBundles"),
+                                      PictureArray("Images"),
+                                      AwardMap("Achievements"),
+                                      StatisticsList("Stats"),
+                                      Bool("TutorialComplete", &P::TutorialComplete),
+                                      Int("DifficultyLevel", &P::DifficultyLevel),
+                                      Int("DifficultyCorrectCount", &P::DifficultyCorrectCount),
+                                      Int("DifficultyIncorrectCount", &P::DifficultyIncorrectCount),
+                                      Int("UserLevel", &P::UserLevel),
+                                      Dbl("Score", &P::Score),
+                                      TicketObject("Ticket"),
+                                      Enum("DateFormat", &P::DateFormat, DateFormatName),
+                                      Enum("SignFormat", &P::SignFormat, SignFormatName),
+                                      Date("Since", &P::Since),
+                                      Bool("Rated", &P::Rated),
+                                      Int("RateSession", &P::RateSession),
+                                  }};
+    return record;
 }
 
 // Old picture positions, in the order of the new picture codes, one row a category.
@@ -617,7 +705,7 @@ void KeepOnly(std::vector<int>& values, int low, int high) {
 
 std::vector<std::uint8_t> ProfileStream::Write(const PlayerModel& model) {
     nrbf::Writer writer{std::string(OwnLibrary)};
-    return writer.Write([&model](nrbf::Writer& w, std::int32_t id) { WritePlayer(w, id, model); });
+    return writer.Write([&model](nrbf::Writer& w, std::int32_t id) { Players().Write(w, id, model); });
 }
 
 std::optional<PlayerModel> ProfileStream::Read(std::span<const std::uint8_t> stream, int storedVersion) {
@@ -625,58 +713,10 @@ std::optional<PlayerModel> ProfileStream::Read(std::span<const std::uint8_t> str
     if (!graph) return std::nullopt;
     const nrbf::Object* root = graph->Root();
     if (!root || graph->ClassName(*root) != PlayerModelName) return std::nullopt;
-    const Binder b(*graph);
-    const nrbf::Object& o = *root;
-
+    Reading in{Binder(*graph), {}};
     PlayerModel m{Blank{}};
-    m.Name = b.Text(o, "Name").value_or(std::string{});
-    b.Int(o, "CountryCode", m.CountryCode);
-    b.Int(o, "Year", m.Year);
-    b.Bool(o, "UseSound", m.UseSound);
-    b.Int(o, "TimerSpan", m.TimerSpan);
-    b.Bool(o, "Initialized", m.Initialized);
-    if (const nrbf::Object* bundles = b.Array(b.Member(o, "ImageBundles"))) {
-        for (const nrbf::Object* e : b.Elements(*bundles, ImageBundleCategoryCount + 1)) {
-            ImageBundleModel bundle; // a null category reads as one that matches none, and is replaced
-            if (e && b.graph.ClassName(*e) == BundleName) {
-                b.Int(*e, "Code", bundle.Code);
-                bundle.Name = b.Text(*e, "Name").value_or(std::string{});
-                b.Int(*e, "Count", bundle.Count);
-                b.Int(*e, "From", bundle.From);
-                b.Int(*e, "To", bundle.To);
-            }
-            m.ImageBundles.push_back(std::move(bundle));
-        }
-    }
-    std::vector<std::optional<ImageModel>> images;
-    if (const nrbf::Object* array = b.Array(b.Member(o, "Images"))) {
-        for (const nrbf::Object* e : b.Elements(*array, MaxPictures)) {
-            if (e && b.graph.ClassName(*e) == ImageName) {
-                images.emplace_back(ReadImage(b, *e));
-            } else {
-                images.emplace_back(std::nullopt);
-            }
-        }
-    }
-    m.Achievements = ReadAwards(b, b.Member(o, "Achievements"));
-    for (const nrbf::Object* row : b.ListItems(b.Member(o, "Stats"), StatisticsName))
-        m.Stats.push_back(ReadStatistics(b, *row));
-    b.Bool(o, "TutorialComplete", m.TutorialComplete);
-    b.Int(o, "DifficultyLevel", m.DifficultyLevel);
-    b.Int(o, "DifficultyCorrectCount", m.DifficultyCorrectCount);
-    b.Int(o, "DifficultyIncorrectCount", m.DifficultyIncorrectCount);
-    b.Int(o, "UserLevel", m.UserLevel);
-    b.Dbl(o, "Score", m.Score);
-    const auto ticket = ReadTicket(b, b.Own(o, "Ticket", TicketName));
-    b.Enum(o, "DateFormat", m.DateFormat);
-    b.Enum(o, "SignFormat", m.SignFormat);
-    b.Date(o, "Since", m.Since);
-    b.Bool(o, "Rated", m.Rated);
-    b.Int(o, "RateSession", m.RateSession);
-
-    // A null ticket reads as a new, invalid one (already expired, so the migration leaves it).
-    m.Ticket = ticket.value_or(SaveTicketModel{});
-    if (!Migrate(m, images, storedVersion)) return std::nullopt;
+    Players().Read(in, *root, m);
+    if (!Migrate(m, in.images, storedVersion)) return std::nullopt;
     BringIntoRange(m);
     return m;
 }

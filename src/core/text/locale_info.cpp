@@ -7,8 +7,12 @@
 namespace zk {
 
 bool LocaleInfo::IsInternanional() {
-    const std::string& code = platform::Device::Info().languageCode;
-    return std::find(ruRu.begin(), ruRu.end(), code) == ruRu.end();
+    return OfDevice(platform::Device::Info().languageCode) == Locale::English;
+}
+
+Locale LocaleInfo::OfDevice(std::string_view languageCode) {
+    return std::find(ruRu.begin(), ruRu.end(), languageCode) == ruRu.end() ? Locale::English
+                                                                           : Locale::Russian;
 }
 
 Locale LocaleInfo::Get() { return CurrentLocale::Resolve(); }

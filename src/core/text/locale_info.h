@@ -16,6 +16,8 @@ public:
 
     // False when the device speaks one of ruRu.
     static bool IsInternanional();
+    // The text language of a device language (ISO 639-1): Russian for one of ruRu, else English.
+    static Locale OfDevice(std::string_view languageCode);
     // The profile's language; while that is Default, the device's.
     static Locale Get();
     // The localization's name of a language: "Russian" for Russian, "English" for anything else.

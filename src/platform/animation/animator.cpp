@@ -96,6 +96,14 @@ AnimatorController& AnimatorController::AddBool(std::string name, bool initial) 
 
 bool AnimatorController::HasState(std::string_view name) const { return FindState(name) != nullptr; }
 
+std::vector<std::string> AnimatorController::StateNames() const {
+    std::vector<std::string> names;
+    names.reserve(states.size());
+    for (const auto& s : states)
+        names.push_back(s.name);
+    return names;
+}
+
 const AnimatorController::State* AnimatorController::FindState(std::string_view name) const {
     for (const auto& s : states)
         if (s.name == name) return &s;
@@ -124,6 +132,7 @@ void Animator::SetController(std::shared_ptr<AnimatorController> value) {
     transitionLeft = 0;
     entered = false;
     appliedFinal = false;
+    reportedMissing = false;
     if (!controller) return;
     for (const auto& [name, p] : controller->Parameters())
         if (p.first == AnimatorController::ParameterKind::Bool) bools[name] = p.second;
@@ -178,8 +187,8 @@ void Animator::SetBool(std::string_view name, bool value) {
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    const auto it = bools.find(name);
-    return it != bools.end() && it->second;
+    if (!CheckParameter(name, AnimatorController::ParameterKind::Bool)) return false;
+    return bools.find(name)->second;
 }
 
 void Animator::Play(std::string_view state) {
@@ -197,6 +206,7 @@ void Animator::Enter(const std::string& state, double transitionSeconds) {
     transitionLeft = transitionSeconds;
     entered = false;
     appliedFinal = false;
+    reportedMissing = false;
     Engine::MarkChanged();
 }
 
@@ -336,9 +346,18 @@ void Animator::Apply() {
     if (!IsAnimating()) appliedFinal = true;
     const double length = s->clip->Length();
     const double t = s->clip->Loop() || length <= 0 ? stateTime : std::min(stateTime, length);
+    bool missing = false;
     for (const auto& track : s->clip->Tracks()) {
         GameObject* target = track.path.empty() ? &Object() : Object().FindPath(track.path);
-        if (!target) continue;
+        if (!target) {
+            // Said once a state entry, not every frame of the clip.
+            if (!reportedMissing) {
+                DebugLog::Failure("clip \"" + s->clip->Name() + "\" of " + Object().Path() +
+                                  " animates a missing object \"" + track.path + "\"");
+            }
+            missing = true;
+            continue;
+        }
         const float v = track.Evaluate(t);
         auto& rect = target->Rect();
         auto* graphic = target->GetComponent<Graphic>();
@@ -391,6 +410,7 @@ void Animator::Apply() {
             break;
         }
     }
+    reportedMissing = reportedMissing || missing;
 }
 
 void Animator::OnEnable() {

@@ -23,7 +23,7 @@
 // Hiding the animated object (or disabling the animator) and showing it again starts it over: the
 // default state from its start, the parameters at their initial values. So a popup shown again plays
 // its opening again.
-// Unknown states and parameters are failures.
+// Unknown states and parameters, and a track whose object is missing, are failures.
 #include <map>
 #include <memory>
 #include <string>
@@ -126,6 +126,8 @@ public:
     AnimatorController& AddBool(std::string name, bool initial = false);
 
     bool HasState(std::string_view name) const;
+    // Every state, in the order added.
+    std::vector<std::string> StateNames() const;
     const std::string& DefaultState() const { return defaultState; }
     // Every distinct clip of the states, in the order first used.
     std::vector<std::shared_ptr<AnimationClip>> Clips() const;
@@ -196,6 +198,7 @@ private:
     bool entered = false;
     bool appliedFinal = false;
     bool restartOnEnable = false;
+    bool reportedMissing = false; // a track's object was missing in this state entry
 };
 
 } // namespace zk::platform

@@ -32,6 +32,8 @@ constexpr double FramePeriodSeconds = 1.0 / 60.0;
 constexpr int SettleAfterStillFrames = 30;
 // A frame that took longer (a stall, the window dragged) still advances the game by at most this.
 constexpr double MaxFrameSeconds = 0.1;
+// How often a game in the background looks whether it is to end, between the events that wake it.
+constexpr int AwayWaitMilliseconds = 250;
 
 // A machine without a GPU has no render node; trying OpenGL there only loads a CPU rasteriser.
 bool HasGpuDevice() {
@@ -123,6 +125,8 @@ struct DesktopWindow::Impl {
     Services services;
     FrameFigures figures;
     bool stop = false;
+    // In the background: the window is minimised or hidden, or the phone has left the game.
+    bool away = false;
     std::function<void()> onBackground;
 
     ~Impl() {
@@ -163,8 +167,11 @@ struct DesktopWindow::Impl {
             stop = true;
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            if (onBackground) onBackground();
+            GoAway();
             return false;
+        case SDL_APP_DIDENTERFOREGROUND:
+            away = false;
+            return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -179,8 +186,14 @@ struct DesktopWindow::Impl {
                 engine.FocusLost();
                 return false;
             case SDL_WINDOWEVENT_MINIMIZED:
-                if (onBackground) onBackground();
+            case SDL_WINDOWEVENT_HIDDEN:
+                GoAway();
                 return false;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                away = false;
+                return true;
             case SDL_WINDOWEVENT_EXPOSED:
                 return true;
             default:
@@ -227,6 +240,13 @@ struct DesktopWindow::Impl {
         default:
             return false;
         }
+    }
+
+    // Saves once on the way to the background (a minimise also hides the window).
+    void GoAway() {
+        if (away) return;
+        away = true;
+        if (onBackground) onBackground();
     }
 
     void Draw(Engine& engine) {
@@ -361,6 +381,17 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
                 needsDraw |= impl->Deliver(engine, event, onClose);
         }
         if (impl->stop) break;
+        if (impl->away) {
+            // In the background the game runs no frames, as a phone runs none for a paused app: its time
+            // (the answer's countdown, animations, waits) stands still, and goes on from where it was when
+            // the window comes back, not from the time it was away.
+            while (impl->away && !impl->stop && !Device::QuitRequested()) {
+                if (SDL_WaitEventTimeout(&event, AwayWaitMilliseconds) != 0)
+                    needsDraw |= impl->Deliver(engine, event, onClose);
+            }
+            last = Clock::now();
+            continue;
+        }
         const auto now = Clock::now();
         const double delta = std::min(MaxFrameSeconds, std::chrono::duration<double>(now - last).count());
         last = now;
@@ -389,6 +420,138 @@ void DesktopWindow::Run(Engine& engine, const std::function<void()>& onClose) {
                                       static_cast<double>(impl->figures.drawnFrames)) +
                        " ms a drawn frame" + (impl->figures.softwareRenderer ? " (software)" : ""));
     }
+}
+
+// ---------------------------------------------------------------- the message window
+
+namespace {
+
+// A filled rectangle with rounded corners, a row of pixels at a time.
+void FillRounded(SDL_Renderer* renderer, const SDL_Rect& box, int radius) {
+    for (int row = 0; row < box.h; ++row) {
+        const int fromEdge = std::min(row, box.h - 1 - row);
+        int inset = 0;
+        if (fromEdge < radius) {
+            const double dy = radius - fromEdge - 0.5;
+            inset =
+                radius - static_cast<int>(std::lround(std::sqrt(std::max(0.0, radius * radius - dy * dy))));
+        }
+        SDL_RenderDrawLine(renderer, box.x + inset, box.y + row, box.x + box.w - 1 - inset, box.y + row);
+    }
+}
+
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+// White text tinted: the font renders white on clear.
+TextTexture MakeText(SDL_Renderer* renderer, FontLibrary& fonts, const std::string& text, int pixelSize,
+                     bool bold, int maxWidth, int align, SDL_Color tint) {
+    TextTexture made;
+    const auto surface = fonts.Render(text, pixelSize, bold, maxWidth, align);
+    if (!surface) return made;
+    made.texture = SDL_CreateTextureFromSurface(renderer, surface.get());
+    made.width = surface->w;
+    made.height = surface->h;
+    if (made.texture != nullptr) SDL_SetTextureColorMod(made.texture, tint.r, tint.g, tint.b);
+    return made;
+}
+
+} // namespace
+
+bool ShowMessageWindow(const std::filesystem::path& shareFolder, const MessageText& message) {
+    // The game's paper, ink and action blue.
+    constexpr SDL_Color Paper{0xFB, 0xF3, 0xE4, 0xFF};
+    constexpr SDL_Color Ink{0x2E, 0x25, 0x20, 0xFF};
+    constexpr SDL_Color Action{0x2B, 0x67, 0xC0, 0xFF};
+    constexpr SDL_Color White{0xFF, 0xFF, 0xFF, 0xFF};
+    constexpr int Width = 500, Margin = 28, TitleSize = 26, TextSize = 20, Gap = 14;
+    constexpr int ButtonHeight = 52, ButtonRadius = 14;
+    std::unique_ptr<SdlLibraries> libraries;
+    std::unique_ptr<FontLibrary> fonts;
+    try {
+        libraries = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        fonts = std::make_unique<FontLibrary>(shareFolder / "fonts");
+    } catch (const std::exception&) {
+        return false;
+    }
+    // Nobody sees a window of these drivers, and nobody would press its button.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen") return false;
+    const int textWidth = Width - 2 * Margin;
+    const int titleHeight = fonts->MeasureBlock(message.title, TitleSize, true, textWidth).heightPixels;
+    const int bodyHeight = fonts->MeasureBlock(message.text, TextSize, false, textWidth).heightPixels;
+    const TextExtent label = fonts->MeasureLine(message.button, TextSize, true);
+    const int height = Margin + titleHeight + Gap + bodyHeight + 2 * Gap + ButtonHeight + Margin;
+    SDL_Window* window = SDL_CreateWindow(message.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, Width, height, SDL_WINDOW_HIDDEN);
+    if (window == nullptr) return false;
+    if (SDL_Surface* icon = IMG_Load((shareFolder / "UI" / "WindowIcon.png").string().c_str())) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    // Drawn in software onto the window's own pixels: a GPU context is not worth loading for this.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr) {
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    SDL_ShowWindow(window); // once its renderer is made, which may make the window anew
+    const TextTexture title = MakeText(renderer, *fonts, message.title, TitleSize, true, textWidth, 0, Ink);
+    const TextTexture body = MakeText(renderer, *fonts, message.text, TextSize, false, textWidth, 0, Ink);
+    const TextTexture button = MakeText(renderer, *fonts, message.button, TextSize, true, 0, 1, White);
+    const int buttonWidth = std::max(140, label.widthPixels + 2 * Margin);
+    const SDL_Rect buttonBox{Width - Margin - buttonWidth, height - Margin - ButtonHeight, buttonWidth,
+                             ButtonHeight};
+    const auto draw = [&] {
+        SDL_SetRenderDrawColor(renderer, Paper.r, Paper.g, Paper.b, Paper.a);
+        SDL_RenderClear(renderer);
+        const auto put = [&](const TextTexture& t, int x, int y) {
+            const SDL_Rect to{x, y, t.width, t.height};
+            if (t.texture != nullptr) SDL_RenderCopy(renderer, t.texture, nullptr, &to);
+        };
+        put(title, Margin, Margin);
+        put(body, Margin, Margin + titleHeight + Gap);
+        SDL_SetRenderDrawColor(renderer, Action.r, Action.g, Action.b, Action.a);
+        FillRounded(renderer, buttonBox, ButtonRadius);
+        put(button, buttonBox.x + (buttonBox.w - button.width) / 2,
+            buttonBox.y + (buttonBox.h - button.height) / 2);
+        SDL_RenderPresent(renderer);
+    };
+    draw();
+    for (bool done = false; !done;) {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event) == 0) break;
+        switch (event.type) {
+        case SDL_QUIT:
+            done = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) done = true;
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+            break;
+        case SDL_KEYDOWN: {
+            const SDL_Keycode key = event.key.keysym.sym;
+            done = key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE || key == SDLK_SPACE ||
+                   key == SDLK_AC_BACK;
+            break;
+        }
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_Point at{event.button.x, event.button.y};
+            done = SDL_PointInRect(&at, &buttonBox) == SDL_TRUE;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    for (const TextTexture* t : {&title, &body, &button})
+        if (t->texture != nullptr) SDL_DestroyTexture(t->texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    return true;
 }
 
 // ---------------------------------------------------------------- the offscreen screen

@@ -47,8 +47,9 @@ public:
     // Runs frames until the game quits (Device::Quit). A close of the window calls onClose, which does
     // the orderly exit and is expected to quit; the loop also ends when it does not.
     void Run(Engine& engine, const std::function<void()>& onClose);
-    // Called when the game goes to the background (the window is minimised, or the phone leaves the
-    // game), where the system may end it without a close.
+    // Called when the game goes to the background (the window is minimised or hidden, or the phone
+    // leaves the game), where the system may end it without a close. There it runs no frames, so its
+    // time stands still until the window comes back.
     void SetOnBackground(std::function<void()> handler);
     // Ends Run after the current frame (from another part of the game, or a test).
     void Stop();
@@ -64,6 +65,17 @@ private:
     explicit DesktopWindow(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
 };
+
+// What a message window says: its title (also the window's), its text and its one button.
+struct MessageText {
+    std::string title;
+    std::string text;
+    std::string button;
+};
+// A small window in the game's look with the message, shown until its button, Return, Escape or the
+// window's close is pressed; for what must be said before (or instead of) the game's window. False at
+// once when there is no display, or the font in the share folder is missing.
+bool ShowMessageWindow(const std::filesystem::path& shareFolder, const MessageText& message);
 
 // A software renderer on a memory surface: the pilot's screen.
 class OffscreenScreen {

@@ -1,7 +1,8 @@
 #pragma once
 // The debug log: diagnostic lines for developers, never shown to the player.
-// A failure is a line that the frame loop caught or something it could not find (a resource,
-// a phrase, an animator state); tests and the pilot treat any failure as a fault.
+// A failure is a line that the frame loop caught or something it could not find (a resource, a
+// phrase, an animator state or parameter, an object a clip moves, a control a screen binds by name);
+// tests and the pilot treat any failure as a fault.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -153,6 +153,22 @@ bool Text::Fits() {
     return Layout(CurrentMeasurer(), o.ScreenRect(), o.PixelsPerUnit(), {}).fits;
 }
 
+RectF Text::ShownRectPixels() {
+    auto& o = Object();
+    const RectF box = o.ScreenRect();
+    auto& measurer = CurrentMeasurer();
+    const auto fit = Layout(measurer, box, o.PixelsPerUnit(), {});
+    if (text.empty()) return {box.x, box.y, 0, 0};
+    const TextMeasure m =
+        measurer.Measure(fit.shown, {fit.sizePixels, bold}, wrap ? std::max(1.0f, box.width) : 0);
+    RectF shown{box.x, box.y, m.widthPixels, m.heightPixels};
+    if (horizontal == HorizontalAlign::Center) shown.x += (box.width - m.widthPixels) / 2;
+    if (horizontal == HorizontalAlign::Right) shown.x += box.width - m.widthPixels;
+    if (vertical == VerticalAlign::Middle) shown.y += (box.height - m.heightPixels) / 2;
+    if (vertical == VerticalAlign::Bottom) shown.y += box.height - m.heightPixels;
+    return shown;
+}
+
 void Text::Draw(DrawContext& context) {
     if (text.empty()) return;
     const auto fit = Layout(context.renderer, context.rect, context.pixelsPerUnit, {});

@@ -43,6 +43,9 @@ public:
     // Laid out at the last window size: the pixel size chosen and whether the text fits.
     int ShownSizePixels();
     bool Fits();
+    // Where the laid-out text is drawn, in window pixels: its lines' extent placed in the rect by the
+    // alignment (past the rect when even the smallest size overflows it).
+    RectF ShownRectPixels();
 
     void Draw(DrawContext& context) override;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/canvas_group.h"
@@ -24,8 +25,7 @@ void AnswerPanel::Bind(platform::Text* sumField, const std::array<platform::Game
         if (!buttons[i]) continue;
         anims[i] = buttons[i]->GetComponent<platform::Animator>();
         verdicts[i] = buttons[i]->GetComponent<AnswerVerdict>();
-        if (platform::GameObject* label = buttons[i]->FindChild("Text"))
-            captions[i] = label->GetComponent<platform::Text>();
+        captions[i] = GameObjectExtension::FindComponentInChilds<platform::Text>(*buttons[i], "Text");
         if (captions[i]) captions[i]->SetText("");
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
 
@@ -172,7 +173,7 @@ void ToggleHelper::SetToggle(bool value) {
 // ----- ToggleButtonColorHelperControl
 
 void ToggleButtonColorHelperControl::Start() {
-    if (auto* child = Object().FindChild("Text")) buttonText = child->GetComponent<platform::Text>();
+    buttonText = GameObjectExtension::FindComponentInChilds<platform::Text>(Object(), "Text");
     auto* toggle = Object().GetComponent<platform::Toggle>();
     if (!toggle) return;
     toggle->onValueChanged.AddListener([this](bool on) { Apply(on); });

@@ -1,6 +1,7 @@
 #include "shell/localization/language_controls.h"
 
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "platform/localization/localization.h"
 #include "platform/scene/game_object.h"
 #include "shell/helpers/ui_helpers.h"
@@ -14,8 +15,8 @@ void LanguageButton::Awake() {
         button->onClick.AddListener(
             [this] { GameEventManager::Event_OnLocaleSelected(static_cast<int>(LocaleId)); });
     }
-    if (auto* flag = Object().FindChild("Flag")) image = flag->GetComponent<platform::Image>();
-    if (auto* label = Object().FindChild("Text")) text = label->GetComponent<platform::Text>();
+    image = GameObjectExtension::FindComponentInChilds<platform::Image>(Object(), "Flag");
+    text = GameObjectExtension::FindComponentInChilds<platform::Text>(Object(), "Text");
     if (text) text->SetColor(colorOff);
     if (image) image->SetMaterial(grayscale);
 }

@@ -1,6 +1,7 @@
 #include "shell/menu/main_menu.h"
 
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
 #include "core/text/locale_info.h"
@@ -62,12 +63,13 @@ void MainMenu::Start() {
     // 6. Preview images.
     colorTransparent = {1, 1, 1, 1};
     colorBlank = {0, 0, 0, 0};
-    if (auto* found = Object().FindPath("Screens/New Preview/Puzzle Image"))
-        previewNewGameImage = found->GetComponent<platform::Image>();
-    if (auto* found = Object().FindPath("Screens/Continue Preview/Puzzle Image"))
-        previewContinueGameImage = found->GetComponent<platform::Image>();
-    if (auto* found = Object().FindPath("Screens/ImageView/Image"))
-        previewImage = found->GetComponent<platform::Image>();
+    const auto image = [this](std::string_view path) -> platform::Image* {
+        auto* found = GameObjectExtension::FindObjectAt(Object(), path);
+        return found ? found->GetComponent<platform::Image>() : nullptr;
+    };
+    previewNewGameImage = image("Screens/New Preview/Puzzle Image");
+    previewContinueGameImage = image("Screens/Continue Preview/Puzzle Image");
+    previewImage = image("Screens/ImageView/Image");
     previewTexture = MaskTextureObject::Create();
     // 7. The rating prompt's button.
     PlayerData& player = *PlayerData::Data;
@@ -129,7 +131,7 @@ void MainMenu::Enter(const MenuScreen& screen, const std::string& state) {
 }
 
 void MainMenu::HideScreensBut(const std::string& screen) {
-    auto* screens = Object().FindChild("Screens");
+    auto* screens = GameObjectExtension::FindObjectAt(Object(), "Screens");
     if (!screens) return;
     const bool popup = screen == "RateUs" || screen == "Exit";
     for (std::size_t i = 0; i < screens->ChildCount(); ++i) {

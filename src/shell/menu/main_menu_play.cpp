@@ -3,6 +3,7 @@
 #include "arithmetic/rules/rule_data.h"
 #include "awards/achievement_data.h"
 #include "awards/score_data.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/helpers/image_extension.h"
 #include "core/models/image_bundle_category_type.h"
 #include "core/profile/player_data.h"
@@ -36,8 +37,7 @@ const ImageModel* Entry(const std::vector<int>& list, int position) {
 }
 
 platform::Text* ChildText(GameObject& item, const char* name) {
-    auto* child = item.FindChild(name);
-    return child ? child->GetComponent<platform::Text>() : nullptr;
+    return GameObjectExtension::FindComponentInChilds<platform::Text>(item, name);
 }
 
 void Write(GameObject& item, const char* child, std::string text) {
@@ -51,8 +51,8 @@ void MainMenu::SetImage(platform::Image& image, platform::Sprite sprite) {
 }
 
 void MainMenu::SetObjectImageChild(GameObject& item, platform::Sprite sprite) {
-    if (auto* child = item.FindChild("Image"))
-        if (auto* image = child->GetComponent<platform::Image>()) SetImage(*image, std::move(sprite));
+    if (auto* image = GameObjectExtension::FindComponentInChilds<platform::Image>(item, "Image"))
+        SetImage(*image, std::move(sprite));
 }
 
 void MainMenu::SetObjectsImage(GameObject& item, platform::Sprite sprite) {
@@ -77,14 +77,15 @@ void MainMenu::InitializeLists() {
         subscribe(ContinueFrame3->ItemUpdate, 2, &MainMenu::ContinueFrame3_ItemUpdate);
         ContinueFrame3->Initialize(inProgress);
     }
+    // The solved strip shares its "More" with the counts, which show it whenever a picture is solved.
+    if (SolvedFrame3) {
+        subscribe(SolvedFrame3->ItemUpdate, 4, &MainMenu::ImagesPaginator_ItemUpdate);
+        SolvedFrame3->Initialize(solved);
+    }
     if (ImagesFrame3) ImagesFrame3->Initialize(static_cast<int>(player.Images().size()), inProgress, solved);
     if (ImagesPaginator) {
         subscribe(ImagesPaginator->ItemUpdate, 3, &MainMenu::ImagesPaginator_ItemUpdate);
         ImagesPaginator->Initialize(solved);
-    }
-    if (SolvedFrame3) {
-        subscribe(SolvedFrame3->ItemUpdate, 4, &MainMenu::ImagesPaginator_ItemUpdate);
-        SolvedFrame3->Initialize(solved);
     }
     player.InvalidateAchievements();
     if (AchievPaginator) {
@@ -143,8 +144,8 @@ void MainMenu::NewPaginator_ItemUpdate(int index, GameObject& item) {
     const ImageModel* p = Entry(Player().NewGameImages(), index);
     if (!p) return;
     SetObjectImageChild(item, sprites->GetPreviewImage(*p, p->Solved));
-    if (auto* check = item.FindChild("Check"))
-        if (auto* image = check->GetComponent<platform::Image>()) image->SetEnabled(p->Solved);
+    if (auto* check = GameObjectExtension::FindComponentInChilds<platform::Image>(item, "Check"))
+        check->SetEnabled(p->Solved);
 }
 
 void MainMenu::PlayNewPreview(int index) {
@@ -399,8 +400,7 @@ void MainMenu::CancelResultsStats() {
 }
 
 void MainMenu::SetMark(GameObject& item, const char* child, StatisticsCompareResult mark, bool swapped) {
-    auto* object = item.FindChild(child);
-    auto* icon = object ? object->GetComponent<platform::Image>() : nullptr;
+    auto* icon = GameObjectExtension::FindComponentInChilds<platform::Image>(item, child);
     if (!icon) return;
     const platform::Sprite* sprite = nullptr;
     if (mark == StatisticsCompareResult::Bigger) sprite = swapped ? &statDown : &statUp;
@@ -424,7 +424,10 @@ void MainMenu::StatsPaginator_ItemUpdate(int index, GameObject& item) {
     const int difficulty = level >= 0 && level < static_cast<int>(rules.size())
                                ? rules[static_cast<std::size_t>(level)].Difficulty()
                                : 0;
-    Write(item, "Difficulty", difficulty == 0 ? "-" : std::to_string(difficulty));
+    // A day without answers still at the first level has no difficulty to show; one played there shows
+    // that level's own.
+    const bool none = difficulty == 0 || (r.TotalCount == 0 && level == 0);
+    Write(item, "Difficulty", none ? "-" : std::to_string(difficulty));
     SetMark(item, "DifficultyIcon", r.DifficultyUp, false);
     Write(item, "Level", RankData::Rank(r.UserLevel));
     // The profile keeps the level's mark inverted: a rise is stored as Lesser.

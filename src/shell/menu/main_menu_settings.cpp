@@ -1,5 +1,6 @@
 // The menu's settings, the first-run settings, the rating prompt and the About screen with its stars.
 #include "core/events/game_event_manager.h"
+#include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "core/text/local_separator.h"
 #include "platform/localization/localization.h"
@@ -21,8 +22,7 @@ PlayerData& Player() { return *PlayerData::Data; }
 
 template <class T>
 T* Control(GameObject* screen, const char* name) {
-    auto* object = screen ? screen->FindChild(name) : nullptr;
-    return object ? object->GetComponent<T>() : nullptr;
+    return screen ? GameObjectExtension::FindComponentInChilds<T>(*screen, name) : nullptr;
 }
 
 bool IsBlank(unsigned char c) {
@@ -77,10 +77,9 @@ std::vector<std::string> MainMenu::SignFormatOptions() {
 }
 
 void MainMenu::FindSettingsControls() {
-    GameObject* screens = Object().FindChild("Screens");
     // The screens are the direct children: a button of the main screen bears the name "Settings" too.
-    GameObject* shortScreen = screens ? screens->FindPath("SettingsShort") : nullptr;
-    GameObject* settings = screens ? screens->FindPath("Settings") : nullptr;
+    GameObject* shortScreen = GameObjectExtension::FindObjectAt(Object(), "Screens/SettingsShort");
+    GameObject* settings = GameObjectExtension::FindObjectAt(Object(), "Screens/Settings");
     shortSettingsPlayerName = Control<platform::InputField>(shortScreen, "PlayerName");
     if (shortSettingsPlayerName) shortSettingsPlayerName->SetTextWithoutNotify(Player().PlayerName());
     settingsPlayerName = Control<platform::InputField>(settings, "PlayerName");

@@ -733,9 +733,10 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     auto& rankIcon = ImageIn(rank, "Rank Icon");
     rankIcon.SetColor(Color::White());
     rankIcon.Object().Rect().Stretch(12, 8, 12, 50);
-    auto& rankName = TextIn(rank, "Rank", Show(""), theme::SmallText, theme::Ink, true);
-    rankName.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -6});
-    rankName.Object().Rect().SetSizeDelta({-12, 40});
+    // The rank's name under its icon: the icon's own text, which the summary fills.
+    auto& rankName = TextIn(rankIcon.Object(), "Text", Show(""), theme::SmallText, theme::Ink, true);
+    rankName.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 4});
+    rankName.Object().Rect().SetSizeDelta({12, 40});
     auto& counts = awards.AddChild("Counts");
     counts.Rect().Stretch(180, 14, 16, 96);
     counts.AddComponent<ui::GridLayout>(3, Vec2{100, 54}, Vec2{4, 6});
@@ -805,10 +806,12 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         PictureItem(solvedGrid, "Solved " + std::to_string(i + 1), false,
                     [&menu, i] { menu.ImageShortcutPreview(i); });
     }
-    auto& solvedFrame = solved.AddComponent<ui::Frame3Control>();
+    MoreButton(pictures, "ResultsImages", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); });
+    // The three solved last, with the way to all of them as the frame's "More" (which the counts then
+    // show as soon as one is solved).
+    auto& solvedFrame = pictures.AddComponent<ui::Frame3Control>();
     solvedFrame.ItemName = "Solved";
     menu.SolvedFrame3 = &solvedFrame;
-    MoreButton(pictures, "ResultsImages", "picture", "Menu_AllSolved", [&menu] { menu.ResultsImages(); });
     auto& imagesFrame = pictures.AddComponent<ui::ImagesFrameControl>();
     menu.ImagesFrame3 = &imagesFrame;
 
@@ -906,6 +909,7 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
         nextText.SetWrap(true);
         control.descriptionNext = &nextText;
         control.iconNext = &nextIcon;
+        control.nextPanel = &next;
     }
     view.views[static_cast<std::size_t>(slot)] = &control;
     if (slot != 0) card.SetActive(false);
@@ -1035,11 +1039,14 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
             for (int c = 0; c < 5; ++c) {
                 auto& cell = row.AddChild(std::string(cells[c][0]) + " Cell");
                 cell.Rect().SetSizeDelta({widths[c], 62});
+                // A number and its mark side by side: the mark at the cell's right end, the number in
+                // what is left of it, so that neither ever covers the other.
+                constexpr float MarkSize = 28, MarkGap = 4;
                 auto& text = TextIn(cell, cells[c][0], Show(""), theme::BodyText, theme::Ink, c == 0);
-                text.Object().Rect().Stretch(4, 4, cells[c][1] ? 32 : 4, 4);
+                text.Object().Rect().Stretch(4, 4, cells[c][1] ? MarkSize + 2 * MarkGap : 4, 4);
                 if (cells[c][1]) {
                     auto& mark = ImageIn(cell, cells[c][1]);
-                    mark.Object().Rect().Place({1, 0.5f}, {-17, 0}, {28, 28});
+                    mark.Object().Rect().Place({1, 0.5f}, {-MarkGap, 0}, {MarkSize, MarkSize});
                 }
             }
         },

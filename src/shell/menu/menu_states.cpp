@@ -19,8 +19,9 @@ constexpr std::array<std::string_view, 20> screens{
     "SettingsShort", "About", "RateUs", "Exit", "Wait"};
 
 constexpr std::array<MenuPager, 5> pagers{{
-    {"New", "New List"}, {"Continue", "Continue List"}, {"Images", "Images List"},
-    {"Achiev", "Achiev List"}, {"Stats", "Stats List"}}};
+    {"New", "New List", "Body/Pager"}, {"Continue", "Continue List", "Body/Pager"},
+    {"Images", "Images List", "Body/Pager"}, {"Achiev", "Achiev List", "Body/Pager"},
+    {"Stats", "Stats List", "Body/Rows/Pager"}}};
 
 constexpr std::array<MenuState, 55> states{{
     {"Main", "Main", 0, false, false},
@@ -99,15 +100,15 @@ void AddEvents(AnimationClip& clip) {
     clip.AddEvent(clip.Length(), "AnimationEventStop");
 }
 
-void PlacePages(AnimationClip& clip, std::string_view screen, int page) {
+void PlacePages(AnimationClip& clip, const MenuPager& pager, int page) {
     const double t = clip.Length();
     const float first = page == 1 ? 0.0f : PageShiftUnits, second = page == 1 ? PageShiftUnits : 0.0f;
-    clip.AddTrack(PagePath(screen, 1), AnimatedProperty::PositionX, {{0, first}, {t, first}});
-    clip.AddTrack(PagePath(screen, 2), AnimatedProperty::PositionX, {{0, second}, {t, second}});
+    clip.AddTrack(PagePath(pager, 1), AnimatedProperty::PositionX, {{0, first}, {t, first}});
+    clip.AddTrack(PagePath(pager, 2), AnimatedProperty::PositionX, {{0, second}, {t, second}});
     // The container off screen is also put away, so that nothing of it counts as shown.
-    clip.AddTrack(PagePath(screen, 1), AnimatedProperty::Active,
+    clip.AddTrack(PagePath(pager, 1), AnimatedProperty::Active,
                   {{0, page == 1 ? 1.0f : 0.0f}, {t, page == 1 ? 1.0f : 0.0f}}, Easing::Step);
-    clip.AddTrack(PagePath(screen, 2), AnimatedProperty::Active,
+    clip.AddTrack(PagePath(pager, 2), AnimatedProperty::Active,
                   {{0, page == 2 ? 1.0f : 0.0f}, {t, page == 2 ? 1.0f : 0.0f}}, Easing::Step);
 }
 
@@ -129,7 +130,7 @@ std::shared_ptr<AnimationClip> ScreenClip(const MenuState& state) {
     const bool popup = state.keepMain || state.name == "Main";
     const float from = popup ? 0.0f : state.back ? -SlideUnits : SlideUnits;
     clip->AddTrack(target, AnimatedProperty::PositionX, {{0, from}, {t, 0}}, Easing::EaseInOut);
-    if (state.page != 0) PlacePages(*clip, state.screen, state.page);
+    if (state.page != 0) PlacePages(*clip, *PagerOf(state.screen), state.page);
     AddEvents(*clip);
     return clip;
 }
@@ -141,13 +142,13 @@ std::shared_ptr<AnimationClip> FlipClip(const MenuPager& pager, bool next, bool 
     const double t = TransitionSeconds;
     const float away = next ? -PageShiftUnits : PageShiftUnits;
     const int leaving = mainPage ? 1 : 2, coming = mainPage ? 2 : 1;
-    clip->AddTrack(PagePath(pager.screen, leaving), AnimatedProperty::PositionX, {{0, 0}, {t, away}},
+    clip->AddTrack(PagePath(pager, leaving), AnimatedProperty::PositionX, {{0, 0}, {t, away}},
                    Easing::EaseInOut);
-    clip->AddTrack(PagePath(pager.screen, coming), AnimatedProperty::PositionX, {{0, -away}, {t, 0}},
+    clip->AddTrack(PagePath(pager, coming), AnimatedProperty::PositionX, {{0, -away}, {t, 0}},
                    Easing::EaseInOut);
-    clip->AddTrack(PagePath(pager.screen, leaving), AnimatedProperty::Active,
-                   {{0, 1}, {t * 0.999, 1}, {t, 0}}, Easing::Step);
-    clip->AddTrack(PagePath(pager.screen, coming), AnimatedProperty::Active, {{0, 1}, {t, 1}}, Easing::Step);
+    clip->AddTrack(PagePath(pager, leaving), AnimatedProperty::Active, {{0, 1}, {t * 0.999, 1}, {t, 0}},
+                   Easing::Step);
+    clip->AddTrack(PagePath(pager, coming), AnimatedProperty::Active, {{0, 1}, {t, 1}}, Easing::Step);
     const std::string target = ScreenPath(pager.screen);
     clip->AddTrack(target, AnimatedProperty::Active, {{0, 1}, {t, 1}}, Easing::Step);
     clip->AddTrack(target, AnimatedProperty::Alpha, {{0, 1}, {t, 1}});
@@ -179,8 +180,15 @@ const MenuState* FindState(std::string_view name) {
 std::span<const std::string_view> Screens() { return screens; }
 std::span<const MenuPager> Pagers() { return pagers; }
 
-std::string PagePath(std::string_view screen, int page) {
-    return ScreenPath(screen) + "/Pager/Viewport/Page " + std::to_string(page);
+const MenuPager* PagerOf(std::string_view screen) {
+    for (const auto& p : pagers)
+        if (p.screen == screen) return &p;
+    return nullptr;
+}
+
+std::string PagePath(const MenuPager& pager, int page) {
+    return ScreenPath(pager.screen) + "/" + std::string(pager.path) + "/Viewport/Page " +
+           std::to_string(page);
 }
 
 std::shared_ptr<platform::AnimatorController> BuildController() {

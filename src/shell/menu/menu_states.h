@@ -24,14 +24,17 @@ const MenuState* FindState(std::string_view name);
 
 // The screens, the children of the menu's "Screens" object, in drawing order.
 std::span<const std::string_view> Screens();
-// The pagers: their animation prefix and screen.
+// The pagers: their animation prefix, their screen and where the pager lies in it.
 struct MenuPager {
     std::string_view prefix;
     std::string_view screen;
+    std::string_view path; // the pager object, below its screen
 };
 std::span<const MenuPager> Pagers();
+// The pager of a list screen; null for any other screen.
+const MenuPager* PagerOf(std::string_view screen);
 // Path of a pager's container (1 or 2) below the menu object.
-std::string PagePath(std::string_view screen, int page);
+std::string PagePath(const MenuPager& pager, int page);
 
 inline constexpr double TransitionSeconds = 0.25;
 inline constexpr float SlideUnits = 90;
