@@ -1,9 +1,13 @@
 #pragma once
-// The match scene's screen modes, one row each with what the back key does there (read when the key is
-// let go). The driver's back key is made from this table, and
+// The match scene's screen modes, one row each with the overlay its screen has open and what the back
+// key does there (read when the key is let go), and the animator's states that show the screens, one row
+// each with the screen, the overlay over it and the clip's events. The scene's screen and overlay states,
+// the driver's back key and its test for an overlay that the match has moved on under are made from these
+// tables, and
 // the driver enters modes through `MatchScreens::Of`, which the compiler evaluates: a mode without its
 // row, or a row without its back key, does not compile.
 #include <array>
+#include <string_view>
 
 #include "core/scene/screen_table.h"
 
@@ -67,7 +71,17 @@ enum class MatchBack {
 
 struct MatchScreen {
     MultiplayerMenuModeType mode;
+    std::string_view overlay; // the overlay open in this mode; empty for none
     MatchBack back;
+};
+
+// An animator state that shows a screen, and an overlay over it.
+struct MatchState {
+    std::string_view name;
+    std::string_view screen;  // the screen object it shows
+    std::string_view overlay; // the overlay object under "Overlays" it brings in; empty for none
+    bool closesFirst;         // an overlay that the match may move on under: the back key closes it first
+    std::array<std::string_view, 2> events; // called at the clip's end; empty for none
 };
 
 namespace MatchScreens {
@@ -77,39 +91,60 @@ using B = MatchBack;
 
 // clang-format off
 inline constexpr auto Rows = std::to_array<MatchScreen>({
-    // mode                   back key
-    {M::Unknown, B::Ignore},
-    {M::CreateHelp, B::CloseCreateError},
-    {M::Create, B::AskLeave},
-    {M::Creating, B::Ignore},
-    {M::CreateError, B::CloseCreateError},
-    {M::JoinHelp, B::CloseJoinError},
-    {M::Join, B::AskLeave},
-    {M::Joining, B::Ignore},
-    {M::JoinError, B::CloseJoinError},
-    {M::MainAsked, B::CloseAsk},
-    {M::Lobby, B::LeaveLobbyOrCard},
-    {M::LobbyInfo, B::CloseInfo},
-    {M::LobbyAsked, B::CloseAsk},
-    {M::LobbyReady, B::NotReady},
-    {M::LobbyNotReady, B::Ignore},
-    {M::LobbyNoPlayers, B::LeaveLobby},
-    {M::LobbyError, B::LeaveLostRoom},
-    {M::LobbyRoomLeft, B::Ignore},
-    {M::LobbyRejoining, B::Ignore},
-    {M::LobbyHelp, B::CloseLobbyCard},
-    {M::Countdown, B::Ignore},
-    {M::CountdownError, B::LeaveLostRoom},
-    {M::Playing, B::Pause},
-    {M::PlayingWaiting, B::AskLeaveGame},
-    {M::PlayingWaitingMaster, B::Ignore},
-    {M::PlayingAsked, B::CloseAsk},
-    {M::PlayError, B::LeaveLostRoom},
-    {M::Pause, B::Continue},
-    {M::PauseAsked, B::Ignore},
-    {M::Achievement, B::CloseAchievement},
-    {M::GameOver, B::BackToLobby},
-    {M::GameOverAdvert, B::Ignore},
+    // mode                      overlay  back key
+    {M::Unknown,                "",      B::Ignore},
+    {M::CreateHelp,             "",      B::CloseCreateError},
+    {M::Create,                 "",      B::AskLeave},
+    {M::Creating,               "",      B::Ignore},
+    {M::CreateError,            "",      B::CloseCreateError},
+    {M::JoinHelp,               "",      B::CloseJoinError},
+    {M::Join,                   "",      B::AskLeave},
+    {M::Joining,                "",      B::Ignore},
+    {M::JoinError,              "",      B::CloseJoinError},
+    {M::MainAsked,              "Ask",   B::CloseAsk},
+    {M::Lobby,                  "",      B::LeaveLobbyOrCard},
+    {M::LobbyInfo,              "Info",  B::CloseInfo},
+    {M::LobbyAsked,             "Ask",   B::CloseAsk},
+    {M::LobbyReady,             "",      B::NotReady},
+    {M::LobbyNotReady,          "",      B::Ignore},
+    {M::LobbyNoPlayers,         "",      B::LeaveLobby},
+    {M::LobbyError,             "",      B::LeaveLostRoom},
+    {M::LobbyRoomLeft,          "",      B::Ignore},
+    {M::LobbyRejoining,         "",      B::Ignore},
+    {M::LobbyHelp,              "",      B::CloseLobbyCard},
+    {M::Countdown,              "",      B::Ignore},
+    {M::CountdownError,         "",      B::LeaveLostRoom},
+    {M::Playing,                "",      B::Pause},
+    {M::PlayingWaiting,         "",      B::AskLeaveGame},
+    {M::PlayingWaitingMaster,   "",      B::Ignore},
+    {M::PlayingAsked,           "Ask",   B::CloseAsk},
+    {M::PlayError,              "",      B::LeaveLostRoom},
+    {M::Pause,                  "Pause", B::Continue},
+    {M::PauseAsked,             "Ask",   B::Ignore},
+    {M::Achievement,            "Award", B::CloseAchievement},
+    {M::GameOver,               "",      B::BackToLobby},
+    {M::GameOverAdvert,         "",      B::Ignore},
+});
+// clang-format on
+
+// clang-format off
+inline constexpr auto States = std::to_array<MatchState>({
+    // state          screen       overlay  closes first  events at the end
+    {"DefaultLobby", "Lobby",     "",      false, {}},
+    {"Create",       "Create",    "",      false, {}},
+    {"Join",         "Join",      "",      false, {}},
+    {"CreateAsk",    "Create",    "Ask",   true,  {}},
+    {"JoinAsk",      "Join",      "Ask",   true,  {}},
+    {"Lobby",        "Lobby",     "",      false, {"Event_LazyErrorHandled"}},
+    {"LobbyAsk",     "Lobby",     "Ask",   true,  {}},
+    {"LobbyInfo",    "Lobby",     "Info",  true,  {}},
+    {"Countdown",    "Countdown", "",      false, {"Event_LazyStartHandled"}},
+    {"Play",         "Play",      "",      false, {"Event_LazyErrorHandled"}},
+    {"Pause",        "Play",      "Pause", true,  {}},
+    {"PlayAsk",      "Play",      "Ask",   true,  {}},
+    {"PauseAsk",     "Play",      "Ask",   true,  {}},
+    {"Award",        "Play",      "Award", false, {"Event_AchieveState", "Event_LazyAchieveHandled"}},
+    {"Results",      "Results",   "",      false, {"Event_LazyEndHandled"}},
 });
 // clang-format on
 
@@ -118,6 +153,14 @@ static_assert(screens::EachModeOnceWithItsWayBack(Rows),
 
 consteval const MatchScreen& Of(MultiplayerMenuModeType mode) { return screens::RowOf<Rows>(mode); }
 constexpr const MatchScreen* Find(MultiplayerMenuModeType mode) { return screens::Find(Rows, mode); }
+
+// The row of an animator state; null for a state that shows no screen of its own (the blank start, a card
+// between two cards, leaving).
+constexpr const MatchState* FindState(std::string_view name) {
+    for (const auto& state : States)
+        if (state.name == name) return &state;
+    return nullptr;
+}
 
 } // namespace MatchScreens
 } // namespace zk

@@ -208,13 +208,10 @@ void PlayMultiPlayer::Update() {
 
 bool PlayMultiPlayer::OverlayLeftBehind() const {
     if (!menuAnimatorHelper) return false;
-    const std::string state = menuAnimatorHelper->CurrentState();
-    const bool ask = state == "CreateAsk" || state == "JoinAsk" || state == "LobbyAsk" ||
-                     state == "PlayAsk" || state == "PauseAsk";
-    if (ask) return menuMode != M::MainAsked && menuMode != M::LobbyAsked && menuMode != M::PlayingAsked;
-    if (state == "LobbyInfo") return menuMode != M::LobbyInfo;
-    if (state == "Pause") return menuMode != M::Pause;
-    return false;
+    const MatchState* state = MatchScreens::FindState(menuAnimatorHelper->CurrentState());
+    if (!state || !state->closesFirst) return false;
+    const MatchScreen* screen = MatchScreens::Find(menuMode);
+    return !screen || screen->overlay != state->overlay;
 }
 
 void PlayMultiPlayer::UpdateMatchSerialNumber() {
