@@ -1043,6 +1043,7 @@ def backgrounds():
         "Backgrounds/menu": background(1080, 2340, calm=False),
         "Backgrounds/play": background(1080, 2340, calm=True),
         "Backgrounds/wide": background(2340, 1080, calm=False),
+        "Backgrounds/play-wide": background(2340, 1080, calm=True),
     }
 
 

@@ -125,7 +125,7 @@ void BuildSpriteCollections(Scene& scene) {
 
 GameObject& LobbyRow(GameObject& list) {
     auto& row = list.AddChild("Lobby Row");
-    // Seven rows fit between the settings and the buttons.
+    // The list gives each row its height: seven fit between the settings and the buttons.
     row.Rect().SetSizeDelta({0, 66});
     row.AddComponent<ui::CardBox>(theme::Card, 18);
     row.AddComponent<Button>();
@@ -133,10 +133,11 @@ GameObject& LobbyRow(GameObject& list) {
     icon.Rect().Place({0, 0.5f}, {10, 0}, {52, 52}).SetPivot({0, 0.5f});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     auto& name = row.AddChild("Name Box");
-    name.Rect().Stretch(72, 4, 150, 32);
+    // The name on the upper half of the row, the rank on the lower.
+    name.Rect().SetAnchors({0, 0}, {1, 0.5f}).SetOffsets({72, 1}, {-150, 0});
     PlainText(name, "Text", theme::BodyText, theme::Ink, true, HorizontalAlign::Left).SetEllipsis(true);
     auto& rank = row.AddChild("Rank Box");
-    rank.Rect().Stretch(72, 36, 150, 3);
+    rank.Rect().SetAnchors({0, 0.5f}, {1, 1}).SetOffsets({72, 0}, {-150, -1});
     PlainText(rank, "Level Text", theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left);
     auto& status = row.AddChild("Status Icon");
     status.Rect().Place({1, 0.5f}, {-80, 0}, {48, 48}).SetPivot({1, 0.5f});
@@ -167,7 +168,9 @@ GameObject& MatchRow(GameObject& list, bool withTime) {
     back.SetRaycastTarget(false);
     auto cell = [&](const char* name, float from, float to, bool bold, HorizontalAlign align) {
         auto& c = slide.AddChild(std::string(name) + " Cell");
-        c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({6, 4}, {-6, -4});
+        c.Rect()
+            .SetAnchors({from, 0}, {to, 1})
+            .SetOffsets({6, withTime ? 4.0f : 1.0f}, {-6, withTime ? -4.0f : -1.0f});
         auto& t = PlainText(c, name, withTime ? theme::BodyText : theme::SmallText, theme::Ink, bold, align);
         // A long name takes two lines, broken between words, rather than shrinking out of sight; one
         // that still does not fit ends in an ellipsis.
@@ -196,10 +199,19 @@ GameObject& PlayerObject(GameObject& parent) {
     return object;
 }
 
-GameObject& List(GameObject& parent, const std::string& name, float top, float bottom) {
+GameObject& List(GameObject& parent, const std::string& name, float top, float bottom, float spacing = 6) {
     auto& list = parent.AddChild(name);
     list.Rect().Stretch(theme::Margin, top, theme::Margin, bottom);
-    list.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Start);
+    list.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, spacing, ui::StackLayout::Align::Start);
+    return list;
+}
+
+// A list of the room's seven players whose rows share its height: as tall as a small window allows
+// for two readable lines, never taller than `tallest`.
+GameObject& PlayerList(GameObject& parent, const std::string& name, float top, float bottom, float tallest) {
+    constexpr float Spacing = 2;
+    auto& list = List(parent, name, top, bottom, Spacing);
+    list.AddComponent<ui::EvenRows>(7, Spacing, tallest);
     return list;
 }
 
@@ -235,15 +247,15 @@ void BuildCreate(GameObject& canvas, PlayMultiPlayer& driver) {
                                        ui::StackLayout::Align::Start);
     driver.createUIPanel = &body.AddComponent<CanvasGroup>();
     ui::Title(body, "Title", Say("Net_CreateTitle"));
-    Caption(body, "Players Label", Say("Net_Players"), theme::BodyText, 36, theme::InkSoft);
+    Caption(body, "Players Label", Say("Net_Players"), theme::BodyText, 46, theme::InkSoft);
     Choices(
         body, "Players", {{2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}}, 2,
         [&driver](int v) { driver.UI_SetMatchPlayersNumber(v); }, "UI_SetMatchPlayersNumber");
-    Caption(body, "Examples Label", Say("Net_Examples"), theme::BodyText, 36, theme::InkSoft);
+    Caption(body, "Examples Label", Say("Net_Examples"), theme::BodyText, 46, theme::InkSoft);
     Choices(
         body, "Examples", {{45, "45"}, {60, "60"}, {75, "75"}, {90, "90"}}, 45,
         [&driver](int v) { driver.UI_SetMatchExamplesCount(v); }, "UI_SetMatchExamplesCount");
-    Caption(body, "Difficulty Label", Say("Net_Difficulty"), theme::BodyText, 36, theme::InkSoft);
+    Caption(body, "Difficulty Label", Say("Net_Difficulty"), theme::BodyText, 46, theme::InkSoft);
     auto modes = std::make_shared<std::vector<Button*>>();
     for (int mode = 0; mode < 3; ++mode) {
         auto& b = ui::ActionButton(
@@ -293,7 +305,7 @@ void BuildJoin(GameObject& canvas, PlayMultiPlayer& driver) {
                                        ui::StackLayout::Align::Start);
     driver.joinUIPanel = &body.AddComponent<CanvasGroup>();
     ui::Title(body, "Title", Say("Net_JoinTitle"));
-    Caption(body, "Code Label", Say("Net_EnterCode"), theme::BodyText, 40, theme::InkSoft);
+    Caption(body, "Code Label", Say("Net_EnterCode"), theme::BodyText, 46, theme::InkSoft);
     auto& code = ui::Card(body, "Code Card", 110);
     auto& codeText = PlainText(code, "Match Number", theme::SumText, theme::Action, true);
     driver.matchSerialNumberText = &codeText;
@@ -362,9 +374,10 @@ LobbyMatchSettings& SettingsBlock(GameObject& parent, const std::string& name) {
         auto& c = card.AddChild(std::string(label) + " Cell");
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({8, 10}, {-8, -10});
         glyph = &ui::Icon(c, "Icon", icon, true);
-        glyph->Object().Rect().Place({0.5f, 0}, {0, 0}, {40, 40}).SetPivot({0.5f, 0});
+        // The icon beside its value, so that a value of two words has two lines.
+        glyph->Object().Rect().Place({0, 0.5f}, {0, 0}, {36, 36}).SetPivot({0, 0.5f});
         auto& holder = c.AddChild("Value");
-        holder.Rect().Stretch(0, 44, 0, 0);
+        holder.Rect().Stretch(40, 0, 0, 0);
         auto& t = PlainText(holder, label, theme::SmallText, theme::Ink, true);
         t.SetWrap(true);
         return &t;
@@ -385,7 +398,7 @@ void BuildLobby(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& room) 
     top.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 10, ui::StackLayout::Align::Start);
     room.panelGameNumber.push_back(&GameNumberFrame(top));
     room.lobbyMatchSettings = &SettingsBlock(top, "Lobby Settings");
-    List(screen, "Lobby players list", 230, 200);
+    PlayerList(screen, "Lobby players list", 220, 196, 96);
     auto& bottom = screen.AddChild("Bottom");
     bottom.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -theme::Margin});
     bottom.Rect().SetSizeDelta({-2 * theme::Margin, 2 * theme::ButtonHeight + theme::Gap});
@@ -475,7 +488,7 @@ void BuildCountdown(GameObject& canvas, PlayMultiPlayer& driver, NetworkRoom& ro
                 .SetPreserveAspect(true);
             auto& value = cell.AddChild("Value");
             value.Rect().Stretch(4, 140, 4, 10);
-            auto& t = PlainText(value, "Score", theme::HeadingText, theme::GoldDeep, true);
+            auto& t = PlainText(value, "Score", theme::HeadingText, theme::GoldText, true);
             (void)t;
         }
         p.SetActive(false);
@@ -502,16 +515,16 @@ void BuildPlay(GameObject& canvas, PlayMultiPlayer& driver) {
         c.Rect().SetAnchors({from, 0}, {to, 1}).SetOffsets({4, 0}, {-4, 0});
         c.AddComponent<ui::CardBox>(theme::Card, 18);
         auto& glyph = ui::Icon(c, "Icon", icon, true);
-        glyph.Object().Rect().Place({0, 0.5f}, {6, 0}, {30, 30}).SetPivot({0, 0.5f});
+        glyph.Object().Rect().Place({0, 0.5f}, {4, 0}, {26, 26}).SetPivot({0, 0.5f});
         auto& holder = c.AddChild("Value");
-        holder.Rect().Stretch(38, 4, 4, 4);
+        holder.Rect().Stretch(32, 4, 3, 4);
         return &PlainText(holder, name, theme::BodyText, colour, true);
     };
     stats.playedTime = stat("Played Time", 0.16f, 0.40f, "clock", theme::Ink);
     stats.examplesCount = stat("Examples Count", 0.40f, 0.66f, "list", theme::Ink);
-    stats.correctCount = stat("Correct Count", 0.66f, 0.82f, "tick", theme::Right);
-    stats.quality = stat("Quality", 0.82f, 1.0f, "star", theme::Ink);
-    List(screen, "Place field", 110, 520).AddComponent<LivePlaceList>();
+    stats.correctCount = stat("Correct Count", 0.66f, 0.80f, "tick", theme::Right);
+    stats.quality = stat("Quality", 0.80f, 1.0f, "star", theme::Ink);
+    PlayerList(screen, "Place field", 110, 520, 60).AddComponent<LivePlaceList>();
 
     auto& control = canvas.AddComponent<NetworkControl>();
     auto& board = screen.AddChild("Board");
@@ -561,7 +574,7 @@ void BuildResults(GameObject& canvas, PlayMultiPlayer& driver) {
     ui::Title(top, "Title", Say("Net_Results"));
     auto& line = top.AddComponent<EndGameStatControl2>();
     line.place = &Caption(top, "Place", Show(""), theme::HeadingText, 44, theme::Ink, true);
-    line.score = &Caption(top, "Score", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);
+    line.score = &Caption(top, "Score", Show(""), theme::HeadingText, 44, theme::GoldText, true);
     List(screen, "Players final place list", 236, 130);
     auto& back = ui::ActionButton(screen, "UI_BackToLobby", "players", Say("Net_BackToLobby"),
                                   [&driver] { driver.UI_BackToLobby(); });
@@ -595,15 +608,15 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     help.cancelText = ui::CaptionOf(no);
     driver.helpPopupControl = &help;
 
-    auto& info = ui::Popup(overlays, "Info", 560);
+    auto& info = ui::Popup(overlays, "Info", 580);
     auto& card = info.AddComponent<PlayerInfoControl>();
     auto& icon = info.AddChild("Level Icon");
     icon.Rect().SetSizeDelta({0, 170});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     Caption(info, "Player Name", Show(""), theme::TitleText, 56, theme::Ink, true).SetEllipsis(true);
-    Caption(info, "Rank Text", Show(""), theme::BodyText, 36, theme::InkSoft, true);
-    Caption(info, "Level Text", Show(""), theme::BodyText, 36, theme::InkSoft);
-    Caption(info, "Score Value", Show(""), theme::HeadingText, 44, theme::GoldDeep, true);
+    Caption(info, "Rank Text", Show(""), theme::BodyText, 46, theme::InkSoft, true);
+    Caption(info, "Level Text", Show(""), theme::BodyText, 46, theme::InkSoft);
+    Caption(info, "Score Value", Show(""), theme::HeadingText, 44, theme::GoldText, true);
     ui::ActionButton(info, "UI_CloseInfo", "back", Say("Common_Back"), [&driver] { driver.UI_CloseInfo(); });
     driver.playerInfoControl = &card;
     (void)card;
@@ -619,7 +632,7 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     auto& award = ui::Popup(overlays, "Award", 720);
     auto& achieve = award.AddComponent<WaitablePanelControl>();
     auto& holder = award.AddChild("Panels");
-    holder.Rect().SetSizeDelta({0, 540});
+    holder.Rect().SetSizeDelta({0, 560});
     auto panel = [&](const char* name, bool shown) -> GameObject& {
         auto& p = holder.AddChild(name);
         p.Rect().Stretch();
@@ -634,34 +647,34 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     win.icon = &cup.AddComponent<Image>();
     win.icon->SetRaycastTarget(false);
     win.header = &Caption(score, "Header", Show(""), theme::TitleText, 120, theme::Ink, true);
-    win.score = &Caption(score, "Points", Show(""), theme::TitleText, 60, theme::GoldDeep, true);
+    win.score = &Caption(score, "Points", Show(""), theme::TitleText, 60, theme::GoldText, true);
     auto& medal = panel("Medal Panel", false);
     ui::Title(medal, "Title", Say("Play_AwardTitle"));
     auto& awardCard = medal.AddComponent<AchievementControl>();
     // The card stretches the medal to its box: a square one, in a row as wide as the popup.
     auto& medalRow = medal.AddChild("Medal Row");
-    medalRow.Rect().SetSizeDelta({0, 180});
+    medalRow.Rect().SetSizeDelta({0, 170});
     auto& medalIcon = medalRow.AddChild("Medal");
-    medalIcon.Rect().Place({0.5f, 0.5f}, {0, 0}, {180, 180});
+    medalIcon.Rect().Place({0.5f, 0.5f}, {0, 0}, {170, 170});
     awardCard.icon = &medalIcon.AddComponent<Image>();
     awardCard.icon->SetRaycastTarget(false);
     awardCard.description = &Caption(medal, "Description", Show(""), theme::BodyText, 110, theme::Ink, true);
     // The points and the word under them: two lines.
-    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 84, theme::GoldDeep, true);
+    awardCard.score = &Caption(medal, "Points", Show(""), theme::HeadingText, 90, theme::GoldText, true);
     // How many times it was earned, over the word for it.
-    awardCard.count = &Caption(medal, "Times", Show(""), theme::HeadingText, 40, theme::InkSoft, true);
-    Caption(medal, "Times Word", Say("Play_AwardTimes"), theme::SmallText, 28, theme::InkSoft);
+    awardCard.count = &Caption(medal, "Times", Show(""), theme::HeadingText, 44, theme::InkSoft, true);
+    Caption(medal, "Times Word", Say("Play_AwardTimes"), theme::SmallText, 46, theme::InkSoft);
     auto& level = panel("Level Panel", false);
     ui::Title(level, "Title", Say("Play_LevelUpTitle"));
     auto& levelControl = level.AddComponent<UserStatusLevelControl>();
     auto& badges = level.AddChild("Badges");
-    badges.Rect().SetSizeDelta({0, 300});
+    badges.Rect().SetSizeDelta({0, 330});
     auto badge = [&](GameObject& parent, Vec2 anchor) -> GameObject& {
         auto& b = parent.AddChild("Icon");
         b.Rect().Place(anchor, {0, 0}, {180, 180}).SetPivot({0.5f, 0});
         b.AddComponent<Image>().SetRaycastTarget(false);
         auto& t = PlainText(b, "Text", theme::SmallText, theme::Ink, true);
-        t.Object().Rect().Place({0.5f, 1}, {0, 6}, {230, 34}).SetPivot({0.5f, 0});
+        t.Object().Rect().Place({0.5f, 1}, {0, 2}, {230, 46}).SetPivot({0.5f, 0});
         return b;
     };
     levelControl.icon = &badge(badges, {0.25f, 0});
@@ -669,12 +682,12 @@ void BuildOverlays(GameObject& canvas, PlayMultiPlayer& driver) {
     nextPanel.Rect().Stretch();
     levelControl.nextIcon = &badge(nextPanel, {0.75f, 0});
     levelControl.nextPanel = &nextPanel;
-    auto& levelScore = ui::Label(badges, "Score", Show(""), Look(theme::SmallText, theme::InkSoft), 60);
-    levelScore.Object().Rect().Place({0.25f, 1}, {0, 0}, {230, 60}).SetPivot({0.5f, 1});
+    auto& levelScore = ui::Label(badges, "Score", Show(""), Look(theme::SmallText, theme::InkSoft), 90);
+    levelScore.Object().Rect().Place({0.25f, 1}, {0, 0}, {230, 90}).SetPivot({0.5f, 1});
     levelControl.score = &levelScore;
     auto& nextScore =
-        ui::Label(nextPanel, "Next Score", Show(""), Look(theme::SmallText, theme::InkSoft), 60);
-    nextScore.Object().Rect().Place({0.75f, 1}, {0, 0}, {230, 60}).SetPivot({0.5f, 1});
+        ui::Label(nextPanel, "Next Score", Show(""), Look(theme::SmallText, theme::InkSoft), 90);
+    nextScore.Object().Rect().Place({0.75f, 1}, {0, 0}, {230, 90}).SetPivot({0.5f, 1});
     levelControl.nextScore = &nextScore;
     achieve.panels = {&score, &medal, &level};
     ui::ActionButton(
@@ -790,7 +803,8 @@ void BuildPlayNetworkScene(Scene& scene) {
     BuildSpriteCollections(scene);
     scene.AddRoot("Achievement Manager").AddComponent<AchievementManager>();
 
-    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
+    auto& canvas =
+        FittedCameras(scene, {.backdrop = "Backgrounds/play", .wideBackdrop = "Backgrounds/play-wide"});
     auto& driver = canvas.AddComponent<PlayMultiPlayer>();
 
     auto& roomObject = canvas.AddChild("Network Room");

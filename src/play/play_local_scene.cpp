@@ -8,6 +8,7 @@
 #include "awards/achievement_manager.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
+#include "awards/views/sprite_manager.h"
 #include "core/helpers/game_object_extension.h"
 #include "core/profile/player_data.h"
 #include "core/scene/menu_data.h"
@@ -42,37 +43,12 @@ namespace theme = ui::theme;
 using ui::Say;
 using ui::Show;
 
-constexpr float PictureAspect = 840.0f / 1008.0f; // width / height of every picture
 constexpr float TopBarHeight = 76;
 constexpr float SumHeight = 92;
 constexpr float GaugeHeight = 14;
 constexpr float AnswerHeight = 104;
 constexpr float BottomBlock =
     SumHeight + theme::Gap + GaugeHeight + theme::Gap + 2 * AnswerHeight + theme::Gap;
-
-// Keeps its object the largest rect of a fixed aspect inside the camera's view less the insets, centred
-// there, so that the picture and the cells over it always match. The view comes from the camera and the
-// window, so the size is right from the first frame and at once after a resize.
-class FitAspect final : public Behaviour {
-public:
-    FitAspect(float widthOverHeight, float horizontalInset, float verticalInset)
-        : aspect(widthOverHeight), insetX(horizontalInset), insetY(verticalInset) {}
-    void Awake() override { Fit(); }
-    void Update() override { Fit(); }
-
-private:
-    void Fit() {
-        const auto* camera = Object().GetComponentInParent<Camera>();
-        if (!camera || !Engine::Exists()) return;
-        const RectF view =
-            camera->ViewFor(Engine::Current().WindowWidth(), Engine::Current().WindowHeight()).layout;
-        const float w = view.width - insetX, h = view.height - insetY;
-        if (w <= 0 || h <= 0) return;
-        const Vec2 size = w / h > aspect ? Vec2{h * aspect, h} : Vec2{w, w / aspect};
-        if (!(Object().Rect().SizeDelta() == size)) Object().Rect().Place({0.5f, 0.5f}, {0, 0}, size);
-    }
-    float aspect, insetX, insetY;
-};
 
 Text& PlainText(GameObject& parent, std::string name, float size, Color colour, bool bold = false) {
     auto& object = parent.AddChild(std::move(name));
@@ -231,8 +207,10 @@ void BuildPicture(GameObject& game, PuzzleControl& puzzle) {
     constexpr float Bottom = theme::Margin + BottomBlock + theme::Gap;
     auto& frame = game.AddChild("Picture Frame");
     frame.Rect().Stretch(theme::Margin, Top, theme::Margin, Bottom);
+    // The largest rect of the picture's shape in the frame, so that the picture and the cells over it
+    // always match.
     auto& picture = frame.AddChild("Picture");
-    picture.AddComponent<FitAspect>(PictureAspect, 2 * theme::Margin, Top + Bottom);
+    picture.Rect().Stretch().SetFitAspect(SpriteManager::PictureAspect);
     // A thin rim around the picture: four strips, which a software screen draws far faster than a soft
     // shadow under the whole picture.
     const struct {
@@ -355,7 +333,8 @@ void BuildPause(GameObject& popups, PlaySinglePlayer& driver) {
 }
 
 void BuildCard(GameObject& popups, PlaySinglePlayer& driver) {
-    auto& card = ui::Popup(popups, "Card", 640);
+    // Every line is tall enough for the smallest readable text on a small phone.
+    auto& card = ui::Popup(popups, "Card", 724);
     ui::Title(card, "Title", Say("Play_CardTitle"));
     auto& control = card.AddComponent<UserCardControl>();
     auto& badge = card.AddChild("Rank");
@@ -364,12 +343,12 @@ void BuildCard(GameObject& popups, PlaySinglePlayer& driver) {
     icon.Rect().Place({0.5f, 0}, {0, 0}, {150, 150}).SetPivot({0.5f, 0});
     icon.AddComponent<Image>().SetRaycastTarget(false);
     auto& name = PlainText(icon, "Text", theme::SmallText, theme::Ink, true);
-    name.Object().Rect().Place({0.5f, 1}, {0, 4}, {460, 34}).SetPivot({0.5f, 0});
+    name.Object().Rect().Place({0.5f, 1}, {0, 0}, {460, 44}).SetPivot({0.5f, 0});
     control.icon = &icon;
-    control.status = &ui::Label(card, "Status", Show(""), Look(theme::BodyText, theme::InkSoft, true), 36);
-    auto line = [&](const std::string& name, const std::string& phrase) -> Text* {
+    control.status = &ui::Label(card, "Status", Show(""), Look(theme::BodyText, theme::InkSoft, true), 46);
+    auto line = [&](const std::string& name, const std::string& phrase, float height = 46) -> Text* {
         auto& row = card.AddChild(name);
-        row.Rect().SetSizeDelta({0, 40});
+        row.Rect().SetSizeDelta({0, height});
         auto& label = ui::Label(row, "Label", Say(phrase),
                                 {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
         label.Object().Rect().Stretch(0, 0, 190, 0);
@@ -378,7 +357,9 @@ void BuildCard(GameObject& popups, PlaySinglePlayer& driver) {
         value.Object().Rect().Stretch(150, 0, 0, 0);
         return &value;
     };
-    control.difficulty = line("Difficulty", "Play_CardDifficulty");
+    // The difficulty with its points for an answer may take two lines.
+    control.difficulty = line("Difficulty", "Play_CardDifficulty", 90);
+    control.difficulty->SetWrap(true);
     control.scoreTotal = line("Total", "Play_CardTotal");
     control.score = line("Picture", "Play_CardPicture");
     ui::ActionButton(card, "UI_Continue", "play", Say("Play_Continue"), [&driver] { driver.UI_Continue(); });
@@ -418,9 +399,9 @@ GameObject& Panel(GameObject& holder, std::string name, bool shown) {
 }
 
 void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
-    auto& card = ui::Popup(popups, "Award", 740);
+    auto& card = ui::Popup(popups, "Award", 790);
     auto& panels = card.AddComponent<WaitablePanelControl>();
-    constexpr float PanelHeight = 560;
+    constexpr float PanelHeight = 610;
     auto& holder = card.AddChild("Panels");
     holder.Rect().SetSizeDelta({0, PanelHeight});
 
@@ -435,34 +416,35 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     awardCard.icon = &medal.AddComponent<Image>();
     awardCard.icon->SetRaycastTarget(false);
     auto& points =
-        ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldDeep, true), 90);
+        ui::Label(medalRow, "Points", Show(""), Look(theme::HeadingText, theme::GoldText, true), 90);
     points.Object().Rect().Place({0, 0.5f}, {0, 0}, {130, 90}).SetPivot({0, 0.5f});
     awardCard.score = &points;
     // How many times it was earned, under the word for it, across from the points.
     auto& times = ui::Label(medalRow, "Times", Show(""), Look(theme::HeadingText, theme::InkSoft, true), 48);
-    times.Object().Rect().Place({1, 0.5f}, {0, -18}, {130, 48}).SetPivot({1, 0.5f});
+    times.Object().Rect().Place({1, 0.5f}, {0, -24}, {130, 48}).SetPivot({1, 0.5f});
     awardCard.count = &times;
     auto& timesWord =
-        ui::Label(medalRow, "Times Word", Say("Play_AwardTimes"), Look(theme::SmallText, theme::InkSoft), 32);
-    timesWord.Object().Rect().Place({1, 0.5f}, {0, 22}, {130, 32}).SetPivot({1, 0.5f});
+        ui::Label(medalRow, "Times Word", Say("Play_AwardTimes"), Look(theme::SmallText, theme::InkSoft), 46);
+    timesWord.Object().Rect().Place({1, 0.5f}, {0, 23}, {130, 46}).SetPivot({1, 0.5f});
     awardCard.description =
         &ui::Label(award, "Description", Show(""), Look(theme::BodyText, theme::Ink, true), 110);
     awardCard.description->SetWrap(true);
-    // The next goal under its title, one block that the card hides when there is none.
+    // The next goal under its title, one block that the card hides when there is none; room for the
+    // longest goal, four lines on a small phone.
     auto& nextGoal = award.AddChild("Next Goal");
-    nextGoal.Rect().SetSizeDelta({0, 30 + 8 + 100});
+    nextGoal.Rect().SetSizeDelta({0, 46 + 8 + 180});
     nextGoal.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 8, ui::StackLayout::Align::Start);
     awardCard.nextPanel = &nextGoal;
-    ui::Label(nextGoal, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 30);
+    ui::Label(nextGoal, "Next Title", Say("Play_NextGoal"), Look(theme::SmallText, theme::InkSoft), 46);
     auto& next = nextGoal.AddChild("Next");
-    next.Rect().SetSizeDelta({0, 100});
+    next.Rect().SetSizeDelta({0, 180});
     auto& nextIcon = next.AddChild("Icon");
     nextIcon.Rect().Place({0, 0.5f}, {0, 0}, {90, 90}).SetPivot({0, 0.5f});
     awardCard.iconNext = &nextIcon.AddComponent<Image>();
     awardCard.iconNext->SetRaycastTarget(false);
     awardCard.iconNext->SetColor(Color{1, 1, 1, 0.85f});
     auto& nextText = ui::Label(next, "Next Text", Show(""),
-                               {theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left}, 100);
+                               {theme::SmallText, theme::InkSoft, false, HorizontalAlign::Left}, 180);
     nextText.Object().Rect().Stretch(104, 0, 0, 0);
     awardCard.descriptionNext = &nextText;
 
@@ -471,13 +453,13 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     ui::Title(level, "Title", Say("Play_LevelUpTitle"));
     auto& levelControl = level.AddComponent<UserStatusLevelControl>();
     auto& badges = level.AddChild("Badges");
-    badges.Rect().SetSizeDelta({0, 300});
+    badges.Rect().SetSizeDelta({0, 340});
     auto badge = [&](GameObject& parent, std::string name, Vec2 anchor) -> GameObject& {
         auto& icon = parent.AddChild(std::move(name));
         icon.Rect().Place(anchor, {0, 0}, {190, 190}).SetPivot({0.5f, 0});
         icon.AddComponent<Image>().SetRaycastTarget(false);
         auto& text = PlainText(icon, "Text", theme::SmallText, theme::Ink, true);
-        text.Object().Rect().Place({0.5f, 1}, {0, 6}, {230, 34}).SetPivot({0.5f, 0});
+        text.Object().Rect().Place({0.5f, 1}, {0, 2}, {230, 46}).SetPivot({0.5f, 0});
         return icon;
     };
     levelControl.icon = &badge(badges, "Icon", {0.25f, 0});
@@ -487,12 +469,12 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
     auto& arrow = ui::Icon(nextPanel, "Arrow", "next", true);
     arrow.Object().Rect().Place({0.5f, 0}, {0, 70}, {48, 48}).SetPivot({0.5f, 0});
     auto& nextScore =
-        ui::Label(nextPanel, "Next Score", Show(""), Look(theme::SmallText, theme::InkSoft), 60);
-    nextScore.Object().Rect().Place({0.75f, 1}, {0, 0}, {230, 60}).SetPivot({0.5f, 1});
+        ui::Label(nextPanel, "Next Score", Show(""), Look(theme::SmallText, theme::InkSoft), 90);
+    nextScore.Object().Rect().Place({0.75f, 1}, {0, 0}, {230, 90}).SetPivot({0.5f, 1});
     levelControl.nextScore = &nextScore;
     levelControl.nextPanel = &nextPanel;
-    auto& score = ui::Label(badges, "Score", Show(""), Look(theme::SmallText, theme::InkSoft), 60);
-    score.Object().Rect().Place({0.25f, 1}, {0, 0}, {230, 60}).SetPivot({0.5f, 1});
+    auto& score = ui::Label(badges, "Score", Show(""), Look(theme::SmallText, theme::InkSoft), 90);
+    score.Object().Rect().Place({0.25f, 1}, {0, 0}, {230, 90}).SetPivot({0.5f, 1});
     levelControl.score = &score;
 
     // A harder rule: the rule card.
@@ -503,13 +485,14 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
         &ui::Label(rule, "Generic", Show(""), Look(theme::SumText * 0.8f, theme::Action, true), 90);
     auto ruleLine = [&](const std::string& name, const std::string& phrase) -> Text* {
         auto& row = rule.AddChild(name);
-        row.Rect().SetSizeDelta({0, 44});
+        // The caption and the value share the line, each free to take what the other leaves.
+        row.Rect().SetSizeDelta({0, 46});
         auto& label = ui::Label(row, "Label", Say(phrase),
                                 {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
-        label.Object().Rect().Stretch(10, 0, 200, 0);
+        label.Object().Rect().Stretch(10, 0, 110, 0);
         auto& value =
             ui::Label(row, "Value", Show(""), {theme::BodyText, theme::Ink, true, HorizontalAlign::Right});
-        value.Object().Rect().Stretch(200, 0, 10, 0);
+        value.Object().Rect().Stretch(130, 0, 10, 0);
         return &value;
     };
     ruleControl.exampleDifficulty = ruleLine("Level", "Play_RuleLevel");
@@ -528,18 +511,18 @@ void BuildAward(GameObject& popups, PlaySinglePlayer& driver) {
 }
 
 void BuildResults(GameObject& popups, PlaySinglePlayer& driver) {
-    auto& card = ui::Popup(popups, "Results", 880);
+    auto& card = ui::Popup(popups, "Results", 900);
     ui::Title(card, "Title", Say("Play_Done"));
     auto& preview = card.AddChild("Preview");
-    preview.Rect().SetSizeDelta({0, 330});
+    preview.Rect().SetSizeDelta({0, 290});
     auto& image = preview.AddChild("Image");
-    image.Rect().Place({0.5f, 0.5f}, {0, 0}, {275, 330});
+    image.Rect().Stretch().SetFitAspect(SpriteManager::PictureAspect);
     driver.puzzleOpenedPreview = &image.AddComponent<Image>();
     driver.puzzleOpenedPreview->SetRaycastTarget(false);
     auto& stats = card.AddComponent<EndGameStatControl>();
     auto line = [&](const std::string& name, const std::string& phrase) -> Text* {
         auto& row = card.AddChild(name);
-        row.Rect().SetSizeDelta({0, 36});
+        row.Rect().SetSizeDelta({0, 46});
         auto& label = ui::Label(row, "Label", Say(phrase),
                                 {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
         label.Object().Rect().Stretch(20, 0, 200, 0);
@@ -564,7 +547,8 @@ void BuildResults(GameObject& popups, PlaySinglePlayer& driver) {
 } // namespace
 
 void BuildPlayLocalScene(Scene& scene) {
-    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
+    auto& canvas =
+        FittedCameras(scene, {.backdrop = "Backgrounds/play", .wideBackdrop = "Backgrounds/play-wide"});
 
     auto& game = ui::Screen(canvas, "Game");
     auto& puzzle = game.AddComponent<PuzzleControl>();

@@ -2,6 +2,7 @@
 
 #include <utility> // before Boost 1.74
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -11,6 +12,8 @@
 #include <boost/beast/websocket.hpp>
 #include <cstdio>
 #include <deque>
+#include <fmt/format.h>
+#include <sys/resource.h>
 #include <unordered_map>
 
 #include "platform/rooms/room_protocol.h"
@@ -30,6 +33,8 @@ std::chrono::steady_clock::duration Span(double seconds) {
 
 // Connections still in their handshake, beyond the player limit, before new ones are turned away.
 constexpr std::size_t HandshakeSlack = 256;
+// Descriptors that are not players: the listener, the event loop's own, standard streams, a log.
+constexpr std::size_t DescriptorReserve = 64;
 } // namespace
 
 struct Connection;
@@ -104,6 +109,11 @@ struct Connection : std::enable_shared_from_this<Connection> {
         ws.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (self->ended) return;
             if (error) return self->Lost(error);
+            // Every message is a text frame; a binary one is not this protocol, like any other.
+            if (!self->ws.got_text()) {
+                self->server.rules->Drop(self->id, "binary frame");
+                return;
+            }
             const std::string text = beast::buffers_to_string(self->buffer.data());
             self->buffer.consume(self->buffer.size());
             self->server.rules->Received(self->id, text);
@@ -226,6 +236,19 @@ void RoomServer::Impl::Shutdown() {
 
 RoomServer::RoomServer(RoomServerOptions options) : impl(std::make_shared<Impl>()) {
     impl->options = std::move(options);
+    // Each player is a descriptor: past the process's limit a connection could not even be taken in to
+    // be refused, so the server takes no more players than its descriptors hold, and says so.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+        const auto room = static_cast<long long>(files.rlim_cur) - static_cast<long long>(DescriptorReserve) -
+                          static_cast<long long>(HandshakeSlack);
+        auto& maxPlayers = impl->options.limits.maxPlayers;
+        if (room < maxPlayers) {
+            maxPlayers = static_cast<int>(std::max(1LL, room));
+            impl->Log(fmt::format("takes {} players at most: the process may open {} descriptors", maxPlayers,
+                                  static_cast<long long>(files.rlim_cur)));
+        }
+    }
     impl->rules = std::make_unique<RoomRules>(*impl, impl->options.limits,
                                               [i = impl.get()](std::string_view line) { i->Log(line); });
     const tcp::endpoint endpoint(asio::ip::make_address(impl->options.address), impl->options.port);
@@ -238,6 +261,8 @@ RoomServer::RoomServer(RoomServerOptions options) : impl(std::make_shared<Impl>(
 RoomServer::~RoomServer() = default;
 
 std::uint16_t RoomServer::Port() const { return impl->acceptor.local_endpoint().port(); }
+
+int RoomServer::MaxPlayers() const { return impl->options.limits.maxPlayers; }
 
 void RoomServer::Run(bool handleSignals) {
     if (handleSignals) {

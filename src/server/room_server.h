@@ -30,6 +30,8 @@ public:
     RoomServer& operator=(const RoomServer&) = delete;
 
     std::uint16_t Port() const;
+    // The players it takes: the limits' maxPlayers, or fewer when the process's descriptors hold fewer.
+    int MaxPlayers() const;
     // Serves on the calling thread until Stop(), or SIGTERM or SIGINT when handleSignals.
     void Run(bool handleSignals = false);
     // From any thread: closes every connection and makes Run return.

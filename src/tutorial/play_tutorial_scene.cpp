@@ -212,12 +212,13 @@ void BuildRuleCard(GameObject& game, RuleDescriptionControl& rule, const Texts& 
     auto& stack =
         card.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 6, ui::StackLayout::Align::Center);
     stack.SetPadding(theme::CardPadding, theme::CardPadding, theme::CardPadding, theme::CardPadding);
-    ui::Label(card, "Title", Said(texts.rule), {theme::BodyText, theme::InkSoft, true}, 36);
+    // Every line is tall enough for the smallest readable text on a small phone.
+    ui::Label(card, "Title", Said(texts.rule), {theme::BodyText, theme::InkSoft, true}, 46);
     rule.exampleGenericText =
         &ui::Label(card, "Generic", Show(""), {theme::SumText * 0.8f, theme::Action, true}, 84);
     auto line = [&](const std::string& name, ui::Words caption) -> platform::Text* {
         auto& row = card.AddChild(name);
-        row.Rect().SetSizeDelta({0, 40});
+        row.Rect().SetSizeDelta({0, 46});
         auto& label = ui::Label(row, "Label", std::move(caption),
                                 {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
         label.Object().Rect().Stretch(0, 0, 180, 0);
@@ -255,11 +256,11 @@ void BuildBoard(GameObject& game, PlayTutorial& driver, TutorialControl& view) {
 ui::TextLook Look(float size, Color colour = theme::Ink, bool bold = false) { return {size, colour, bold}; }
 
 void BuildWelcome(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
-    auto& card = ui::Popup(popups, "Welcome", 620);
+    auto& card = ui::Popup(popups, "Welcome", 710);
     auto& icon = ui::Icon(card, "Icon", "star", true);
     icon.Object().Rect().SetSizeDelta({0, 80});
     ui::Title(card, "Title", Said(texts.welcomeTitle));
-    auto& text = ui::Label(card, "Text", Said(texts.welcomeText), Look(theme::BodyText, theme::InkSoft), 230);
+    auto& text = ui::Label(card, "Text", Said(texts.welcomeText), Look(theme::BodyText, theme::InkSoft), 320);
     text.SetWrap(true);
     ui::ActionButton(card, "UI_StartTutorial", "play", Said(texts.start),
                      [&driver] { driver.UI_StartTutorial(); });
@@ -268,16 +269,16 @@ void BuildWelcome(GameObject& popups, PlayTutorial& driver, const Texts& texts) 
 }
 
 void BuildPause(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
-    auto& card = ui::Popup(popups, "Pause", 534);
+    auto& card = ui::Popup(popups, "Pause", 540);
     ui::Title(card, "Title", Say("Play_Paused"));
     // How many sums the run may still take before it ends by itself: a run ends at its hundredth answer.
     auto& left = card.AddChild("Sums Left");
-    left.Rect().SetSizeDelta({0, 40});
+    left.Rect().SetSizeDelta({0, 46});
     ui::Label(left, "Label", Said(texts.sumsLeft),
               {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left})
         .Object()
         .Rect()
-        .Stretch(0, 0, 90, 0);
+        .Stretch(0, 0, 60, 0);
     auto& countdown = popups.AddComponent<ExampleCountdownControl>(); // counting while the card is hidden
     countdown.totalCount = driver.maximumExamplesCount;
     countdown.examplesLeftCounter = &ui::Label(
@@ -297,10 +298,10 @@ void BuildPause(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
 }
 
 void BuildAsk(GameObject& popups, PlayTutorial& driver) {
-    auto& card = ui::Popup(popups, "Ask", 560);
+    auto& card = ui::Popup(popups, "Ask", 640);
     auto& help = card.AddComponent<HelpPopupControl>();
     ui::Label(card, "Header", Show(""), Look(theme::HeadingText, theme::Ink, true), 90).SetWrap(true);
-    ui::Label(card, "Text", Show(""), Look(theme::BodyText, theme::InkSoft), 190).SetWrap(true);
+    ui::Label(card, "Text", Show(""), Look(theme::BodyText, theme::InkSoft), 270).SetWrap(true);
     auto& go = ui::ActionButton(card, "UI_ContinueWithAction", "tick", Show(""),
                                 [&driver] { driver.UI_ContinueWithAction(); });
     auto& back = ui::ActionButton(
@@ -312,14 +313,14 @@ void BuildAsk(GameObject& popups, PlayTutorial& driver) {
 
 void BuildResults(GameObject& popups, PlayTutorial& driver, const Texts& texts) {
     // Tall enough for its three buttons with the card's padding below the last.
-    auto& card = ui::Popup(popups, "Results", 720);
+    auto& card = ui::Popup(popups, "Results", 730);
     auto& icon = ui::Icon(card, "Icon", "trophy", true);
     icon.Object().Rect().SetSizeDelta({0, 80});
     ui::Title(card, "Title", Said(texts.resultsTitle));
     auto& stats = card.AddComponent<EndGameStatControl>();
     auto line = [&](const std::string& name, ui::Words label) -> platform::Text* {
         auto& row = card.AddChild(name);
-        row.Rect().SetSizeDelta({0, 38});
+        row.Rect().SetSizeDelta({0, 46});
         auto& caption = ui::Label(row, "Label", std::move(label),
                                   {theme::BodyText, theme::InkSoft, false, HorizontalAlign::Left});
         caption.Object().Rect().Stretch(20, 0, 200, 0);
@@ -346,7 +347,8 @@ void BuildResults(GameObject& popups, PlayTutorial& driver, const Texts& texts) 
 
 void BuildPlayTutorialScene(Scene& scene) {
     const Texts texts;
-    auto& canvas = FittedCameras(scene, {.backdrop = "Backgrounds/play"});
+    auto& canvas =
+        FittedCameras(scene, {.backdrop = "Backgrounds/play", .wideBackdrop = "Backgrounds/play-wide"});
     // The driver subscribes first, so that the end of a run is booked before the clock stops.
     auto& driver = canvas.AddComponent<PlayTutorial>();
 

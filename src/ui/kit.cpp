@@ -73,12 +73,21 @@ GameObject& Card(GameObject& parent, std::string name, float heightUnits) {
     return card;
 }
 
+Image& DimBehind(GameObject& layer) {
+    auto& shade = layer.AddChild("Dim");
+    // Far past the window's edges, whatever its shape; it catches the taps too, so that the layer needs no
+    // clear image of its own, which would cost a drawing of the whole column every frame.
+    shade.Rect().Stretch(-8000, -8000, -8000, -8000);
+    auto& image = shade.AddComponent<Image>();
+    image.SetColor(theme::Dim);
+    return image;
+}
+
 GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightUnits) {
     GameObject& layer = parent.AddChild(name);
     Fill(layer);
     layer.AddComponent<platform::CanvasGroup>();
-    auto& dim = layer.AddComponent<Image>();
-    dim.SetColor(theme::Dim);
+    DimBehind(layer);
     GameObject& card = layer.AddChild(name + " Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {theme::ReferenceWidth - 2 * theme::Margin, cardHeightUnits});
     card.AddComponent<FitParentWidth>(theme::ReferenceWidth - 2 * theme::Margin, theme::Margin);
@@ -105,7 +114,7 @@ void AddPopupEntrance(platform::AnimationClip& clip, const std::string& layerPat
     // shown whole (a clip that hid the popup may have faded it).
     clip.AddTrack(layerPath, AnimatedProperty::Active, {{0, 1}}, Easing::Step);
     clip.AddTrack(layerPath, AnimatedProperty::Alpha, {{0, 0}, {theme::PopupDelaySeconds, 1}}, Easing::Step);
-    clip.AddTrack(layerPath, AnimatedProperty::ColorA, {{0, 0}, {fade, theme::Dim.a}});
+    clip.AddTrack(layerPath + "/Dim", AnimatedProperty::ColorA, {{0, 0}, {fade, theme::Dim.a}});
     const std::string card = PopupCardPath(layerPath);
     // Layout units grow downwards: a card below its place has a positive offset.
     const float rise = theme::PopupRise;
@@ -121,7 +130,7 @@ void AddPopupEntrance(platform::AnimationClip& clip, const std::string& layerPat
 void AddPopupExit(platform::AnimationClip& clip, const std::string& layerPath) {
     using platform::AnimatedProperty;
     const double t = clip.Length();
-    clip.AddTrack(layerPath, AnimatedProperty::ColorA, {{0, theme::Dim.a}, {t, 0}});
+    clip.AddTrack(layerPath + "/Dim", AnimatedProperty::ColorA, {{0, theme::Dim.a}, {t, 0}});
     clip.AddTrack(PopupCardPath(layerPath), AnimatedProperty::PositionY, {{0, 0}, {t, theme::PopupDrop}},
                   platform::Easing::EaseInOut);
 }

@@ -51,6 +51,9 @@ GameObject& Screen(GameObject& parent, std::string name);
 GameObject& Backdrop(GameObject& parent, const std::string& spriteName = "Backgrounds/play");
 // A rounded card with a soft shadow; height in units (the width follows the parent).
 GameObject& Card(GameObject& parent, std::string name, float heightUnits);
+// The shade of a popup: a child "Dim" of the layer that reaches past the portrait column to the window's
+// edges, so that a wide window is dimmed whole, and catches every tap. Gives the shade.
+platform::Image& DimBehind(GameObject& layer);
 // A dimmed full-screen layer that blocks taps, holding a centred card; the card is returned, its parent
 // (named `name`) is what an animator shows and hides.
 GameObject& Popup(GameObject& parent, const std::string& name, float cardHeightUnits = 560);

@@ -113,4 +113,17 @@ void FitParentWidth::Fit() {
     if (rect.SizeDelta().x != width) rect.SetSizeDelta({width, rect.SizeDelta().y});
 }
 
+void EvenRows::Update() {
+    const GameObject& list = Object();
+    if (list.PixelsPerUnit() <= 0 || slots <= 0) return;
+    const float height = list.ScreenRect().height / list.PixelsPerUnit();
+    const float share = (height - spacing * static_cast<float>(slots - 1)) / static_cast<float>(slots);
+    if (share <= 0) return;
+    const float row = std::min(tallest, share);
+    for (std::size_t i = 0; i < list.ChildCount(); ++i) {
+        auto& rect = list.Child(i).Rect();
+        if (rect.SizeDelta().y != row) rect.SetSizeDelta({rect.SizeDelta().x, row});
+    }
+}
+
 } // namespace zk::ui

@@ -52,6 +52,20 @@ private:
     float widest, margin;
 };
 
+// Gives each child of its object (a list of at most `slots` rows, stacked with `spacingUnits` between
+// them) an equal share of the object's height, no taller than `tallestUnits`: a full list always fits,
+// and its rows are as tall as the screen allows, which a small window needs for readable text.
+class EvenRows : public platform::Behaviour {
+public:
+    EvenRows(int slots, float spacingUnits, float tallestUnits)
+        : slots(slots), spacing(spacingUnits), tallest(tallestUnits) {}
+    void Update() override;
+
+private:
+    int slots;
+    float spacing, tallest;
+};
+
 class GridLayout : public platform::Behaviour {
 public:
     GridLayout(int columns, platform::Vec2 cellUnits, platform::Vec2 spacingUnits)

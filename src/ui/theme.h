@@ -27,8 +27,9 @@ inline constexpr Color Right = Color::FromBytes(0x2E, 0x7D, 0x4F); // right answ
 inline constexpr Color RightSoft = Color::FromBytes(0xD8, 0xF0, 0xDF);
 inline constexpr Color Wrong = Color::FromBytes(0xC0, 0x3B, 0x33); // wrong answers: 5.4 : 1 with white
 inline constexpr Color WrongSoft = Color::FromBytes(0xF8, 0xDC, 0xD8);
-inline constexpr Color Gold = Color::FromBytes(0xF2, 0xB8, 0x3B); // rewards, with Ink text: 8.3 : 1
-inline constexpr Color GoldDeep = Color::FromBytes(0xB9, 0x80, 0x1A);
+inline constexpr Color Gold = Color::FromBytes(0xF2, 0xB8, 0x3B);      // rewards, with Ink text: 8.3 : 1
+inline constexpr Color GoldDeep = Color::FromBytes(0xB9, 0x80, 0x1A);  // the rim of a gold button, never text
+inline constexpr Color GoldText = Color::FromBytes(0x8C, 0x5E, 0x0E);  // points and prizes: 5.5 : 1 on Card
 inline constexpr Color Dim = Color::FromBytes(0x2E, 0x25, 0x20, 0x99); // behind a popup
 inline constexpr Color Disabled = Color::FromBytes(0xCF, 0xC6, 0xB8);
 

@@ -2,6 +2,8 @@
 // moves on under an open dialog or pause: after each key the device shows one whole screen with its way on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 #include <sstream>
 
@@ -18,7 +20,9 @@ using namespace testing::flows;
 
 using M = MultiplayerMenuModeType;
 
-enum class Do { Back, Tap, Play, Answer3, Wait, BackUntil };
+// Start: the host's start, tapped again while the room is not yet ready (the guest's readiness comes
+// by the clock).
+enum class Do { Back, Tap, Start, Play, Answer3, Wait, BackUntil };
 
 // Where the tests of this file press the back key, by the modes of the match's table of screens: every
 // mode is in one of these lists, so that a mode given a row is given its test too.
@@ -96,7 +100,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         // The countdown begins while the guest looks at a card: the key takes it to the countdown,
         // where it does nothing.
         {'B', Do::Tap, "Lobby Row", "UI_CloseInfo"},
-        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Start, "", "text:Match Countdown"},
         {'B', Do::Wait, "", ""},
         {'B', Do::Back, "", "text:Match Countdown"},
         {'B', Do::Back, "", "text:Match Countdown"},
@@ -122,7 +126,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         {'A', Do::Back, "", "UI_StartGame"},
         // A second match, stopped by the host while the guest has paused.
         {'B', Do::Tap, "UI_StartGame", "UI_NotReady"},
-        {'A', Do::Tap, "UI_StartGame", "text:Match Countdown"},
+        {'A', Do::Start, "", "text:Match Countdown"},
         {'A', Do::Wait, "", "UI_OptionPressed 0"},
         {'B', Do::Wait, "", "UI_OptionPressed 0"},
         {'B', Do::Answer3, "", "UI_OptionPressed 0"},
@@ -145,8 +149,9 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
 
     auto both = [&](double seconds) {
         for (double t = 0; t < seconds; t += 0.25) {
-            ann.Step(0.25);
-            bob.Step(0.25);
+            const double step = std::min(0.25, seconds - t);
+            ann.Step(step);
+            bob.Step(step);
         }
     };
     std::set<M> pressedIn;
@@ -160,6 +165,11 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
             break;
         case Do::Tap:
             ASSERT_TRUE(d.Tap(s.control, 0)) << "step " << i;
+            break;
+        case Do::Start:
+            ASSERT_NO_FATAL_FAILURE(TapStart(
+                d, [&] { (&d == &ann ? bob : ann).Step(0.5); }, 0))
+                << "step " << i;
             break;
         case Do::Play:
             PlayAll(d, 4);
@@ -183,15 +193,18 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         }
         both(0.5);
         if (*s.expect) {
-            ASSERT_TRUE(Shows(d, s.expect)) << "step " << i << ": no " << s.expect << " in" << Shown(d);
+            // What the other device sent comes by the clock: both run on until it shows.
+            ASSERT_TRUE(testing::WaitInRealTime(
+                both, [&] { return Shows(d, s.expect); }, [&] { return testing::ScreenLine(d.Look()); },
+                std::string(s.expect) + " after step " + std::to_string(i), 0, 0.25));
         }
         // Only the countdown has nothing to tap: it goes on by itself.
         ASSERT_TRUE(!d.Controls().empty() || d.Text("Match Countdown")) << "step " << i << ": nothing to tap";
     }
     for (const M mode : PressedThroughTwoMatches)
         EXPECT_TRUE(pressedIn.count(mode)) << "no key in mode " << static_cast<int>(mode);
-    ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 3));
-    EXPECT_EQ(bob.Scene(), "Menu");
+    ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 0));
+    EXPECT_TRUE(bob.WaitForScene("Menu"));
     for (Device* d : {&ann, &bob})
         EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
 }
@@ -208,7 +221,9 @@ TEST(MatchBackKeys, OnTheWayInEachKeyLeadsToItsNextMode) {
         pressedIn.insert(in);
         d.Command("back");
         d.Step(settle);
-        EXPECT_EQ(ModeOf(d), after) << "after the key in mode " << static_cast<int>(in);
+        EXPECT_TRUE(d.Wait([&] { return ModeOf(d) == after; },
+                           "the mode " + std::to_string(static_cast<int>(after)) + " after the key in " +
+                               std::to_string(static_cast<int>(in))));
     };
     ASSERT_TRUE(ann.WaitFor("Play", 5));
     ASSERT_TRUE(ann.Tap("Play"));
@@ -229,8 +244,7 @@ TEST(MatchBackKeys, OnTheWayInEachKeyLeadsToItsNextMode) {
         ASSERT_TRUE(bob.Tap("UI_DigitPressed 0", 0.05)); // a room that is not there
     ASSERT_TRUE(bob.Tap("UI_JoinMatch", 0.1));
     key(bob, M::Joining, M::Joining, 0.1);
-    for (int i = 0; i < 40 && ModeOf(bob) == M::Joining; ++i)
-        bob.Step(0.25);
+    ASSERT_TRUE(bob.Wait([&] { return ModeOf(bob) != M::Joining; }, "the answer to the join", 3));
     key(bob, M::JoinError, M::Join);
     key(ann, M::Lobby, M::LobbyAsked);
     key(ann, M::LobbyAsked, M::Lobby);
@@ -249,10 +263,10 @@ TEST(MatchBackKeys, AnErrorBehindTheLeaveAskClosesAfterIt) {
     EnterMatch(ann, true);
     ann.Step(1); // connected
     ann.Command("back");
-    ann.Step(0.5);
-    ASSERT_TRUE(ann.Has("UI_CloseAsk"));
+    ASSERT_TRUE(ann.WaitFor("UI_CloseAsk", 0.5));
     server.Kill();
-    ann.Step(2);
+    // The error comes by the clock, behind the ask: its message is drawn under it.
+    EXPECT_TRUE(ann.Wait([&] { return ann.Text("Message").has_value(); }, "the error behind the ask", 2));
     EXPECT_TRUE(ann.Has("UI_CloseAsk")) << "the ask closed by itself";
     ann.Command("back");
     ann.Step(0.5);
@@ -280,24 +294,35 @@ TEST_P(MatchLostBackKeys, TheBackKeyLeavesTheLostRoomLikeTheErrorButton) {
         JoinRoom(bob, CreateRoom(ann, 2));
         ASSERT_TRUE(bob.Tap("UI_StartGame"));
         ann.Step(1);
-        ASSERT_TRUE(ann.Tap("UI_StartGame", 2));
+        ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&] { bob.Step(0.5); }));
+        ann.Step(1.6);
         ASSERT_TRUE(ann.Text("Match Countdown").has_value());
     } else {
         StartMatch(ann, {&bob}, 2);
         if (moment != LostIn::Play) {
             PlayAll(bob, 4);
             PlayAll(ann, 0);
-            for (int i = 0; i < 40 && !ann.Has("UI_CloseAchievement"); ++i) {
-                ann.Step(0.5);
-                bob.Step(0.5);
-            }
-            ASSERT_TRUE(ann.Has("UI_CloseAchievement")) << "no place card for the winner";
+            ASSERT_TRUE(testing::WaitOnAll(
+                {&ann, &bob}, [&] { return ann.Has("UI_CloseAchievement"); }, "the winner's place card", 20,
+                0.5));
             if (moment == LostIn::Results) ToResults(ann);
         }
     }
 
     server.Kill();
-    ann.Step(2);
+    // The loss comes by the clock; the keys are pressed once the device has it. The lobby, the countdown
+    // and play show it; an award card and the results cover it, and there the device runs by the clock
+    // for a second, many times what a closed loopback connection takes to be read.
+    const auto lostAt = std::chrono::steady_clock::now();
+    const bool covered = moment == LostIn::AwardCards || moment == LostIn::Results;
+    ASSERT_TRUE(ann.Wait(
+        [&] {
+            if (covered) return std::chrono::steady_clock::now() - lostAt > std::chrono::seconds(1);
+            for (const auto& t : ann.Look().value("texts", nlohmann::json::array()))
+                if (t.value("text", "") == "The connection to the game server was lost.") return true;
+            return false;
+        },
+        "the connection lost", 2));
     bool deadLobby = false;
     for (int i = 0; i < 12 && !ann.Has("UI_CreateMatch"); ++i) {
         ann.Command("back");

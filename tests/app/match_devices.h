@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "child_process.h"
 #include "core/models/player_model.h"
 #include "core/profile/player_data_file.h"
+#include "real_time_wait.h"
 #include "run_program.h"
 #include "sum_reader.h"
 
@@ -97,15 +99,16 @@ public:
             names.push_back(c.value("name", ""));
         return names;
     }
-    // A tap on the control's centre; false (and a failure naming what is there) when it is not operable.
+    // A tap on the control's centre. A control that is not operable yet is waited for, by the clock, as a
+    // child waits for a button; false (and a failure naming what is there) when it does not come.
     bool Tap(const std::string& name, double settleSeconds = 0.4) {
-        const auto c = Control(name);
+        auto c = Control(name);
         if (!c) {
-            std::string there;
-            for (const auto& n : Controls())
-                there += " " + n;
-            ADD_FAILURE() << "no control " << name << " in " << Scene() << ":" << there;
-            return false;
+            const auto came = Wait([&] { return (c = Control(name)).has_value(); }, "the control " + name, 0);
+            if (!came) {
+                ADD_FAILURE() << "no control to tap: " << came.message();
+                return false;
+            }
         }
         const auto r = (*c)["rect"];
         Command("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
@@ -131,14 +134,25 @@ public:
             found.push_back(f.dump());
         return found;
     }
-    // Waits in steps until the control is there; false after `seconds` of game time.
-    bool WaitFor(const std::string& name, double seconds, double step = 0.25) {
-        for (double t = 0; t <= seconds; t += step) {
-            if (Has(name)) return true;
-            Step(step);
-            std::this_thread::sleep_for(std::chrono::milliseconds(10)); // more real time while waiting
-        }
-        return false;
+    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
+    // deadline (WaitInRealTime). Fails with what was on screen.
+    ::testing::AssertionResult WaitFor(const std::string& name, double seconds, double step = 0.25) {
+        return Wait([&] { return Has(name); }, "the control " + name, seconds, step);
+    }
+    // The same for any expectation on this device, named by `what` for the failure.
+    ::testing::AssertionResult Wait(const std::function<bool()>& holds, const std::string& what,
+                                    double seconds = 1, double step = 0.25) {
+        return WaitInRealTime([this](double s) { Step(s); }, holds, [this] { return ScreenLine(Look()); },
+                              what, seconds, step);
+    }
+    // Until the named text reads `expected`; the failure shows what it read.
+    ::testing::AssertionResult WaitForText(const std::string& name, const std::string& expected,
+                                           double seconds = 1) {
+        return Wait([&] { return Text(name) == expected; }, "the text " + name + " \"" + expected + "\"",
+                    seconds);
+    }
+    ::testing::AssertionResult WaitForScene(const std::string& scene, double seconds = 3) {
+        return Wait([&] { return Scene() == scene; }, "the scene " + scene, seconds);
     }
     // Answers the sum on screen: the right option, or a wrong one; then waits while the verdict's mark
     // holds the options, until the next sum takes answers or the player's match is over.
@@ -178,5 +192,18 @@ private:
     pilot::TemporaryFolder data;
     std::unique_ptr<Child> process;
 };
+
+// Device::Wait for devices stepped together, each by the same game time (each polls its sockets only in
+// its own frames); the failure shows the first device's screen.
+inline ::testing::AssertionResult WaitOnAll(const std::vector<Device*>& devices,
+                                            const std::function<bool()>& holds, const std::string& what,
+                                            double seconds, double step = 0.25) {
+    return WaitInRealTime(
+        [&](double t) {
+            for (Device* d : devices)
+                d->Step(t);
+        },
+        holds, [&] { return ScreenLine(devices.front()->Look()); }, what, seconds, step);
+}
 
 } // namespace zk::testing

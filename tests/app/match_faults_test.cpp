@@ -36,45 +36,45 @@ int Number(const std::string& text) {
     return digits.empty() ? -1 : std::stoi(digits);
 }
 
-// Steps every device together until each shows one of `ends`, or the time runs out.
-void SettleOn(const std::vector<Device*>& devices, const std::vector<std::string>& ends, double seconds) {
-    for (double t = 0; t < seconds; t += 0.5) {
-        bool all = true;
-        for (Device* d : devices) {
-            bool there = false;
-            for (const auto& end : ends)
-                there = there || d->Has(end);
-            all = all && there;
-        }
-        if (all) return;
-        for (Device* d : devices)
-            d->Step(0.5);
-    }
+// Steps every device together until each shows one of `ends`: `seconds` of game time, then on by the
+// clock until the wait's deadline.
+::testing::AssertionResult SettleOn(const std::vector<Device*>& devices, const std::vector<std::string>& ends,
+                                    double seconds) {
+    return testing::WaitOnAll(
+        devices,
+        [&] {
+            return std::all_of(devices.begin(), devices.end(), [&](Device* d) {
+                return std::any_of(ends.begin(), ends.end(),
+                                   [&](const std::string& end) { return d->Has(end); });
+            });
+        },
+        "every device on one of " + ends.front() + "...", seconds, 0.5);
 }
 
 // From wherever the device is, the way a child would take back to the menu.
 void BackToMenu(Device& device) {
-    for (int i = 0; i < 30 && device.Scene() != "Menu"; ++i) {
-        if (device.Has("UI_CloseAchievement"))
-            device.Tap("UI_CloseAchievement", 0.6);
-        else if (device.Has("UI_BackToLobby"))
-            device.Tap("UI_BackToLobby");
-        else if (device.Has("UI_NetworkErrorReset"))
-            device.Tap("UI_NetworkErrorReset");
-        else if (device.Has("UI_CloseLobbyError"))
-            device.Tap("UI_CloseLobbyError");
-        else if (device.Has("UI_NotReady"))
-            device.Tap("UI_NotReady");
-        else if (device.Has("UI_ContinueAskedAction"))
-            device.Tap("UI_ContinueAskedAction");
-        else if (device.Has("UI_AskLeaveLobby"))
-            device.Tap("UI_AskLeaveLobby");
-        else if (device.Has("UI_ExitMainMenu"))
-            device.Tap("UI_ExitMainMenu", 3);
-        else
-            device.Step(0.5);
-    }
-    EXPECT_EQ(device.Scene(), "Menu") << "no way back to the menu";
+    EXPECT_TRUE(device.Wait(
+        [&] {
+            if (device.Scene() == "Menu") return true;
+            if (device.Has("UI_CloseAchievement"))
+                device.Tap("UI_CloseAchievement", 0.6);
+            else if (device.Has("UI_BackToLobby"))
+                device.Tap("UI_BackToLobby");
+            else if (device.Has("UI_NetworkErrorReset"))
+                device.Tap("UI_NetworkErrorReset");
+            else if (device.Has("UI_CloseLobbyError"))
+                device.Tap("UI_CloseLobbyError");
+            else if (device.Has("UI_NotReady"))
+                device.Tap("UI_NotReady");
+            else if (device.Has("UI_ContinueAskedAction"))
+                device.Tap("UI_ContinueAskedAction");
+            else if (device.Has("UI_AskLeaveLobby"))
+                device.Tap("UI_AskLeaveLobby");
+            else if (device.Has("UI_ExitMainMenu"))
+                device.Tap("UI_ExitMainMenu", 3);
+            return false;
+        },
+        "the way back to the menu", 15, 0.5));
 }
 
 class MatchKills : public ::testing::TestWithParam<Case> {};
@@ -102,7 +102,7 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             ann.Step(1.0 / 30);
         } else {
-            SettleOn({&ann, &bob, &cid}, {"UI_CloseAchievement", "UI_BackToLobby"}, 20);
+            EXPECT_TRUE(SettleOn({&ann, &bob, &cid}, {"UI_CloseAchievement", "UI_BackToLobby"}, 20));
             for (Device* d : {&ann, &bob, &cid})
                 ToResults(*d);
         }
@@ -130,7 +130,7 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
         const std::vector<std::string> ends =
             c.victim == Victim::Server ? std::vector<std::string>{"UI_NetworkErrorReset"}
                                        : std::vector<std::string>{"UI_AskLeaveLobby", "UI_NotReady"};
-        SettleOn(left, ends, 20);
+        EXPECT_TRUE(SettleOn(left, ends, 20));
         for (Device* d : left)
             EXPECT_TRUE(d->Has(ends.front()) || d->Has(ends.back())) << "not in the lobby";
         if (c.victim == Victim::Master) {
@@ -138,12 +138,14 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
             // for its third player.
             // The room's word of the new master may take a moment on a busy machine.
             bool bobRuns = false, cidRuns = false;
-            for (int i = 0; i < 40 && bobRuns == cidRuns; ++i) {
-                bob.Step(0.25);
-                cid.Step(0.25);
-                bobRuns = !bob.Has("UI_NotReady");
-                cidRuns = !cid.Has("UI_NotReady");
-            }
+            EXPECT_TRUE(testing::WaitOnAll(
+                {&bob, &cid},
+                [&] {
+                    bobRuns = !bob.Has("UI_NotReady");
+                    cidRuns = !cid.Has("UI_NotReady");
+                    return bobRuns != cidRuns;
+                },
+                "one device running the room", 10));
             ASSERT_NE(bobRuns, cidRuns) << "not one device runs the room";
             Device& master = bobRuns ? bob : cid;
             // Its back key asks to leave the room; it takes back no readiness that it no longer has.
@@ -155,7 +157,7 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
             master.Tap("UI_CloseLobbyError");
         }
     } else {
-        SettleOn(left, {"UI_CloseAchievement", "UI_BackToLobby", "UI_NetworkErrorReset"}, 30);
+        EXPECT_TRUE(SettleOn(left, {"UI_CloseAchievement", "UI_BackToLobby", "UI_NetworkErrorReset"}, 30));
     }
 
     std::vector<int> places;
@@ -207,7 +209,7 @@ TEST_P(MatchKillsAlone, TheLastPlayerLeftFindsAnEmptyRoomAndLeavesIt) {
     ASSERT_TRUE(gone.Answer(true));
     gone.Kill();
     PlayAll(left, 0);
-    SettleOn({&left}, {"UI_CloseAchievement", "UI_BackToLobby"}, 10);
+    EXPECT_TRUE(SettleOn({&left}, {"UI_CloseAchievement", "UI_BackToLobby"}, 10));
     EXPECT_EQ(ToResults(left), "1 place");
     ASSERT_TRUE(left.Tap("UI_BackToLobby"));
     EXPECT_TRUE(left.Has("UI_LeaveLobby")) << "no word of the empty room";
@@ -219,8 +221,7 @@ TEST_P(MatchKillsAlone, TheLastPlayerLeftFindsAnEmptyRoomAndLeavesIt) {
                                    .string());
     }
     left.Command("back");
-    left.Step(0.5);
-    EXPECT_TRUE(left.Has(hostStays ? "UI_CreateMatch" : "UI_JoinMatch"))
+    EXPECT_TRUE(left.WaitFor(hostStays ? "UI_CreateMatch" : "UI_JoinMatch", 0.5))
         << "the back key did not leave the room";
     EXPECT_TRUE(left.Failures().empty()) << left.Failures().front();
 }

@@ -54,29 +54,35 @@ inline void PlayAll(Device& device, int wrongEvery) {
         ASSERT_TRUE(device.Answer(wrongEvery == 0 || n % wrongEvery != 0)) << "answer " << n;
 }
 
-// Closes every popup of the end of the match; gives the results' place line.
+// Closes every popup of the end of the match as it comes, until the results show (the master's end
+// comes over the network: waited for by the clock as well); gives the results' place line.
 inline std::string ToResults(Device& device) {
-    for (int i = 0; i < 20 && !device.Has("UI_BackToLobby"); ++i) {
-        if (device.Has("UI_CloseAchievement"))
-            device.Tap("UI_CloseAchievement", 0.6);
-        else
-            device.Step(0.5);
-    }
-    EXPECT_TRUE(device.Has("UI_BackToLobby"));
+    EXPECT_TRUE(device.Wait(
+        [&] {
+            if (device.Has("UI_BackToLobby")) return true;
+            if (device.Has("UI_CloseAchievement")) device.Tap("UI_CloseAchievement", 0.6);
+            return false;
+        },
+        "the results", 10, 0.5));
     return device.Text("Place").value_or("");
 }
 
 // The host's start. On a busy machine the guests' readiness may reach the host after its tap: it is told
-// the room is not ready, and taps again a moment later, as a child would; `letGuestsRun` gives the
-// guests their time meanwhile.
-inline void TapStart(Device& host, const std::function<void()>& letGuestsRun) {
-    ASSERT_TRUE(host.Tap("UI_StartGame"));
-    for (int again = 0; again < 5 && host.Has("UI_CloseLobbyError"); ++again) {
-        ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
-        letGuestsRun();
-        host.Step(1);
-        ASSERT_TRUE(host.Tap("UI_StartGame"));
-    }
+// the room is not ready, and taps again a moment later, as a child would, until the room takes the start
+// or the wait's deadline passes; `letGuestsRun` gives the guests their time meanwhile. `settleSeconds`:
+// the game time after each tap on start.
+inline void TapStart(Device& host, const std::function<void()>& letGuestsRun, double settleSeconds = 0.4) {
+    ASSERT_TRUE(host.Tap("UI_StartGame", settleSeconds));
+    ASSERT_TRUE(host.Wait(
+        [&] {
+            if (!host.Has("UI_CloseLobbyError")) return true;
+            host.Tap("UI_CloseLobbyError");
+            letGuestsRun();
+            host.Step(1);
+            host.Tap("UI_StartGame", settleSeconds);
+            return false;
+        },
+        "a start that the room takes", 0));
 }
 
 // Host and guests in one ready lobby; the host has pressed start.

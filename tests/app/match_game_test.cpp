@@ -23,7 +23,7 @@ TEST(MatchGame, TwoPlayersSeeTheSameSumsAndPlacesAndBookThem) {
     JoinRoom(guest, code);
     ASSERT_TRUE(guest.Tap("UI_StartGame"));
     host.Step(1);
-    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    ASSERT_NO_FATAL_FAILURE(TapStart(host, [&] { guest.Step(0.5); }));
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "the match did not start";
     ASSERT_TRUE(guest.WaitFor("UI_OptionPressed 0", 2));
 
@@ -81,12 +81,12 @@ TEST(MatchGame, AStopEndsTheMatchOfThoseStillPlayingWithoutPlacePoints) {
     Device host(server.address, Player("Ann"), "en", 1);
     Device guest(server.address, Player("Bob"), "en", 2);
     StartMatch(host, {&guest}, 2);
-    host.Step(0.5);
-    EXPECT_EQ(LiveNames(host), (std::vector<std::string>{"Ann", "Bob"}));
+    const std::vector<std::string> annFirst{"Ann", "Bob"}, bobFirst{"Bob", "Ann"};
+    EXPECT_TRUE(host.Wait([&] { return LiveNames(host) == annFirst; }, "the live list Ann, Bob", 0.5));
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(guest.Answer(true));
-    host.Step(0.5); // the counts arrive, and the row slides up
-    EXPECT_EQ(LiveNames(host), (std::vector<std::string>{"Bob", "Ann"})) << "the live list follows the race";
+    // The counts arrive, and the row slides up: the live list follows the race.
+    EXPECT_TRUE(host.Wait([&] { return LiveNames(host) == bobFirst; }, "the live list Bob, Ann", 0.5));
     PlayAll(host, 0);
     ASSERT_TRUE(host.Tap("UI_AskStopGame"));
     ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
@@ -105,7 +105,7 @@ TEST(MatchGame, AStopEndsTheMatchOfThoseStillPlayingWithoutPlacePoints) {
     ASSERT_TRUE(host.Tap("UI_BackToLobby"));
     ASSERT_TRUE(guest.Tap("UI_StartGame"));
     host.Step(1);
-    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    ASSERT_NO_FATAL_FAILURE(TapStart(host, [&] { guest.Step(0.5); }));
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12)) << "no second match";
     ASSERT_TRUE(guest.WaitFor("UI_OptionPressed 0", 2));
 }
@@ -119,8 +119,7 @@ TEST(MatchGame, AWrongCodeAFullRoomAndARemoval) {
     for (char digit : std::string("00000"))
         ASSERT_TRUE(third.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
     ASSERT_TRUE(third.Tap("UI_JoinMatch"));
-    third.Step(2);
-    EXPECT_EQ(third.Text("Message"), "Игры с таким номером нет.");
+    EXPECT_TRUE(third.WaitForText("Message", "Игры с таким номером нет.", 2));
     ASSERT_TRUE(third.Tap("UI_CloseJoinError"));
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(third.Tap("UI_RemoveDigit", 0.05));
@@ -130,15 +129,13 @@ TEST(MatchGame, AWrongCodeAFullRoomAndARemoval) {
     for (char digit : code)
         ASSERT_TRUE(third.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
     ASSERT_TRUE(third.Tap("UI_JoinMatch"));
-    third.Step(2);
-    EXPECT_EQ(third.Text("Message"), "В этой игре уже нет мест.");
+    EXPECT_TRUE(third.WaitForText("Message", "В этой игре уже нет мест.", 2));
 
     host.Step(1);
     ASSERT_TRUE(host.Tap("Kick button"));
     ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
-    guest.Step(1);
     host.Step(1);
-    EXPECT_EQ(guest.Text("Message"), "The host took you out of the game.");
+    EXPECT_TRUE(guest.WaitForText("Message", "The host took you out of the game.", 1));
     EXPECT_TRUE(guest.Has("UI_CloseJoinError"));
 }
 
@@ -151,20 +148,17 @@ TEST(MatchGame, NoServerShowsTheErrorAndTheWayBack) {
         ASSERT_TRUE(lonely.Tap("UI_CloseCreateError"));
     }
     ASSERT_TRUE(lonely.Tap("UI_CreateMatch"));
-    lonely.Step(3);
-    EXPECT_EQ(lonely.Text("Message"), "The game could not be created. Try again.");
+    EXPECT_TRUE(lonely.WaitForText("Message", "The game could not be created. Try again.", 3));
     ASSERT_TRUE(lonely.Tap("UI_CloseCreateError"));
     ASSERT_TRUE(lonely.Tap("UI_ExitMainMenu"));
-    lonely.Step(3);
-    EXPECT_EQ(lonely.Scene(), "Menu");
+    EXPECT_TRUE(lonely.WaitForScene("Menu"));
 }
 
 // A server that takes no more players: creating and joining say that it is busy, not that they failed.
 TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
     RoomServer full({"--max-players", "1"});
     Device first(full.address, Player("Zoë"), "en", 3);
-    EnterMatch(first, true); // its scene takes the one place
-    first.Step(1);
+    CreateRoom(first, 2); // it holds the one place: its room is there
     struct Case {
         const char* language;
         bool create;
@@ -181,9 +175,8 @@ TEST(MatchGame, AServerFullOfPlayersSaysItIsBusyOnCreateAndOnJoin) {
                 ASSERT_TRUE(lonely.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
             ASSERT_TRUE(lonely.Tap("UI_JoinMatch"));
         }
-        lonely.Step(3);
         const std::string what = std::string(c.create ? "create" : "join") + "-" + c.language;
-        EXPECT_EQ(lonely.Text("Message"), c.message) << what;
+        EXPECT_TRUE(lonely.WaitForText("Message", c.message, 3)) << what;
         if (const char* folder = std::getenv("ZK_SHOT_DIR")) {
             lonely.Command("shot " +
                            (std::filesystem::path(folder) / ("match-server-busy-" + what + ".png")).string());
@@ -200,10 +193,9 @@ TEST(MatchGame, TheMasterLeavingDuringTheCountdownSendsTheOthersBackToTheLobby) 
     JoinRoom(guest, code);
     ASSERT_TRUE(guest.Tap("UI_StartGame"));
     host.Step(1);
-    ASSERT_TRUE(host.Tap("UI_StartGame"));
+    ASSERT_NO_FATAL_FAILURE(TapStart(host, [&] { guest.Step(0.5); }));
     host.Step(2);
-    guest.Step(0.5);
-    ASSERT_TRUE(guest.Text("Match Countdown").has_value());
+    ASSERT_TRUE(guest.Wait([&] { return guest.Text("Match Countdown").has_value(); }, "the countdown", 0.5));
     host.Kill();
     EXPECT_TRUE(guest.WaitFor("UI_StartGame", 20)) << "left on the countdown";
 }
@@ -259,8 +251,7 @@ TEST(MatchGame, AServerGoneDuringPlayShowsTheErrorAndTheWayToTheMenu) {
         ASSERT_TRUE(d->WaitFor("UI_NetworkErrorReset", 20)) << "no error panel";
         ASSERT_TRUE(d->Tap("UI_NetworkErrorReset"));
         ASSERT_TRUE(d->Tap("UI_ExitMainMenu"));
-        d->Step(3);
-        EXPECT_EQ(d->Scene(), "Menu");
+        EXPECT_TRUE(d->WaitForScene("Menu"));
         const auto saved = d->Saved();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->Stats.back().NetworkWinsCount, 0);
@@ -282,18 +273,21 @@ TEST(MatchGame, ATicketRejoinRecreatesItsRoom) {
     EXPECT_EQ(host.Scene(), "PlayNetwork");
     ASSERT_TRUE(host.Tap("UI_RejoinGame"));
     // The lobby opens on its help or, when the own row was ready before the answer, at once.
-    for (int i = 0; i < 40 && !host.Has("UI_CloseLobbyError") && !host.Has("UI_StartGame"); ++i)
-        host.Step(0.25);
+    EXPECT_TRUE(host.Wait([&] { return host.Has("UI_CloseLobbyError") || host.Has("UI_StartGame"); },
+                          "the lobby", 10));
     if (host.Has("UI_CloseLobbyError")) {
         ASSERT_TRUE(host.Tap("UI_CloseLobbyError"));
     }
     ASSERT_TRUE(host.Has("UI_StartGame")) << "no lobby";
     EXPECT_EQ(host.GameNumber(), "Game 24680");
     EXPECT_EQ(host.Text("Examples"), "60");
-    host.Step(2); // the answer shows no sooner than a second after the request
-    const auto saved = host.Saved();
-    ASSERT_TRUE(saved);
-    EXPECT_FALSE(saved->Ticket.IsValid); // spent
+    // The answer shows no sooner than a second after the request; the ticket is spent then.
+    EXPECT_TRUE(host.Wait(
+        [&] {
+            const auto saved = host.Saved();
+            return saved && !saved->Ticket.IsValid;
+        },
+        "the ticket spent in the saved profile", 2));
     // A friend joins the re-created room by its number.
     Device guest(server.address, Player("Bob"), "en", 2);
     JoinRoom(guest, "24680");

@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "core/helpers/game_object_extension.h"
@@ -67,14 +69,25 @@ public:
                 code = t.text.substr(t.text.size() - 5);
         return Tap("UI_CloseLobbyError") ? code : std::string();
     }
-    bool WaitFor(std::string_view name, double seconds) {
-        for (double t = 0; t <= seconds; t += 0.25) {
-            if (Has(name)) return true;
-            Step(0.25);
-        }
-        return false;
+    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
+    // wait's deadline.
+    ::testing::AssertionResult WaitFor(std::string_view name, double seconds) {
+        return Wait([&] { return Has(name); }, "the control " + std::string(name), seconds);
     }
+    ::testing::AssertionResult Wait(const std::function<bool()>& holds, const std::string& what,
+                                    double seconds) {
+        const auto step = [this](double s) {
+            game.Step(Seconds(s));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        return testing::WaitInRealTime(
+            step, holds, [this] { return testing::ScreenLine(game.Look()); }, what, seconds, 0.25);
+    }
+    // A control not operable yet is waited for by the clock, as a child waits for a button.
     bool Tap(std::string_view name, double settleSeconds = 0.5) {
+        if (!Has(name)) {
+            EXPECT_TRUE(WaitFor(name, 0));
+        }
         const bool tapped = game.Tap(name);
         Step(settleSeconds);
         return tapped;
@@ -176,6 +189,16 @@ TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
     ASSERT_TRUE(guest.Tap("UI_StartGame"));
     host.Step(1);
     ASSERT_TRUE(host.Tap("UI_StartGame", 1));
+    // The guest's readiness may reach the host after its tap: it taps again, as a child would.
+    ASSERT_TRUE(host.Wait(
+        [&] {
+            if (!host.Has("UI_CloseLobbyError")) return true;
+            host.Tap("UI_CloseLobbyError");
+            guest.Step(0.5);
+            host.Tap("UI_StartGame", 1);
+            return false;
+        },
+        "a start that the room takes", 0));
     host.Shot("countdown-" + GetParam());
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12));
     ASSERT_TRUE(guest.WaitFor("UI_OptionPressed 0", 3));
@@ -184,23 +207,26 @@ TEST_P(MatchLooks, TheAwardPopupsMedalIsSquare) {
     testing::flows::PlayAll(guest, 3);
 
     int medals = 0;
-    for (int i = 0; i < 40 && !host.Has("UI_BackToLobby"); ++i) {
-        guest.Step(0.25);
-        if (!host.Has("UI_CloseAchievement")) {
-            host.Step(0.25);
-            continue;
-        }
-        host.Step(0.5); // past the card's entrance
-        auto& medalPanel = *GameObjectExtension::FindObjectInChilds(Find("Cameras/Canvas"), "Medal Panel");
-        if (medalPanel.ActiveInHierarchy()) {
-            ++medals;
-            const auto box = GameObjectExtension::FindObjectInChilds(medalPanel, "Medal")->ScreenRect();
-            EXPECT_GT(box.width, 100);
-            EXPECT_NEAR(box.width, box.height, 1);
-            host.Shot("award-medal-" + GetParam());
-        }
-        ASSERT_TRUE(host.Tap("UI_CloseAchievement", 0.8));
-    }
+    // Every card as it comes, until the results; the end comes over the network, by the clock.
+    EXPECT_TRUE(host.Wait(
+        [&] {
+            if (host.Has("UI_BackToLobby")) return true;
+            guest.Step(0.25);
+            if (!host.Has("UI_CloseAchievement")) return false;
+            host.Step(0.5); // past the card's entrance
+            auto& medalPanel =
+                *GameObjectExtension::FindObjectInChilds(Find("Cameras/Canvas"), "Medal Panel");
+            if (medalPanel.ActiveInHierarchy()) {
+                ++medals;
+                const auto box = GameObjectExtension::FindObjectInChilds(medalPanel, "Medal")->ScreenRect();
+                EXPECT_GT(box.width, 100);
+                EXPECT_NEAR(box.width, box.height, 1);
+                host.Shot("award-medal-" + GetParam());
+            }
+            EXPECT_TRUE(host.Tap("UI_CloseAchievement", 0.8));
+            return false;
+        },
+        "the results", 10));
     EXPECT_GT(medals, 0) << "no award card came";
 }
 
@@ -213,9 +239,8 @@ TEST(MatchObjects, EachPlayersObjectJoinsTheRoomsPlayerList) {
     const std::string code = host.CreateRoom();
     ASSERT_FALSE(code.empty());
     testing::flows::JoinRoom(guest, code);
-    host.Step(1);
     auto& room = Find("Cameras/Canvas/Network Room");
-    ASSERT_EQ(room.ChildCount(), 2u);
+    ASSERT_TRUE(host.Wait([&] { return room.ChildCount() == 2; }, "two players in the room", 1));
     for (std::size_t i = 0; i < room.ChildCount(); ++i) {
         EXPECT_NE(room.Child(i).GetComponent<NetworkPlayer>(), nullptr);
         EXPECT_NE(room.Child(i).GetComponent<NetworkPlayerSpawner>(), nullptr);

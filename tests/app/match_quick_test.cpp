@@ -146,20 +146,24 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
         }
         for (Device* device : {&host, &guest}) {
             Option first;
-            for (int frame = 0; frame < 400 && first.index < 0; ++frame) {
-                const auto look = device->Look();
-                std::string sum;
-                for (const auto& t : look["texts"])
-                    if (t.value("name", "") == "Example") sum = t.value("text", "");
-                for (const auto& c : look["controls"]) {
-                    if (c.value("name", "").rfind("UI_OptionPressed ", 0) != 0) continue;
-                    EXPECT_FALSE(sum.empty()) << "an option before the sum, frame " << frame;
-                    EXPECT_FALSE(c.value("text", "").empty()) << "an empty option, frame " << frame;
-                }
-                if (!sum.empty() && device->Has("UI_OptionPressed 0")) first = Find(*device, true);
-                if (first.index < 0) device->Step(Frame);
-            }
-            ASSERT_GE(first.index, 0) << "the match did not start";
+            int frame = 0;
+            // Frame by frame; the master's start reaches the guest by the clock.
+            ASSERT_TRUE(device->Wait(
+                [&] {
+                    const auto look = device->Look();
+                    std::string sum;
+                    for (const auto& t : look["texts"])
+                        if (t.value("name", "") == "Example") sum = t.value("text", "");
+                    for (const auto& c : look["controls"]) {
+                        if (c.value("name", "").rfind("UI_OptionPressed ", 0) != 0) continue;
+                        EXPECT_FALSE(sum.empty()) << "an option before the sum, frame " << frame;
+                        EXPECT_FALSE(c.value("text", "").empty()) << "an empty option, frame " << frame;
+                    }
+                    ++frame;
+                    if (!sum.empty() && device->Has("UI_OptionPressed 0")) first = Find(*device, true);
+                    return first.index >= 0;
+                },
+                "the match's first sum", 400 * Frame, Frame));
             device->shownExamples.push_back(Sum(*device));
             TapAt(*device, first);
             device->Step(0.1);
@@ -253,13 +257,12 @@ public:
             if (c.value("name", "") == name) return c;
         return std::nullopt;
     }
-    // Steps in real time too, for the sockets, until the control is operable; false after `seconds`.
-    bool WaitFor(const std::string& name, double seconds) {
-        for (double t = 0; t <= seconds; t += 0.1) {
-            if (Control(name)) return true;
-            Step(0.1);
-        }
-        return false;
+    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
+    // wait's deadline.
+    ::testing::AssertionResult WaitFor(const std::string& name, double seconds) {
+        return testing::WaitInRealTime(
+            [this](double s) { Step(s); }, [&] { return Control(name).has_value(); },
+            [this] { return testing::ScreenLine(game->Look()); }, "the control " + name, seconds, 0.1);
     }
     void Step(double seconds) {
         game->Step(platform::Seconds(seconds));
@@ -310,10 +313,13 @@ TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
         guest.Step(0.5);
         host.Step(1);
         ASSERT_NO_FATAL_FAILURE(TapStart(host, [&guest] { guest.Step(0.5); }));
-        for (int i = 0; i < 60 && !guest.Control("UI_OptionPressed 0"); ++i) {
-            host.Step(0.25);
-            guest.Step(0.25);
-        }
+        const auto both = [&](double t) {
+            host.Step(t);
+            guest.Step(t);
+        };
+        ASSERT_TRUE(testing::WaitInRealTime(
+            both, [&] { return guest.Control("UI_OptionPressed 0").has_value(); },
+            [&] { return testing::ScreenLine(guest.game->Look()); }, "the guest's first sum", 15, 0.25));
         const std::string option = guest.RightOption();
         ASSERT_FALSE(option.empty()) << "the match did not start";
         const auto c = guest.Control(option.substr(option.rfind('/') + 1));
@@ -328,11 +334,14 @@ TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
         PlayAll(host, 0);
         ASSERT_TRUE(host.Tap("UI_AskStopGame"));
         ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
-        for (int i = 0; i < 40 && !guest.Control("UI_BackToLobby"); ++i) {
-            host.Step(0.25);
-            guest.Step(0.25);
-            if (guest.Control("UI_CloseAchievement")) guest.Tap("UI_CloseAchievement");
-        }
+        ASSERT_TRUE(testing::WaitInRealTime(
+            both,
+            [&] {
+                if (guest.Control("UI_BackToLobby")) return true;
+                if (guest.Control("UI_CloseAchievement")) guest.Tap("UI_CloseAchievement");
+                return false;
+            },
+            [&] { return testing::ScreenLine(guest.game->Look()); }, "the guest's results", 10, 0.25));
         ToResults(host);
         ASSERT_TRUE(host.Tap("UI_BackToLobby"));
         ASSERT_TRUE(guest.Tap("UI_BackToLobby"));
@@ -362,10 +371,8 @@ TEST(MatchQuickCards, ACloseAndABackKeyTwoFramesApartLeaveTheScreenAndTheModeAgr
     StartMatch(host, {&guest}, 2);
     PlayAll(host, 0);
     PlayAll(guest, 3);
-    for (int i = 0; i < 40 && !host.Has("UI_CloseAchievement"); ++i) {
-        host.Step(0.25);
-        guest.Step(0.25);
-    }
+    ASSERT_TRUE(testing::WaitOnAll(
+        {&host, &guest}, [&] { return host.Has("UI_CloseAchievement"); }, "the host's first card", 10));
     int cards = 0;
     for (int i = 0; i < 30 && host.Has("UI_CloseAchievement"); ++i) {
         ++cards;

@@ -76,15 +76,17 @@ TEST_P(MatchRejoin, TheTicketIsSpentAndTheAnswerShown) {
         c.panel ? (c.after == std::string("create") ? "UI_CloseCreateError" : "UI_CloseJoinError")
                 : "UI_StartGame";
     // The lobby opens on the creator's help or, when the own row was ready before the answer, at once.
-    for (int i = 0; i < 240 && !device.Has(done) && !device.Has("UI_CloseLobbyError"); ++i)
-        device.Step(0.25);
+    ASSERT_TRUE(
+        device.Wait([&] { return device.Has(done) || device.Has("UI_CloseLobbyError"); }, "an answer", 60));
     ASSERT_TRUE(device.Has(done) || (!c.panel && device.Has("UI_CloseLobbyError"))) << "no answer";
     // An error panel shows once the ticket is spent; the lobby may open on the room's own news first,
     // and the answer is taken a second after the request.
-    if (!c.panel) device.Step(1.5);
-    const auto saved = device.Saved();
-    ASSERT_TRUE(saved);
-    EXPECT_FALSE(saved->Ticket.IsValid) << "the ticket is spent once answered";
+    EXPECT_TRUE(device.Wait(
+        [&] {
+            const auto saved = device.Saved();
+            return saved && !saved->Ticket.IsValid;
+        },
+        "the ticket spent once answered", c.panel ? 0 : 1.5));
     if (!c.panel) {
         if (device.Has("UI_CloseLobbyError")) {
             ASSERT_TRUE(device.Tap("UI_CloseLobbyError"));

@@ -74,7 +74,8 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
         CreateRoom(*first, 2);
         auto lonely = Make(full.address, Player(LongNames[0]), 9);
         EnterMatch(*lonely, true);
-        ASSERT_TRUE(lonely->Tap("UI_CreateMatch", 3));
+        ASSERT_TRUE(lonely->Tap("UI_CreateMatch"));
+        ASSERT_TRUE(lonely->WaitFor("UI_CloseCreateError", 2.6)) << "no word of the full server";
         Check(*lonely, "create-server-full");
     }
     {
@@ -168,7 +169,7 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
     Check(guest, "lobby-guest");
     for (std::size_t i = 2; i < devices.size(); ++i)
         JoinRoom(*devices[i], code);
-    host.Step(1);
+    EXPECT_TRUE(host.WaitForText("Players", "7 / 7", 1));
     Check(host, "lobby-seven");
 
     for (char digit : code)
@@ -199,7 +200,11 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
 
     // The countdown with its prizes, and play with the live list.
     host.Step(0.5);
-    ASSERT_TRUE(host.Tap("UI_StartGame", 1.5));
+    ASSERT_NO_FATAL_FAILURE(TapStart(host, [&] {
+        for (std::size_t i = 1; i < devices.size(); ++i)
+            devices[i]->Step(0.5);
+    }));
+    host.Step(1.1);
     Check(host, "countdown");
     ASSERT_TRUE(host.WaitFor("UI_OptionPressed 0", 12));
     for (auto& d : devices)
@@ -227,9 +232,11 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
     ASSERT_TRUE(host.Tap("UI_ContinueAskedAction"));
 
     // The awards, the results, and the way back.
-    for (int i = 0; i < 20 && !host.Has("UI_CloseAchievement"); ++i)
-        for (auto& d : devices)
-            d->Step(0.25);
+    std::vector<Device*> all;
+    for (auto& d : devices)
+        all.push_back(d.get());
+    ASSERT_TRUE(testing::WaitOnAll(
+        all, [&] { return host.Has("UI_CloseAchievement"); }, "the host's first award card", 5));
     for (int card = 1; card <= 10 && host.Has("UI_CloseAchievement"); ++card) {
         Check(host, "award-" + std::to_string(card));
         host.Tap("UI_CloseAchievement", 0.8);
@@ -246,11 +253,14 @@ TEST_P(MatchScreens, EveryScreenFitsWithSevenLongNames) {
     ASSERT_TRUE(host.Tap("Kick button"));
     ASSERT_TRUE(host.Tap("UI_ContinueAskedAction", 1));
     Device* kicked = nullptr;
-    for (std::size_t i = 1; i < 4; ++i) {
-        devices[i]->Step(1);
-        if (devices[i]->Has("UI_CloseJoinError")) kicked = devices[i].get();
-    }
-    ASSERT_TRUE(kicked) << "nobody was taken out";
+    ASSERT_TRUE(testing::WaitOnAll(
+        {devices[1].get(), devices[2].get(), devices[3].get()},
+        [&] {
+            for (std::size_t i = 1; i < 4; ++i)
+                if (devices[i]->Has("UI_CloseJoinError")) kicked = devices[i].get();
+            return kicked != nullptr;
+        },
+        "a guest taken out", 1));
     Check(*kicked, "join-kicked-off");
 
     // The server goes: the lobby and the results find out.

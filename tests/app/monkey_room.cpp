@@ -16,6 +16,7 @@
 #include "core/profile/player_data_file.h"
 #include "driver.h"
 #include "platform/system/clock.h"
+#include "real_time_wait.h"
 #include "run_program.h"
 
 namespace zk::testing {
@@ -602,13 +603,20 @@ bool RoomMonkey::Quits(Member& m) {
 
 bool RoomMonkey::FindWayOut(Member& m) {
     if (!m.look.value("controls", json::array()).empty()) return true;
-    for (int i = 0; i < WaySlices; ++i) {
-        for (auto& other : members)
-            Command(other, "step 0.25");
-        std::this_thread::sleep_for(SliceRealTime);
-        const json look = Look(m);
-        if (!look.value("controls", json::array()).empty() || look.value("quit", false)) return true;
-    }
+    // A screen may wait for the server (connecting, joining): every device runs, in game time and then
+    // by the clock, until a control shows or the wait's deadline passes.
+    const bool came = WaitInRealTime(
+        [&](double seconds) {
+            for (auto& other : members)
+                Command(other, "step " + std::to_string(seconds));
+            std::this_thread::sleep_for(SliceRealTime);
+        },
+        [&] {
+            const json look = Look(m);
+            return !look.value("controls", json::array()).empty() || look.value("quit", false);
+        },
+        [&] { return ScreenText(m.look); }, "a control", WaySlices * 0.25, 0.25);
+    if (came) return true;
     const std::string before = Signature(m.look);
     Command(m, "back");
     Command(m, "step 0.5");

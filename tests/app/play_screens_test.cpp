@@ -103,6 +103,9 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
         ASSERT_TRUE(game.Tap(button));
         game.Wait(Seconds(0.6));
         ExpectAllFits(game, tag + "-" + mode);
+        // The popup dims the whole window, beside the portrait column too.
+        testing::ExpectWindowCovered(game.Screen(), static_cast<float>(c.shape.width),
+                                     static_cast<float>(c.shape.height), tag + "-" + mode, true);
         ASSERT_TRUE(game.Tap("UI_Continue"));
         game.Wait(Seconds(0.4));
     }
@@ -139,6 +142,15 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
                     card->Show(index, sprites, index == 0 ? 1 : 0, 40);
                     for (const auto& text : game.Screen().texts)
                         EXPECT_TRUE(text.fits) << "award " << index << ": " << text.text;
+                    // Each goal the next block can name: an award's task, or its chain's next step.
+                    const auto& row = AchievementData::Data()[static_cast<std::size_t>(index)];
+                    for (const auto* goal :
+                         {&row.ToDo, row.NextShortDescription ? &*row.NextShortDescription : nullptr}) {
+                        if (!goal) continue;
+                        card->descriptionNext->SetText(goal->GetValue());
+                        EXPECT_TRUE(card->descriptionNext->Fits())
+                            << "award " << index << "'s goal: " << goal->GetValue();
+                    }
                 }
             }
         } else if (panels->FindChild("Level Panel")->ActiveSelf()) {

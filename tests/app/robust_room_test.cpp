@@ -6,20 +6,18 @@
 #include <string>
 #include <thread>
 
-#include "match_devices.h"
+#include "match_flows.h"
 
 namespace zk::testing {
 namespace {
 
-// Waits for the control in game time and in real time alike, since the server answers in real time
-// however fast the game's frames run on a busy machine.
+// Waits for the control in game time, then by the clock, since the server answers in real time however
+// fast the game's frames run on a busy machine; a control that does not come is a failure that shows
+// the screen.
 bool WaitFor(Device& device, const std::string& name, double gameSeconds) {
-    for (double t = 0; t <= gameSeconds; t += 0.1) {
-        if (device.Has(name)) return true;
-        device.Step(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
+    const auto came = device.WaitFor(name, gameSeconds, 0.1);
+    EXPECT_TRUE(came);
+    return static_cast<bool>(came);
 }
 
 // Into the match scene past its help; true when there.
@@ -55,7 +53,8 @@ TEST(RoomMoments, ReadinessTakenBackAsTheCountdownBeginsLeavesNobodyOnTheCountdo
     ASSERT_FALSE(TwoInALobby(host, guest).empty());
     ASSERT_TRUE(guest.Tap("UI_StartGame", 0));
     host.Step(1);
-    ASSERT_TRUE(host.Tap("UI_StartGame", 0));
+    ASSERT_NO_FATAL_FAILURE(flows::TapStart(
+        host, [&] { guest.Step(0.5); }, 0));
     guest.Step(0.1);
     ASSERT_TRUE(guest.Tap("UI_NotReady", 0));
 

@@ -33,54 +33,57 @@ void Answer(TestGame& game, bool right, double thinkSeconds = 0.3) {
     FAIL() << "no option to tap for " << game.Text("Example");
 }
 
-TEST(TutorialScreens, EveryScreenFitsAtEveryShapeInBothLanguages) {
-    for (const testing::WindowShape shape : testing::EveryShape())
-        for (const char* language : {"en", "ru"}) {
-            const std::string tag =
-                std::to_string(shape.width) + "x" + std::to_string(shape.height) + "-" + language;
-            SCOPED_TRACE(tag);
-            pilot::TemporaryFolder data;
-            TestGame game(Options(data.Path(), language, shape.width, shape.height));
-            ReachMenu(game);
-            ASSERT_TRUE(Go(game, "SaveShortSettings"));
-            ASSERT_TRUE(Go(game, "Play"));
-            game.Wait(Seconds(2));
-            ASSERT_EQ(game.Screen().scene, "PlayTutorial");
-            const auto screen = [&](const std::string& name) {
-                ExpectFits(game, tag + " " + name);
-                MaybeShoot(game, Shots, tag + "-" + name);
-            };
-            screen("01-Welcome");
-            ASSERT_TRUE(Go(game, "UI_StartTutorial"));
-            screen("02-Sum");
+class TutorialScreens : public ::testing::TestWithParam<testing::ShapeCase> {};
 
-            ASSERT_TRUE(Go(game, "UI_PauseGame"));
-            screen("03-Pause");
-            for (const char* ask : {"UI_StartNewTutorial", "UI_GiveupTutorial", "UI_StopTutorial"}) {
-                ASSERT_TRUE(Go(game, ask));
-                screen(std::string("04-Ask-") + ask);
-                ASSERT_TRUE(Go(game, "UI_CloseAsk"));
-            }
-            ASSERT_TRUE(Go(game, "UI_ContinueGame"));
-            Answer(game, true, 61);
-            screen("05-Ask-TooSlow");
-            ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+TEST_P(TutorialScreens, EveryScreenFits) {
+    const auto& shape = GetParam().shape;
+    const std::string& language = GetParam().language;
+    const std::string tag = GetParam().Tag();
+    SCOPED_TRACE(tag);
+    pilot::TemporaryFolder data;
+    TestGame game(Options(data.Path(), language, shape.width, shape.height));
+    ReachMenu(game);
+    ASSERT_TRUE(Go(game, "SaveShortSettings"));
+    ASSERT_TRUE(Go(game, "Play"));
+    game.Wait(Seconds(2));
+    ASSERT_EQ(game.Screen().scene, "PlayTutorial");
+    const auto screen = [&](const std::string& name) {
+        ExpectFits(game, tag + " " + name);
+        MaybeShoot(game, Shots, tag + "-" + name);
+    };
+    screen("01-Welcome");
+    ASSERT_TRUE(Go(game, "UI_StartTutorial"));
+    screen("02-Sum");
 
-            // Each step's sum and rule card, up to the answer limit.
-            for (int i = 1; i < 100 && !::testing::Test::HasFatalFailure(); ++i) {
-                ExpectFits(game, tag + " step " + std::to_string(i));
-                // The rule card writes its signs as the sum does, in the chosen sign style.
-                EXPECT_EQ(Signs(game.Text("Generic")), Signs(game.Text("Example"))) << tag << " step " << i;
-                if (i == 40 || i == 99) MaybeShoot(game, Shots, tag + "-06-Sum-" + std::to_string(i));
-                Answer(game, true);
-            }
-            screen("07-Results");
-            ASSERT_TRUE(Go(game, "UI_StartNewTutorial"));
-            screen("08-Ask-Results");
-            ASSERT_TRUE(Go(game, "UI_CloseAsk"));
-            EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
-        }
+    ASSERT_TRUE(Go(game, "UI_PauseGame"));
+    screen("03-Pause");
+    for (const char* ask : {"UI_StartNewTutorial", "UI_GiveupTutorial", "UI_StopTutorial"}) {
+        ASSERT_TRUE(Go(game, ask));
+        screen(std::string("04-Ask-") + ask);
+        ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+    }
+    ASSERT_TRUE(Go(game, "UI_ContinueGame"));
+    Answer(game, true, 61);
+    screen("05-Ask-TooSlow");
+    ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+
+    // Each step's sum and rule card, up to the answer limit.
+    for (int i = 1; i < 100 && !::testing::Test::HasFatalFailure(); ++i) {
+        ExpectFits(game, tag + " step " + std::to_string(i));
+        // The rule card writes its signs as the sum does, in the chosen sign style.
+        EXPECT_EQ(Signs(game.Text("Generic")), Signs(game.Text("Example"))) << tag << " step " << i;
+        if (i == 40 || i == 99) MaybeShoot(game, Shots, tag + "-06-Sum-" + std::to_string(i));
+        Answer(game, true);
+    }
+    screen("07-Results");
+    ASSERT_TRUE(Go(game, "UI_StartNewTutorial"));
+    screen("08-Ask-Results");
+    ASSERT_TRUE(Go(game, "UI_CloseAsk"));
+    EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, TutorialScreens,
+                         ::testing::ValuesIn(testing::EveryShapeInBothLanguages()), testing::ShapeCaseName);
 
 } // namespace
 } // namespace zk::menutest

@@ -18,6 +18,8 @@ namespace zk {
 
 class SpriteManager {
 public:
+    // Width over height of every picture (840 x 1008) and of its previews: a view of one keeps this shape.
+    static constexpr float PictureAspect = 840.0f / 1008.0f;
     // BundleCode * 1000 + Code; never 0 for a real picture.
     static int Key(const ImageModel& image) { return image.BundleCode * 1000 + image.Code; }
     // At least two digits: 5 gives "05", 123 gives "123".

@@ -384,8 +384,14 @@ bool RoomClient::SetPlayerProperties(const RoomProperties& changed) {
 }
 
 void RoomClient::SetNickname(std::string nickname) {
-    if (nickname.size() > RoomLimit::NameBytes)
-        nickname.resize(RoomLimit::NameBytes); // may cut a character: the server replaces what is not UTF-8
+    if (nickname.size() > RoomLimit::NameBytes) {
+        // Cut before the character that crosses the limit, never inside it: a broken character would be
+        // written out as a replacement of three bytes, and the name would pass the server's limit.
+        std::size_t end = RoomLimit::NameBytes;
+        while (end > 0 && (static_cast<unsigned char>(nickname[end]) & 0xC0) == 0x80)
+            --end;
+        nickname.resize(end);
+    }
     state->nickname = nickname;
     if (state->phase >= Phase::Connecting) state->Send({{"op", "nick"}, {"nick", nickname}});
     if (RoomPlayer* self = InRoom() ? state->Player(state->me) : nullptr)

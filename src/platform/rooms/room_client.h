@@ -126,7 +126,7 @@ public:
     bool SetRoomProperties(const RoomProperties& changed);
     // The local player's own: merged, applied here at once, then sent.
     bool SetPlayerProperties(const RoomProperties& changed);
-    // Kept for the next rooms too.
+    // Kept for the next rooms too. Cut to the server's 64 bytes at a character's boundary.
     void SetNickname(std::string nickname);
 
     // A networked object of the local player; its id, or 0 outside a room or past the limit.

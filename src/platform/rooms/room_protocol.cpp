@@ -7,12 +7,14 @@ namespace zk::platform {
 
 std::optional<nlohmann::json> ParseRoomMessage(std::string_view text, int maxDepth) {
     bool tooDeep = false;
-    // The callback sees how many containers enclose each value; returning false discards it, so the
-    // parse stays bounded.
+    // The callback sees how many containers enclose each value: an array or object that opens inside
+    // maxDepth others is one level too many. Returning false discards it, so the parse stays bounded.
+    using Event = nlohmann::json::parse_event_t;
     auto message = nlohmann::json::parse(
         text.begin(), text.end(),
-        [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth >= maxDepth) tooDeep = true;
+        [&](int depth, Event event, nlohmann::json&) {
+            if ((event == Event::object_start || event == Event::array_start) && depth >= maxDepth)
+                tooDeep = true;
             return !tooDeep;
         },
         false);

@@ -690,6 +690,22 @@ ScreenLook Engine::Look() {
             box && box->FramesChildren() && !box->destroyed && d.alpha * box->GetColor().a > 0.001f &&
             !(d.clip && Intersect(*d.clip, d.object->ScreenRect()).Empty()))
             look.boxes.push_back({d.object->Path(), d.object->ScreenRect()});
+        if (const auto* image = dynamic_cast<const Image*>(d.graphic);
+            image && !image->destroyed && d.alpha * image->GetColor().a > 0.001f &&
+            !(d.clip && Intersect(*d.clip, d.object->ScreenRect()).Empty())) {
+            const Mesh mesh = image->BuildMesh(d.object->ScreenRect(), d.object->PixelsPerUnit(), 1);
+            if (!mesh.vertices.empty()) {
+                Vec2 low = mesh.vertices.front().position, high = low;
+                for (const auto& v : mesh.vertices) {
+                    low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y)};
+                    high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y)};
+                }
+                const auto& source = image->GetSprite().source;
+                look.images.push_back({d.object->Path(),
+                                       {low.x, low.y, high.x - low.x, high.y - low.y},
+                                       {source.width, source.height}});
+            }
+        }
         auto* text = dynamic_cast<Text*>(d.graphic);
         if (!text || text->destroyed || !text->IsActiveAndEnabled() || text->GetText().empty()) continue;
         if (d.alpha * text->GetColor().a <= 0.001f) continue;

@@ -47,11 +47,18 @@ struct ScreenBox {
     std::string path;
     RectF rect;
 };
+// A drawn image: where its pixels land, and the size of the sprite it shows (0 x 0: a plain colour).
+struct ScreenImage {
+    std::string path;
+    RectF drawn; // window pixels
+    Vec2 spritePixels;
+};
 struct ScreenLook {
     std::string scene;
     std::vector<ScreenText> texts;
     std::vector<ScreenControl> controls;
     std::vector<ScreenBox> boxes;
+    std::vector<ScreenImage> images; // for the tests in the game's process; the pilot's look leaves it out
 };
 
 class Engine {

@@ -66,6 +66,13 @@ RectTransform& RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size) {
     return *this;
 }
 
+RectTransform& RectTransform::SetFitAspect(float widthOverHeight) {
+    if (fitAspect == widthOverHeight) return *this;
+    fitAspect = widthOverHeight;
+    Changed();
+    return *this;
+}
+
 RectF RectTransform::LocalRect(const RectF& parentRect) const {
     const Vec2 parentSize{parentRect.width, parentRect.height};
     const Vec2 parentTopLeft{parentRect.x, parentRect.y};
@@ -73,7 +80,11 @@ RectF RectTransform::LocalRect(const RectF& parentRect) const {
     const Vec2 anchorPoint{Lerp(anchorMin.x, anchorMax.x, pivot.x), Lerp(anchorMin.y, anchorMax.y, pivot.y)};
     const Vec2 pivotPoint = parentTopLeft + anchorPoint * parentSize + anchoredPosition;
     const Vec2 topLeft = pivotPoint - size * pivot;
-    return {topLeft.x, topLeft.y, size.x, size.y};
+    if (fitAspect <= 0 || size.x <= 0 || size.y <= 0) return {topLeft.x, topLeft.y, size.x, size.y};
+    const Vec2 fitted =
+        size.x / size.y > fitAspect ? Vec2{size.y * fitAspect, size.y} : Vec2{size.x, size.x / fitAspect};
+    const Vec2 fittedTopLeft = topLeft + (size - fitted) * 0.5f;
+    return {fittedTopLeft.x, fittedTopLeft.y, fitted.x, fitted.y};
 }
 
 // ----- GameObject

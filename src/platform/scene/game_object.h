@@ -48,6 +48,10 @@ public:
     Vec2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
     Vec2 OffsetMax() const { return anchoredPosition + sizeDelta * (Vec2{1, 1} - pivot); }
     RectTransform& Place(Vec2 anchor, Vec2 position, Vec2 size);
+    // With an aspect (width over height) above 0, the rect is the largest of that shape inside the one its
+    // anchors and offsets give, centred in it: a picture that keeps its shape in any window. 0: none.
+    RectTransform& SetFitAspect(float widthOverHeight);
+    float FitAspect() const { return fitAspect; }
 
     // The rect in the parent's layout space, before this object's own scale, for a parent rect.
     RectF LocalRect(const RectF& parentRect) const;
@@ -59,6 +63,7 @@ private:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 anchoredPosition{0, 0}, sizeDelta{100, 100};
     Vec2 pivot{0.5f, 0.5f}, scale{1, 1};
+    float fitAspect = 0;
 };
 
 class GameObject {

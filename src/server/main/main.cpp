@@ -1,6 +1,7 @@
 // zelkorant-rooms: the room server that matches meet on.
 #include <cstdio>
 #include <string>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
     if (!address) {
         std::fprintf(stderr, "--listen wants HOST:PORT, not %s\n", listen.c_str());
         return 2;
+    }
+    // As many descriptors as the system lets this process open: one a player.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
     }
     options.address = address->host;
     options.port = zeroPort ? 0 : address->port;

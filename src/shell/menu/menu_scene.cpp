@@ -6,6 +6,7 @@
 #include "awards/achievement_data.h"
 #include "awards/views/award_views.h"
 #include "awards/views/level_views.h"
+#include "awards/views/sprite_manager.h"
 #include "core/scene/menu_data.h"
 #include "platform/audio/audio.h"
 #include "platform/localization/localized_text.h"
@@ -127,7 +128,7 @@ Button& PictureItem(GameObject& parent, std::string name, bool withCheck, std::f
     button.onClick.AddListener(std::move(click));
     auto& image = ImageIn(item, "Image");
     image.SetColor(Color::White());
-    image.Object().Rect().Stretch(7, 7, 7, 7 + theme::PressDepth);
+    image.Object().Rect().Stretch(7, 7, 7, 7 + theme::PressDepth).SetFitAspect(SpriteManager::PictureAspect);
     if (withCheck) {
         auto& check = ImageIn(item, "Check", "UI/Icons/tick");
         check.SetColor(theme::Right);
@@ -305,7 +306,7 @@ InputField& NameField(GameObject& parent, MainMenu* menu) {
 // A caption over a control in the settings.
 void Caption(GameObject& parent, const std::string& phrase) {
     auto& label = ui::Label(parent, "Caption " + phrase, Say(phrase),
-                            {theme::BodyText, theme::InkSoft, true, HorizontalAlign::Left}, 34);
+                            {theme::BodyText, theme::InkSoft, true, HorizontalAlign::Left}, 46);
     (void)label;
 }
 
@@ -402,17 +403,6 @@ GameObject& Animals(GameObject& parent) {
     return animals;
 }
 
-// The dimmed layer of a popup over the main screen: it catches every tap, and its shade reaches past
-// the portrait game to the window's edges, so a wide window is not dimmed in a column only.
-void DimBehind(GameObject& layer) {
-    layer.AddComponent<Image>().SetColor(Color::Clear());
-    auto& shade = layer.AddChild("Dim");
-    shade.Rect().Stretch(-4000, -4000, -4000, -4000);
-    auto& image = shade.AddComponent<Image>();
-    image.SetColor(theme::Dim);
-    image.SetRaycastTarget(false);
-}
-
 // ----- the screens
 
 void BuildMain(GameObject& screens, MainMenu& menu) {
@@ -425,14 +415,16 @@ void BuildMain(GameObject& screens, MainMenu& menu) {
     title.Object().Rect().Place({0, 0}, {Side + 4, 36}, {TopWidth, 96});
     title.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     auto& card = CardIn(screen, "Greeting Card");
-    card.Rect().Place({0, 0}, {Side, 140}, {TopWidth, 128});
+    card.Rect().Place({0, 0}, {Side, 140}, {TopWidth, 146});
     auto& cat = ImageIn(card, "Cat", "UI/Categories/01");
     cat.SetColor(Color::White());
     cat.Object().Rect().Place({0, 0.5f}, {18, 0}, {104, 104});
     auto& hello = TextIn(card, "Greeting", Say("Menu_Hello"), theme::HeadingText, theme::InkSoft);
-    hello.Object().Rect().Stretch(136, 12, 18, 70);
+    hello.Object().Rect().Stretch(136, 6, 18, 96);
     auto& name = TextIn(card, "Player Name", Show(""), theme::TitleText, theme::Action, true);
-    name.Object().Rect().Stretch(136, 56, 18, 12);
+    // Room for a name of twenty letters on two lines; a longer one ends in "…".
+    name.Object().Rect().Stretch(136, 52, 18, 10);
+    name.SetEllipsis(true);
     menu.playerNameText = &name;
 
     auto& column = screen.AddChild("Buttons");
@@ -505,9 +497,9 @@ void BuildPlay(GameObject& screens, MainMenu& menu) {
     stats.Rect().SetSizeDelta({0, 252});
     auto& statsCaption =
         TextIn(stats, "Caption", Say("Menu_SolvedByCategory"), theme::BodyText, theme::InkSoft, true);
-    Band(statsCaption.Object(), 8, 36);
+    Band(statsCaption.Object(), 6, 44);
     auto& tiles = stats.AddChild("Tiles");
-    tiles.Rect().Stretch(10, 48, 10, 8);
+    tiles.Rect().Stretch(10, 52, 10, 8);
     auto& categories = stats.AddComponent<ImageCategoriesStatsControl>();
     auto& tileGrid = tiles.AddChild("Grid");
     tileGrid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
@@ -538,7 +530,8 @@ void BuildCategory(GameObject& screens, MainMenu& menu) {
     auto& grid = body.AddChild("Grid");
     grid.Rect().SetAnchors({0.5f, 0}, {0.5f, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
     grid.Rect().SetSizeDelta({3 * 176 + 2 * 14, 0});
-    grid.AddComponent<ui::GridLayout>(3, Vec2{176, 220}, Vec2{14, 14});
+    // Each tile holds a name of two words on two lines and its count, at the smallest readable size.
+    grid.AddComponent<ui::GridLayout>(3, Vec2{176, 250}, Vec2{14, 14});
     auto& select = screen.AddComponent<SelectCategoriesStatsControl>();
     for (int c = 0; c < 9; ++c) {
         auto& tile = grid.AddChild("UI_OnCategorySelected " + std::to_string(c));
@@ -548,18 +541,19 @@ void BuildCategory(GameObject& screens, MainMenu& menu) {
         AddClickSound(button);
         auto& icon = ImageIn(tile, "Icon", "UI/Categories/0" + std::to_string(c + 1));
         icon.SetColor(Color::White());
-        icon.Object().Rect().Place({0.5f, 0}, {0, 12}, {110, 110});
+        icon.Object().Rect().Place({0.5f, 0}, {0, 12}, {92, 92});
         auto& description = TextIn(tile, "Description", Say("Category_" + std::to_string(c + 1)),
                                    theme::BodyText, theme::Ink, true);
         description.Object()
             .Rect()
             .SetAnchors({0, 0}, {1, 0})
             .SetPivot({0.5f, 0})
-            .SetAnchoredPosition({0, 128});
-        description.Object().Rect().SetSizeDelta({-12, 40});
+            .SetAnchoredPosition({0, 108});
+        description.Object().Rect().SetSizeDelta({-12, 88});
+        description.SetWrap(true);
         auto& stats = TextIn(tile, "Stats", Show(""), theme::SmallText, theme::InkSoft, true);
-        stats.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 170});
-        stats.Object().Rect().SetSizeDelta({-12, 36});
+        stats.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 198});
+        stats.Object().Rect().SetSizeDelta({-12, 46});
         auto& check = ImageIn(tile, "Check", "UI/Icons/tick");
         check.SetColor(theme::Right);
         check.Object().Rect().Place({1, 0}, {-26, 26}, {40, 40});
@@ -587,8 +581,12 @@ void BuildPreview(GameObject& screens, const char* name, const char* imageName, 
                   const char* back, std::function<void()> backCall) {
     auto& screen = MakeScreen(screens, name);
     Header(screen, back, std::move(backCall), title);
+    // The picture in its own shape, as large as the free area allows, whatever the window's shape: the
+    // menu puts pictures in sliced, which would fill the whole area.
     auto& picture = screen.AddChild(imageName);
-    picture.Rect().Stretch(Side + 10, HeaderHeight + 16, Side + 10, 130);
+    picture.Rect()
+        .Stretch(Side + 10, HeaderHeight + 16, Side + 10, 130)
+        .SetFitAspect(SpriteManager::PictureAspect);
     auto& image = picture.AddComponent<Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
@@ -647,15 +645,15 @@ GameObject& SettingsCard(GameObject& parent, std::string name, float heightUnits
 // A choice of the settings: what it is on the left, the dropdown with its value on the right.
 Dropdown& ChoiceRow(GameObject& parent, const std::string& phrase, std::string name) {
     auto& row = parent.AddChild("Row " + name);
-    row.Rect().SetSizeDelta({0, 72});
+    row.Rect().SetSizeDelta({0, 90});
     auto& label = TextIn(row, "Caption " + phrase, Say(phrase), theme::BodyText, theme::InkSoft, true);
-    label.Object().Rect().SetAnchors({0, 0}, {0.44f, 1}).SetPivot({0, 0.5f});
+    label.Object().Rect().SetAnchors({0, 0}, {0.5f, 1}).SetPivot({0, 0.5f});
     label.Object().Rect().SetSizeDelta({0, 0});
     label.Object().Rect().SetAnchoredPosition({0, 0});
     label.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     label.SetWrap(true);
     auto& dropdown = DropdownIn(row, std::move(name));
-    dropdown.Object().Rect().SetAnchors({0.46f, 0}, {1, 1}).SetPivot({0.5f, 0.5f});
+    dropdown.Object().Rect().SetAnchors({0.52f, 0}, {1, 1}).SetPivot({0.5f, 0.5f});
     dropdown.Object().Rect().SetSizeDelta({0, 0});
     dropdown.Object().Rect().SetAnchoredPosition({0, 0});
     return dropdown;
@@ -670,7 +668,7 @@ void BuildSettings(GameObject& screens, MainMenu& menu) {
     column.Rect().Stretch();
     column.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, 12, ui::StackLayout::Align::Start);
     // Who plays: the name and the language.
-    auto& me = SettingsCard(column, "Player Card", 34 + 88 + 84 + 2 * 10 + 24);
+    auto& me = SettingsCard(column, "Player Card", 46 + 88 + 84 + 2 * 10 + 24);
     Caption(me, "Settings_Name");
     NameField(me, &menu);
     LanguageRow(me);
@@ -680,7 +678,8 @@ void BuildSettings(GameObject& screens, MainMenu& menu) {
         Switch(column, "Tutorial", "help", "tick", "Settings_TutorialOn", "Settings_TutorialOff");
     tutorial.OnValueChanged.AddListener([&menu] { menu.ChangeTutorialMode(); });
     // How the sums look and how long each may take.
-    auto& sums = SettingsCard(column, "Sums Card", 3 * 72 + 2 * 10 + 24);
+    // Each choice's caption has room for two lines at the smallest readable size.
+    auto& sums = SettingsCard(column, "Sums Card", 3 * 90 + 2 * 10 + 24);
     auto& timer = ChoiceRow(sums, "Settings_Timer", "Timer");
     auto& timerItems = timer.Object().AddComponent<DropDownLocalizedItems>();
     timerItems.Items = {{"Settings_Timer15"}, {"Settings_Timer25"}, {"Settings_Timer45"}};
@@ -721,25 +720,28 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     body.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Column, theme::Gap,
                                        ui::StackLayout::Align::Center);
 
-    // Awards: the rank (a tap shows the level) and the count of each medal class.
+    // Awards: the rank (a tap shows the level) and the count of each medal class. The rank's tile and
+    // the counts' cells are wide enough for the longest rank and "84 / 84" at the smallest readable size
+    // on a small phone.
+    constexpr float RankWidth = 210;
     auto& awards = CardIn(body, "Awards");
-    awards.Rect().SetSizeDelta({0, 230});
+    awards.Rect().SetSizeDelta({0, 262});
     auto& rank = awards.AddChild("AchievShortcutPreview 0");
-    rank.Rect().Place({0, 0}, {16, 16}, {150, 198});
+    rank.Rect().Place({0, 0}, {16, 16}, {RankWidth, 230});
     rank.AddComponent<ui::CardBox>(theme::Quiet, 18);
     auto& rankButton = rank.AddComponent<Button>();
     rankButton.onClick.AddListener([&menu] { menu.AchievShortcutPreview(0); });
     AddClickSound(rankButton);
     auto& rankIcon = ImageIn(rank, "Rank Icon");
     rankIcon.SetColor(Color::White());
-    rankIcon.Object().Rect().Stretch(12, 8, 12, 50);
+    rankIcon.Object().Rect().Stretch(12, 8, 12, 58);
     // The rank's name under its icon: the icon's own text, which the summary fills.
     auto& rankName = TextIn(rankIcon.Object(), "Text", Show(""), theme::SmallText, theme::Ink, true);
     rankName.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 4});
-    rankName.Object().Rect().SetSizeDelta({12, 40});
+    rankName.Object().Rect().SetSizeDelta({16, 48});
     auto& counts = awards.AddChild("Counts");
-    counts.Rect().Stretch(180, 14, 16, 96);
-    counts.AddComponent<ui::GridLayout>(3, Vec2{100, 54}, Vec2{4, 6});
+    counts.Rect().Stretch(RankWidth + 30, 14, 16, 96);
+    counts.AddComponent<ui::GridLayout>(2, Vec2{150, 46}, Vec2{4, 6});
     // The line of all awards, then one a class, each beside the first medal of its class.
     const auto medalOf = [](int awardClass) {
         const auto& rows = AchievementData::Data();
@@ -753,13 +755,17 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
         medal.SetColor(Color::White());
         medal.Object().Rect().Place({0, 0.5f}, {0, 0}, {34, 34});
         auto& text = TextIn(item, "Text", Show(""), theme::SmallText, theme::Ink, true);
-        text.Object().Rect().Stretch(34, 2, 0, 2);
+        text.Object().Rect().Stretch(36, 0, 0, 0);
     }
     auto& allAwards = Action(
         awards, "ResultsAchievements", "award", "Menu_AllAwards", [&menu] { menu.ResultsAchievements(); },
         ui::Tone::Quiet);
-    allAwards.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({82, -12});
-    allAwards.Object().Rect().SetSizeDelta({-196, theme::ButtonHeight});
+    allAwards.Object()
+        .Rect()
+        .SetAnchors({0, 1}, {1, 1})
+        .SetPivot({0.5f, 1})
+        .SetAnchoredPosition({(RankWidth + 14) / 2, -12});
+    allAwards.Object().Rect().SetSizeDelta({-(RankWidth + 46), theme::ButtonHeight});
     auto& frame = awards.AddComponent<AchievementsFrameControl>();
     frame.TotalSubitemsCount = 5;
     frame.icon = &rankIcon;
@@ -768,29 +774,30 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
 
     // Pictures: how many are left, in progress and solved, and the three solved last.
     auto& pictures = CardIn(body, "Pictures");
-    pictures.Rect().SetSizeDelta({0, 350});
+    // Each line is tall enough for the smallest readable text on a small phone.
+    pictures.Rect().SetSizeDelta({0, 384});
     auto& picCaption =
         TextIn(pictures, "Caption", Say("Menu_Pictures"), theme::HeadingText, theme::Ink, true);
-    Band(picCaption.Object(), 8, 42);
+    Band(picCaption.Object(), 6, 46);
     auto& numbers = pictures.AddChild("Numbers");
-    numbers.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 50});
-    numbers.Rect().SetSizeDelta({-24, 66});
+    numbers.Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 52});
+    numbers.Rect().SetSizeDelta({-24, 92});
     numbers.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 6, ui::StackLayout::Align::Center);
     const char* labels[][2] = {{"Text Total", "Menu_PicturesLeft"},
                                {"Text Partly", "Menu_PicturesStarted"},
                                {"Text Opened", "Menu_PicturesSolved"}};
     for (const auto& label : labels) {
         auto& cell = numbers.AddChild(std::string(label[0]) + " Cell");
-        cell.Rect().SetSizeDelta({170, 66});
+        cell.Rect().SetSizeDelta({170, 92});
         auto& what = TextIn(cell, "What", Say(label[1]), theme::SmallText, theme::InkSoft);
         what.Object().Rect().SetAnchors({0, 0}, {1, 0}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
-        what.Object().Rect().SetSizeDelta({0, 32});
+        what.Object().Rect().SetSizeDelta({0, 46});
         auto& value = TextIn(cell, label[0], Show(""), theme::BodyText, theme::Ink, true);
         value.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, 0});
-        value.Object().Rect().SetSizeDelta({0, 34});
+        value.Object().Rect().SetSizeDelta({0, 46});
     }
     auto& solved = pictures.AddChild("Solved");
-    solved.Rect().Stretch(16, 120, 16, 98);
+    solved.Rect().Stretch(16, 150, 16, 100);
     auto& noneSolved =
         TextIn(solved, "Empty List", Say("Menu_NothingSolved"), theme::BodyText, theme::InkSoft);
     noneSolved.Object().Rect().Stretch(8, 0, 8, 0);
@@ -820,16 +827,16 @@ void BuildResults(GameObject& screens, MainMenu& menu) {
     stats.Rect().SetSizeDelta({0, 230});
     auto& statGrid = stats.AddChild("Items");
     statGrid.Rect().Stretch(16, 12, 16, 96);
-    // Two columns within the card's inner width (500 less the margins).
-    statGrid.AddComponent<ui::GridLayout>(2, Vec2{226, 56}, Vec2{16, 6});
+    // Two columns within the card's inner width, each with room for seven digits.
+    statGrid.AddComponent<ui::GridLayout>(2, Vec2{258, 56}, Vec2{12, 6});
     const char* statNames[] = {"Stats_Answers", "Stats_Correct", "Stats_Difficulty", "Stats_Score"};
     for (int k = 1; k <= 4; ++k) {
         auto& item = statGrid.AddChild("Item " + std::to_string(k));
         auto& what = TextIn(item, "What", Say(statNames[k - 1]), theme::SmallText, theme::InkSoft);
-        what.Object().Rect().Stretch(0, 0, 96, 0);
+        what.Object().Rect().Stretch(0, 0, 146, 0);
         what.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
         auto& value = TextIn(item, "Stat", Show(""), theme::BodyText, theme::Ink, true);
-        value.Object().Rect().Stretch(130, 0, 4, 0);
+        value.Object().Rect().Stretch(114, 0, 4, 0);
         value.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
     }
     MoreButton(stats, "ResultsStats", "statistics", "Menu_Days", [&menu] { menu.ResultsStats(); });
@@ -861,13 +868,14 @@ void BuildAwardList(GameObject& screens, MainMenu& menu, Animator& animator) {
 Text& Chip(GameObject& parent, std::string name, std::string textName, const std::string& icon, Color face,
            Color ink, float x, float width) {
     auto& chip = parent.AddChild(std::move(name));
-    chip.Rect().Place({0.5f, 0}, {x, 400}, {width, 72});
+    // Tall enough for its two lines ("+40", "points") at the smallest readable size.
+    chip.Rect().Place({0.5f, 0}, {x, 390}, {width, 100});
     chip.AddComponent<ui::CardBox>(face, 36);
     auto& glyph = ImageIn(chip, "Glyph", "UI/Icons/Ink/" + icon);
     glyph.SetColor(Color::White());
     glyph.Object().Rect().Place({0, 0.5f}, {16, 0}, {40, 40});
     auto& text = TextIn(chip, std::move(textName), Show(""), theme::BodyText, ink, true);
-    text.Object().Rect().Stretch(62, 4, 16, 4);
+    text.Object().Rect().Stretch(62, 2, 16, 2);
     return text;
 }
 
@@ -875,7 +883,7 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
     // As tall as what it holds, in the middle of the screen (the tallest phones would leave a gap).
     auto& card = CardIn(parent, "Award Card " + std::to_string(slot));
     card.Rect().SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
-    card.Rect().SetSizeDelta({0, 720});
+    card.Rect().SetSizeDelta({0, 770});
     auto& icon = ImageIn(card, "Icon");
     icon.SetColor(Color::White());
     icon.Object().Rect().Place({0.5f, 0}, {0, 26}, {240, 240});
@@ -895,16 +903,17 @@ void AwardCard(GameObject& parent, AchievementViewControl& view, int slot, bool 
         auto& next = CardIn(card, "Next");
         next.GetComponent<ui::CardBox>()->SetColor(theme::Quiet);
         next.Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetAnchoredPosition({0, -20});
-        next.Rect().SetSizeDelta({-40, 180});
+        // Room for the longest goal, four lines on a small phone.
+        next.Rect().SetSizeDelta({-40, 250});
         auto& nextCaption =
             TextIn(next, "Next Caption", Say("Award_Next"), theme::BodyText, theme::InkSoft, true);
-        nextCaption.Object().Rect().Stretch(150, 14, 16, 126);
+        nextCaption.Object().Rect().Stretch(150, 10, 16, 196);
         nextCaption.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
         auto& nextIcon = ImageIn(next, "Next Icon");
         nextIcon.SetColor(Color::White());
         nextIcon.Object().Rect().Place({0, 0.5f}, {16, 0}, {120, 120});
         auto& nextText = TextIn(next, "Next Description", Show(""), theme::BodyText, theme::Ink);
-        nextText.Object().Rect().Stretch(150, 56, 16, 14);
+        nextText.Object().Rect().Stretch(150, 54, 16, 12);
         nextText.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
         nextText.SetWrap(true);
         control.descriptionNext = &nextText;
@@ -940,7 +949,7 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
     card.Rect().SetAnchors({0, 0.5f}, {1, 0.5f}).SetPivot({0.5f, 0.5f}).SetAnchoredPosition({0, 0});
     card.Rect().SetSizeDelta({0, CardHeight});
     auto& now = TextIn(card, "Now Caption", Say("Level_Now"), theme::BodyText, theme::InkSoft, true);
-    Band(now.Object(), 18, 40);
+    Band(now.Object(), 14, 46);
     auto& icon = card.AddChild("Icon");
     icon.Rect().Place({0.5f, 0}, {0, 62}, {190, 190});
     icon.AddComponent<Image>().SetRaycastTarget(false);
@@ -978,16 +987,17 @@ void BuildLevelView(GameObject& screens, MainMenu& menu) {
     next.Rect().Stretch(20, 500, 20, 20);
     auto& nextCaption =
         TextIn(next, "Next Caption", Say("Level_Next"), theme::BodyText, theme::InkSoft, true);
-    nextCaption.Object().Rect().Stretch(150, 16, 16, 120);
+    nextCaption.Object().Rect().Stretch(188, 16, 16, 120);
     nextCaption.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     auto& nextIcon = next.AddChild("Next Icon");
-    nextIcon.Rect().Place({0, 0.5f}, {18, -14}, {120, 120});
+    // The next rank's name under its icon, as wide as the longest rank at the smallest readable size.
+    nextIcon.Rect().Place({0, 0.5f}, {30, -22}, {120, 120});
     nextIcon.AddComponent<Image>().SetRaycastTarget(false);
     auto& nextIconText = TextIn(nextIcon, "Text", Show(""), theme::SmallText, theme::Ink, true);
     nextIconText.Object().Rect().SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 0}).SetAnchoredPosition({0, 0});
-    nextIconText.Object().Rect().SetSizeDelta({24, 30});
+    nextIconText.Object().Rect().SetSizeDelta({60, 44});
     auto& nextScore = TextIn(next, "Next Score", Show(""), theme::HeadingText, theme::Ink, true);
-    nextScore.Object().Rect().Stretch(150, 64, 16, 16);
+    nextScore.Object().Rect().Stretch(188, 64, 16, 16);
     nextScore.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
     auto& level = card.AddComponent<UserStatusLevelControl>();
     level.icon = &icon;
@@ -1005,8 +1015,9 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
         screen, "CancelResultsStats", [&menu] { menu.CancelResultsStats(); }, "Menu_Days");
     auto& body = Body(screen);
     // Column captions on a band of their own (the sky behind them is too light for small text); the
-    // rows below follow the same widths, narrow enough for the longest phones.
-    constexpr float widths[] = {100, 115, 105, 95, 125};
+    // rows below follow the same widths, narrow enough for the longest phones. The answers take the most:
+    // a count of six digits and its mark at the smallest readable size.
+    constexpr float widths[] = {86, 134, 106, 115, 99};
     constexpr float rowWidth = 540;
     const char* captions[] = {"Stats_Day", "Stats_Answers", "Stats_Correct", "Stats_Difficulty",
                               "Stats_Rank"};
@@ -1041,9 +1052,10 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
                 cell.Rect().SetSizeDelta({widths[c], 62});
                 // A number and its mark side by side: the mark at the cell's right end, the number in
                 // what is left of it, so that neither ever covers the other.
-                constexpr float MarkSize = 28, MarkGap = 4;
+                constexpr float MarkSize = 24, MarkGap = 4;
                 auto& text = TextIn(cell, cells[c][0], Show(""), theme::BodyText, theme::Ink, c == 0);
-                text.Object().Rect().Stretch(4, 4, cells[c][1] ? MarkSize + 2 * MarkGap : 4, 4);
+                text.Object().Rect().Stretch(cells[c][1] ? 2 : 4, 4, cells[c][1] ? MarkSize + 2 * MarkGap : 4,
+                                             4);
                 if (cells[c][1]) {
                     auto& mark = ImageIn(cell, cells[c][1]);
                     mark.Object().Rect().Place({1, 0.5f}, {-MarkGap, 0}, {MarkSize, MarkSize});
@@ -1065,7 +1077,7 @@ void BuildAbout(GameObject& screens, MainMenu& menu) {
     auto& name = TextIn(card, "Game", Say("Menu_Title"), 56, theme::Ink, true);
     Band(name.Object(), 24, 76);
     auto& version = TextIn(card, "Version", Say("Menu_Version"), theme::BodyText, theme::InkSoft);
-    Band(version.Object(), 100, 40);
+    Band(version.Object(), 100, 46);
     menu.versions.push_back(&version);
     auto& text = TextIn(card, "About Text", Say("About_Text"), theme::BodyText, theme::Ink);
     Band(text.Object(), 150, 200);
@@ -1121,7 +1133,7 @@ void BuildAbout(GameObject& screens, MainMenu& menu) {
 
 void BuildRateUs(GameObject& screens, MainMenu& menu) {
     auto& layer = MakeScreen(screens, "RateUs");
-    DimBehind(layer);
+    ui::DimBehind(layer);
     auto& card = CardIn(layer, "Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 560});
     auto& question = card.AddChild("Question Panel");
@@ -1155,7 +1167,7 @@ void BuildRateUs(GameObject& screens, MainMenu& menu) {
 
 void BuildExit(GameObject& screens, MainMenu& menu) {
     auto& layer = MakeScreen(screens, "Exit");
-    DimBehind(layer);
+    ui::DimBehind(layer);
     auto& card = CardIn(layer, "Card");
     card.Rect().Place({0.5f, 0.5f}, {0, 0}, {540, 490});
     auto& column = card.AddChild("Column");
