@@ -1017,7 +1017,7 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
     // Column captions on a band of their own (the sky behind them is too light for small text); the
     // rows below follow the same widths, narrow enough for the longest phones. The answers take the most:
     // a count of six digits and its mark at the smallest readable size.
-    constexpr float widths[] = {86, 134, 106, 115, 99};
+    static constexpr float widths[] = {86, 134, 106, 115, 99};
     constexpr float rowWidth = 540;
     const char* captions[] = {"Stats_Day", "Stats_Answers", "Stats_Correct", "Stats_Difficulty",
                               "Stats_Rank"};
@@ -1036,7 +1036,7 @@ void BuildStatsList(GameObject& screens, MainMenu& menu, Animator& animator) {
     rows.Rect().Stretch(0, 60, 0, 0);
     menu.StatsPaginator = &Pager(
         rows, menu, animator, "Stats", "Day", 10, 1, {rowWidth, 62},
-        [&widths](GameObject& page, std::string itemName, int) {
+        [](GameObject& page, std::string itemName, int) {
             auto& row = page.AddChild(std::move(itemName));
             row.AddComponent<ui::CardBox>(theme::Card, 12);
             auto& stack = row.AddComponent<ui::StackLayout>(ui::StackLayout::Axis::Row, 0,
