@@ -1,5 +1,5 @@
 // What to play: the play screen, the categories, the lists of pictures, their previews and the wait.
-#include "shell/menu/menu_screens.h"
+#include "shell/menu/menu_screen_builders.h"
 
 #include <string>
 

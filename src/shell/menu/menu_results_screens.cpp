@@ -1,5 +1,5 @@
 // What has been done: the results, the list of awards and each award, the level and the days.
-#include "shell/menu/menu_screens.h"
+#include "shell/menu/menu_screen_builders.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/scene/scenes.h"
 #include "shell/menu/main_menu.h"
 #include "shell/menu/menu_pieces.h"
-#include "shell/menu/menu_screens.h"
+#include "shell/menu/menu_screen_builders.h"
 #include "shell/menu/menu_states.h"
 #include "ui/kit.h"
 #include "ui/screen_fitting.h"

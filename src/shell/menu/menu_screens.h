@@ -1,43 +1,75 @@
 #pragma once
-// The menu's screens, each built into the menu's "Screens" object and bound to the menu's operations;
-// the menu scene composes them in drawing order.
-#include <functional>
+// The menu's screen modes, one row each with what the back key does there: the operation that leaves
+// the screen, or nothing while the menu is on its main screen or leaving. The back key is made from this
+// table, and the menu enters its modes through `MenuScreens::Of`, which the compiler evaluates: a mode
+// without its row, or a row without its back key, does not compile. The screens that each mode shows and
+// the animator's states are the table of menu_states.h.
+#include <array>
 
-#include "platform/animation/animator.h"
-#include "platform/scene/game_object.h"
-#include "ui/lists/list_widgets.h"
+#include "core/scene/screen_table.h"
+#include "shell/menu/main_menu.h"
 
 namespace zk {
-class MainMenu;
+
+enum class MenuBack {
+    Unset,  // no row may keep it
+    Ignore, // the main screen, and leaving the menu: nothing
+    Leave,  // the row's operation
+};
+
+struct MenuScreen {
+    MainMenuModeType mode;
+    MenuBack back;
+    void (MainMenu::*operation)(); // the way back of a `Leave` row
+};
+
+namespace MenuScreens {
+
+using M = MainMenuModeType;
+using B = MenuBack;
+
+// clang-format off
+inline constexpr auto Rows = std::to_array<MenuScreen>({
+    {M::None,                        B::Ignore, nullptr},
+    {M::Main,                        B::Ignore, nullptr},
+    {M::Play,                        B::Leave,  &MainMenu::CancelPlay},
+    {M::PlayShortcutContinue,        B::Leave,  &MainMenu::CancelPlayShortcutContinue},
+    {M::PlayCategory,                B::Leave,  &MainMenu::CancelPlayCategory},
+    {M::PlayNew,                     B::Leave,  &MainMenu::CancelPlayNew},
+    {M::PlayNewPreview,              B::Leave,  &MainMenu::CancelPlayNewPreview},
+    {M::PlayContinue,                B::Leave,  &MainMenu::CancelPlayContinue},
+    {M::PlayContinuePreview,         B::Leave,  &MainMenu::CancelPlayContinuePreview},
+    {M::PlayNet,                     B::Leave,  &MainMenu::CancelPlayNet},
+    {M::PlayLoadScene,               B::Ignore, nullptr},
+    {M::Settings,                    B::Leave,  &MainMenu::CancelSettings},
+    {M::SettingsShort,               B::Leave,  &MainMenu::CancelShortSettings},
+    {M::Results,                     B::Leave,  &MainMenu::CancelResults},
+    {M::ResultsImagesShortcut,       B::Leave,  &MainMenu::CancelImageShortcutPreview},
+    {M::ResultsAchievementsShortcut, B::Leave,  &MainMenu::CancelAchievShortcutPreview},
+    {M::ResultsImages,               B::Leave,  &MainMenu::CancelResultsImages},
+    {M::ResultsImagesPreview,        B::Leave,  &MainMenu::CancelImagePreview},
+    {M::ResultsAchievements,         B::Leave,  &MainMenu::CancelResultsAchievements},
+    {M::ResultsAchievementsPreview,  B::Leave,  &MainMenu::CancelAchievPreview},
+    {M::ResultsStats,                B::Leave,  &MainMenu::CancelResultsStats},
+    {M::About,                       B::Leave,  &MainMenu::CancelAbout},
+    {M::RateUs,                      B::Leave,  &MainMenu::UI_Later},
+    {M::RateUsThanks,                B::Leave,  &MainMenu::UI_Thanks},
+    {M::Exit,                        B::Leave,  &MainMenu::ExitBack},
+    {M::ShuttingDown,                B::Ignore, nullptr},
+});
+// clang-format on
+
+constexpr bool LeavingRowsAndOnlyTheyHaveAnOperation() {
+    for (const auto& row : Rows)
+        if ((row.back == B::Leave) != (row.operation != nullptr)) return false;
+    return true;
 }
+static_assert(screens::EachModeOnceWithItsWayBack(Rows),
+              "every screen mode has one row, and its row a back key");
+static_assert(LeavingRowsAndOnlyTheyHaveAnOperation(), "a row whose back key leaves names the operation");
 
-namespace zk::menu {
+consteval const MenuScreen& Of(MainMenuModeType mode) { return screens::RowOf<Rows>(mode); }
+constexpr const MenuScreen* Find(MainMenuModeType mode) { return screens::Find(Rows, mode); }
 
-// What to play: the play screen, the categories, the lists of pictures, the previews and the wait.
-void BuildPlay(platform::GameObject& screens, MainMenu& menu);
-void BuildCategory(platform::GameObject& screens, MainMenu& menu);
-void BuildPictureList(platform::GameObject& screens, MainMenu& menu, platform::Animator& animator,
-                      const char* name, const char* prefix, const char* back, std::function<void()> backCall,
-                      const char* title, bool checks, const std::function<void(int)>& preview,
-                      void (MainMenu::*previous)(), void (MainMenu::*next)(), ui::PaginatorControl*& field);
-void BuildPreview(platform::GameObject& screens, const char* name, const char* imageName, const char* title,
-                  const char* back, std::function<void()> backCall);
-void BuildNewPreview(platform::GameObject& screens, MainMenu& menu);
-void BuildContinuePreview(platform::GameObject& screens, MainMenu& menu);
-void BuildWait(platform::GameObject& screens, MainMenu& menu);
-
-// What has been done: the results, the awards, the level and the days.
-void BuildResults(platform::GameObject& screens, MainMenu& menu);
-void BuildAwardList(platform::GameObject& screens, MainMenu& menu, platform::Animator& animator);
-void BuildAwardPreview(platform::GameObject& screens, MainMenu& menu);
-void BuildLevelView(platform::GameObject& screens, MainMenu& menu);
-void BuildStatsList(platform::GameObject& screens, MainMenu& menu, platform::Animator& animator);
-
-// The settings, the first settings, the about screen and the rating and exit popups.
-void BuildSettings(platform::GameObject& screens, MainMenu& menu);
-void BuildSettingsShort(platform::GameObject& screens, MainMenu& menu);
-void BuildAbout(platform::GameObject& screens, MainMenu& menu);
-void BuildRateUs(platform::GameObject& screens, MainMenu& menu);
-void BuildExit(platform::GameObject& screens, MainMenu& menu);
-
-} // namespace zk::menu
+} // namespace MenuScreens
+} // namespace zk

@@ -1,5 +1,5 @@
 // The settings, the first settings, the about screen with its rating, and the rating and exit popups.
-#include "shell/menu/menu_screens.h"
+#include "shell/menu/menu_screen_builders.h"
 
 #include <memory>
 #include <string>
