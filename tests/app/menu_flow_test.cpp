@@ -1,14 +1,17 @@
 // The menu as a family meets it, played by taps and the back key alone.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "arithmetic/rules/rule_data.h"
 #include "core/helpers/game_object_extension.h"
 #include "core/text/locale_info.h"
 #include "menu_fixture.h"
+#include "monkey.h"
 #include "platform/analytics/analytics.h"
 #include "platform/localization/localization.h"
+#include "shell/menu/menu_screens.h"
 
 namespace zk::menutest {
 namespace {
@@ -123,6 +126,58 @@ TEST(MenuFlow, EveryScreenIsEnteredAndLeftByItsButtonAndByTheBackKey) {
         }
     }
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+// The back key in every mode of the menu's table of screens, each reached by taps from a fresh start:
+// the mode that follows, and the screens shown agree with it. Where the earlier test has a route to the
+// mode, that is the way there. A mode that is given a row gets its way here, or the test fails.
+TEST(MenuFlow, TheBackKeyInEveryModeLeadsToItsNextScreen) {
+    struct Way {
+        std::vector<std::string> taps;
+        M after;
+        bool firstRun = false;   // an empty profile: the first-run settings
+        bool lessonsDue = false; // the lessons not yet done: Play leads to them
+        std::string atOnce;      // a last tap with the key right after it, while its screen still moves
+    };
+    std::map<M, Way> ways{
+        {M::None, {{"Play"}, M::None, false, true}},
+        {M::Main, {{}, M::Main}},
+        // The key goes back until the match scene is asked for, when the screen has moved.
+        {M::PlayNet, {{"Play"}, M::Play, false, false, "PlayNet 1"}},
+        {M::PlayLoadScene, {{"Play", "PlayContinue", "Preview 3", "LoadContinueLevel"}, M::PlayLoadScene}},
+        {M::SettingsShort, {{}, M::Main, true}},
+        {M::RateUs, {{"UI_RateUs"}, M::Main}},
+        {M::RateUsThanks, {{"UI_RateUs", "UI_GiveUs5"}, M::Main}},
+        {M::ShuttingDown, {{"Exit", "UI_Shutdown"}, M::ShuttingDown}},
+    };
+    for (const Route& route : Routes())
+        ways.try_emplace(route.mode, Way{route.taps, route.backTo});
+    for (const auto& row : MenuScreens::Rows) {
+        const auto way = ways.find(row.mode);
+        if (way == ways.end()) {
+            ADD_FAILURE() << "no way to the mode " << static_cast<int>(row.mode);
+            continue;
+        }
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.mode)));
+        pilot::TemporaryFolder data;
+        if (!way->second.firstRun) {
+            PlayerModel model = WellPlayed();
+            model.TutorialComplete = !way->second.lessonsDue;
+            ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), model));
+        }
+        TestGame game(Options(data.Path()));
+        Start(game);
+        for (const auto& tap : way->second.taps)
+            ASSERT_TRUE(Go(game, tap));
+        if (!way->second.atOnce.empty()) {
+            ASSERT_TRUE(game.Tap(way->second.atOnce));
+        }
+        ASSERT_EQ(ModeOf(), row.mode);
+        Back(game);
+        EXPECT_EQ(ModeOf(), way->second.after);
+        EXPECT_EQ(testing::Disagreement(game.Look()), "");
+        EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+    }
 }
 
 TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -15,10 +16,13 @@
 #include "core/profile/player_data_file.h"
 #include "core/text/formatter.h"
 #include "picture_fixture.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "play/single/example_control.h"
+#include "play/single/play_single_player.h"
 #include "play/single/puzzle_control.h"
+#include "play/single/single_player_screens.h"
 #include "run_program.h"
 #include "sum_reader.h"
 #include "test_game.h"
@@ -357,6 +361,102 @@ TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
     EXPECT_TRUE(play.game.Has("UI_Pause"));
     EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+// The back key in every mode of the screens' table, each reached by taps as a child reaches it, on a
+// picture one right answer from its end with awards, a new level and a harder rule to come: the mode and
+// the animator state that follow. A mode that is given a row gets its way here, or the test fails.
+TEST(PictureGame, TheBackKeyInEveryModeLeadsToItsNextScreen) {
+    using M = SinglePlayerMenuModeType;
+    auto driver = [] {
+        auto* canvas = platform::GameObject::Find("Cameras/Canvas");
+        return canvas ? canvas->GetComponent<PlaySinglePlayer>() : nullptr;
+    };
+    auto state = [] {
+        auto* canvas = platform::GameObject::Find("Cameras/Canvas");
+        auto* animator = canvas ? canvas->GetComponent<platform::Animator>() : nullptr;
+        return animator ? animator->CurrentState() : std::string();
+    };
+    auto tap = [](const char* name) {
+        return [name](TestGame& game, PictureGame&) {
+            ASSERT_TRUE(game.Tap(name));
+            game.Wait(Seconds(0.6));
+        };
+    };
+    auto awards = [](TestGame& game, PictureGame& play) {
+        play.Answer(true);
+        game.Wait(Seconds(0.8));
+        ASSERT_TRUE(play.Has("UI_CloseAchievement"));
+    };
+    auto results = [&](TestGame& game, PictureGame& play) {
+        awards(game, play);
+        play.Settle();
+        ASSERT_TRUE(play.Has("UI_CreateNewGame"));
+    };
+    struct Way {
+        M mode;
+        std::function<void(TestGame&, PictureGame&)> reach;
+        M after;
+        std::string shown; // the animator state after the key
+    };
+    const std::vector<Way> ways{
+        {M::Playing, [](TestGame&, PictureGame&) {}, M::Paused, "Pause"},
+        {M::Paused, tap("UI_Pause"), M::Playing, "Game"},
+        {M::Card, tap("UI_UserCard"), M::Playing, "Game"},
+        {M::Helped, tap("UI_ShowHelpPopup 1"), M::Playing, "Game"},
+        {M::Unsolved, [](TestGame& game, PictureGame&) { game.Wait(Seconds(46)); }, M::Playing, "Game"},
+        // The answer's award card: the next card comes.
+        {M::Achievement, awards, M::Achievement, "AchieveShow"},
+        {M::GameOver, results, M::Unknown, "Closing"},
+        {M::Unknown,
+         [&](TestGame& game, PictureGame& play) {
+             results(game, play);
+             game.Back();
+             game.Wait(Seconds(0.1));
+         },
+         M::Unknown, "Closing"},
+    };
+    for (const auto& row : SinglePlayerScreens::Rows) {
+        const auto way =
+            std::find_if(ways.begin(), ways.end(), [&](const Way& w) { return w.mode == row.mode; });
+        if (way == ways.end()) {
+            ADD_FAILURE() << "no way to the mode " << static_cast<int>(row.mode) << " (" << row.state << ")";
+            continue;
+        }
+        SCOPED_TRACE(std::string(row.state));
+        pilot::TemporaryFolder data;
+        PlayerModel model = WithTicket(0);
+        model.Images[0].TotalCount = 130;
+        model.Images[0].CorrectCount = 125;
+        for (int cell = 0; cell < 119; ++cell)
+            model.Images[0].ViewData.push_back(cell);
+        model.Stats = {StatisticsModel{}};
+        model.Stats[0].Since = DayOf(*pilot::ParseLocalTime(Now));
+        model.Stats[0].Score = 1499;
+        model.DifficultyCorrectCount = 500;
+        ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+        TestGame game(Options(data.Path()));
+        PictureGame play(game);
+        game.Wait(Seconds(1.5));
+        way->reach(game, play);
+        ASSERT_NE(driver(), nullptr);
+        ASSERT_EQ(driver()->Mode(), row.mode);
+        const std::list<int> cards = driver()->Queue();
+        game.Back();
+        game.Wait(row.mode == M::GameOver || row.mode == M::Unknown ? Seconds(0.1) : Seconds(0.6));
+        ASSERT_NE(driver(), nullptr);
+        EXPECT_EQ(driver()->Mode(), way->after);
+        EXPECT_EQ(state(), way->shown);
+        if (row.mode == M::Achievement) {
+            // Another card: the rest of the queue, or the picture's own awards after the last.
+            EXPECT_NE(driver()->Queue(), cards);
+        }
+        if (row.mode == M::GameOver || row.mode == M::Unknown) {
+            game.Wait(Seconds(2.5));
+            EXPECT_EQ(game.Screen().scene, "Menu");
+        }
+        EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+    }
 }
 
 // The back arrows of the pause menu and of the timeout popup go on playing, as the back key does there:
