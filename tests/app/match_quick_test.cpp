@@ -22,7 +22,6 @@ namespace {
 using testing::Device;
 using testing::Player;
 using testing::RoomServer;
-using testing::SumReader;
 namespace pilot = zk::pilot;
 using namespace testing::flows;
 

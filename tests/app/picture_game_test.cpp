@@ -386,12 +386,12 @@ TEST(PictureGame, TheBackKeyInEveryModeLeadsToItsNextScreen) {
     auto awards = [](TestGame& game, PictureGame& play) {
         play.Answer(true);
         game.Wait(Seconds(0.8));
-        ASSERT_TRUE(play.Has("UI_CloseAchievement"));
+        ASSERT_TRUE(play.game.Has("UI_CloseAchievement"));
     };
     auto results = [&](TestGame& game, PictureGame& play) {
         awards(game, play);
         play.Settle();
-        ASSERT_TRUE(play.Has("UI_CreateNewGame"));
+        ASSERT_TRUE(play.game.Has("UI_CreateNewGame"));
     };
     struct Way {
         M mode;
