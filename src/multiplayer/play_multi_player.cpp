@@ -21,6 +21,7 @@ namespace zk {
 
 using GM = GameEventManager;
 using M = MultiplayerMenuModeType;
+using MatchScreens::Of;
 
 namespace {
 double Now() { return platform::Clock::Now().count(); }
@@ -98,7 +99,7 @@ void PlayMultiPlayer::Start() {
                         PlayerData::Data && PlayerData::Data->Ticket().IsValid &&
                         !PlayerData::Data->Ticket().IsSinglePlayer && PlayerData::Data->Ticket().RoomNumber;
     if (ticket) {
-        menuMode = previousMenuMode = M::LobbyRoomLeft;
+        menuMode = previousMenuMode = Of(M::LobbyRoomLeft).mode;
         rejoiningMode = 1;
         matchSerialNumber = *PlayerData::Data->Ticket().RoomNumber;
         UpdateMatchSerialNumber();
@@ -107,7 +108,7 @@ void PlayMultiPlayer::Start() {
         if (menuAnimatorHelper) menuAnimatorHelper->Play_DefaultLobby();
     } else {
         const bool create = FromCreate();
-        menuMode = previousMenuMode = create ? M::CreateHelp : M::JoinHelp;
+        menuMode = previousMenuMode = create ? Of(M::CreateHelp).mode : Of(M::JoinHelp).mode;
         matchIsHosted = create;
         if (menuAnimatorHelper) {
             menuAnimatorHelper->SetDefaultState(create ? 0 : 1);
@@ -134,25 +135,25 @@ void PlayMultiPlayer::Update() {
         menuAnimatorHelper->Play_Back();
         return;
     }
-    switch (menuMode) {
-    case M::CreateHelp:
-    case M::CreateError:
+    const MatchScreen* screen = screens::FindOrFail(MatchScreens::Rows, menuMode, "the match");
+    if (!screen) return;
+    switch (screen->back) {
+    case MatchBack::Unset:
+    case MatchBack::Ignore:
+        break;
+    case MatchBack::CloseCreateError:
         UI_CloseCreateError();
         break;
-    case M::Create:
-    case M::Join:
-        UI_AskLeaveMultiplayer();
-        break;
-    case M::JoinHelp:
-    case M::JoinError:
+    case MatchBack::CloseJoinError:
         UI_CloseJoinError();
         break;
-    case M::MainAsked:
-    case M::LobbyAsked:
-    case M::PlayingAsked:
+    case MatchBack::AskLeave:
+        UI_AskLeaveMultiplayer();
+        break;
+    case MatchBack::CloseAsk:
         UI_CloseAsk();
         break;
-    case M::Lobby:
+    case MatchBack::LeaveLobbyOrCard:
         // The not-ready card keeps the lobby's mode: the key closes it, as its button does.
         if (lobbyPanelControl &&
             lobbyPanelControl->CurrentPanel() == static_cast<int>(LobbyPanelType::NotReady)) {
@@ -161,34 +162,32 @@ void PlayMultiPlayer::Update() {
             UI_AskLeaveLobby();
         }
         break;
-    case M::LobbyInfo:
+    case MatchBack::CloseInfo:
         UI_CloseInfo();
         break;
-    case M::LobbyReady:
+    case MatchBack::NotReady:
         UI_NotReady();
         break;
-    case M::LobbyNoPlayers:
+    case MatchBack::LeaveLobby:
         UI_LeaveLobby();
         break;
-    case M::LobbyHelp:
+    case MatchBack::CloseLobbyCard:
         UI_CloseLobbyError();
         break;
-    case M::LobbyError:
-    case M::CountdownError:
-    case M::PlayError:
+    case MatchBack::LeaveLostRoom:
         // A lost room: the key leaves it, as the error panel's button does.
         UI_NetworkErrorReset();
         break;
-    case M::Playing:
+    case MatchBack::Pause:
         UI_PauseGame();
         break;
-    case M::PlayingWaiting:
+    case MatchBack::AskLeaveGame:
         UI_AskLeaveGame();
         break;
-    case M::Pause:
+    case MatchBack::Continue:
         UI_ContinueGame();
         break;
-    case M::Achievement:
+    case MatchBack::CloseAchievement:
         // An end that came during the pause or an ask waits behind it: the key closes that first.
         if (OverlayLeftBehind()) {
             UI_ContinueGame();
@@ -196,23 +195,18 @@ void PlayMultiPlayer::Update() {
             UI_CloseAchievement();
         }
         break;
-    case M::GameOver:
+    case MatchBack::BackToLobby:
         UI_BackToLobby();
-        break;
-    default:
         break;
     }
 }
 
 bool PlayMultiPlayer::OverlayLeftBehind() const {
     if (!menuAnimatorHelper) return false;
-    const std::string state = menuAnimatorHelper->CurrentState();
-    const bool ask = state == "CreateAsk" || state == "JoinAsk" || state == "LobbyAsk" ||
-                     state == "PlayAsk" || state == "PauseAsk";
-    if (ask) return menuMode != M::MainAsked && menuMode != M::LobbyAsked && menuMode != M::PlayingAsked;
-    if (state == "LobbyInfo") return menuMode != M::LobbyInfo;
-    if (state == "Pause") return menuMode != M::Pause;
-    return false;
+    const MatchState* state = MatchScreens::FindState(menuAnimatorHelper->CurrentState());
+    if (!state || !state->closesFirst) return false;
+    const MatchScreen* screen = MatchScreens::Find(menuMode);
+    return !screen || screen->overlay != state->overlay;
 }
 
 void PlayMultiPlayer::UpdateMatchSerialNumber() {
@@ -226,7 +220,7 @@ void PlayMultiPlayer::UpdateMatchSerialNumber() {
 
 void PlayMultiPlayer::CreateMatch(bool retry) {
     if (!retry) matchSerialRetryCount = 0;
-    menuMode = M::Creating;
+    Enter(Of(M::Creating));
     if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Creating);
     startedAt = Now();
     auto random = platform::PlatformRandom::FromClock();
@@ -257,11 +251,11 @@ platform::Routine PlayMultiPlayer::OnMatchCreateResult(CreateMatchResult result)
     if (networkError) co_return;
     if (result == CreateMatchResult::Success) {
         if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Default);
-        menuMode = M::Lobby;
+        Enter(Of(M::Lobby));
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Next();
         co_return;
     }
-    menuMode = M::CreateError;
+    Enter(Of(M::CreateError));
     switch (result) {
     case CreateMatchResult::AlreadyExists:
         if (matchSerialRetryCount + 1 < SERIAL_ATTEMPT_COUNT) {
@@ -286,7 +280,7 @@ platform::Routine PlayMultiPlayer::OnMatchCreateResult(CreateMatchResult result)
 
 void PlayMultiPlayer::UI_CloseCreateError() {
     if (createUIPanel) createUIPanel->SetInteractable(true);
-    menuMode = M::Create;
+    Enter(Of(M::Create));
     if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Default);
 }
 
@@ -306,7 +300,7 @@ void PlayMultiPlayer::UI_RemoveDigit() {
 
 void PlayMultiPlayer::UI_JoinMatch() {
     if (static_cast<int>(matchSerialNumber.size()) != SERIAL_NAME_MAX) return;
-    menuMode = M::Joining;
+    Enter(Of(M::Joining));
     if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Joining);
     startedAt = Now();
     matchIsHosted = false;
@@ -330,11 +324,11 @@ platform::Routine PlayMultiPlayer::OnMatchJoinResult(JoinMatchResult result) {
     if (networkError) co_return;
     if (result == JoinMatchResult::Success) {
         if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Default);
-        menuMode = M::Lobby;
+        Enter(Of(M::Lobby));
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Next();
         co_return;
     }
-    menuMode = M::JoinError;
+    Enter(Of(M::JoinError));
     if (!joinPanelControl) co_return;
     if (result == JoinMatchResult::RoomNotFound) {
         joinPanelControl->ShowPanel(JoinPanelType::RoomError);
@@ -348,12 +342,12 @@ platform::Routine PlayMultiPlayer::OnMatchJoinResult(JoinMatchResult result) {
 
 void PlayMultiPlayer::UI_CloseJoinError() {
     if (joinUIPanel) joinUIPanel->SetInteractable(true);
-    menuMode = M::Join;
+    Enter(Of(M::Join));
     if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Default);
 }
 
 void PlayMultiPlayer::OnEvent_MatchPlayerRemoved(int reason) {
-    menuMode = M::JoinError;
+    Enter(Of(M::JoinError));
     if (joinPanelControl)
         joinPanelControl->ShowPanel(reason == 0 ? JoinPanelType::KickedOff : JoinPanelType::RoomError);
     matchSerialNumber.clear();
@@ -366,7 +360,7 @@ void PlayMultiPlayer::OnEvent_MatchPlayerRemoved(int reason) {
 void PlayMultiPlayer::UI_RejoinGame() {
     if (rejoiningMode == 0 || !PlayerData::Data) return;
     previousMenuMode = menuMode;
-    menuMode = M::LobbyRejoining;
+    Enter(Of(M::LobbyRejoining));
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Rejoining);
     startedAt = Now();
     // The scene's first connection may have failed already (no server, or a full one), which marked the
@@ -400,20 +394,20 @@ platform::Routine PlayMultiPlayer::OnMatchReJoinResult(ReJoinMatchResult result)
     case ReJoinMatchResult::Joined:
         setStart(SceneStartType::FromJoinMatch);
         matchIsHosted = false;
-        menuMode = M::Lobby;
+        Enter(Of(M::Lobby));
         if (menuAnimatorHelper) menuAnimatorHelper->SetDefaultState(1);
         co_return;
     case ReJoinMatchResult::Created:
         setStart(SceneStartType::FromCreateMatch);
         matchIsHosted = true;
-        menuMode = M::Lobby;
+        Enter(Of(M::Lobby));
         if (menuAnimatorHelper) menuAnimatorHelper->SetDefaultState(0);
         co_return;
     case ReJoinMatchResult::RoomFull:
     case ReJoinMatchResult::NoRoom:
         setStart(SceneStartType::FromJoinMatch);
         matchIsHosted = false;
-        menuMode = M::JoinError;
+        Enter(Of(M::JoinError));
         if (menuAnimatorHelper) menuAnimatorHelper->SetDefaultState(1);
         if (joinPanelControl) {
             joinPanelControl->ShowPanel(result == ReJoinMatchResult::RoomFull ? JoinPanelType::RoomFull
@@ -428,11 +422,11 @@ platform::Routine PlayMultiPlayer::OnMatchReJoinResult(ReJoinMatchResult result)
     if (created) {
         if (createPanelControl)
             createPanelControl->ShowPanel(full ? CreatePanelType::ServerFull : CreatePanelType::Error);
-        menuMode = M::CreateError;
+        Enter(Of(M::CreateError));
     } else {
         if (joinPanelControl)
             joinPanelControl->ShowPanel(full ? JoinPanelType::ServerFull : JoinPanelType::Error);
-        menuMode = M::JoinError;
+        Enter(Of(M::JoinError));
     }
     setStart(matchIsHosted ? SceneStartType::FromCreateMatch : SceneStartType::FromJoinMatch);
     if (menuAnimatorHelper) {
@@ -455,13 +449,13 @@ void PlayMultiPlayer::OnEvent_NetworkError(bool, int) {
     case M::Creating:
         if (createPanelControl) createPanelControl->ShowPanel(createError);
         if (createUIPanel) createUIPanel->SetInteractable(true);
-        menuMode = M::CreateError;
+        Enter(Of(M::CreateError));
         break;
     case M::Join:
     case M::Joining:
         if (joinPanelControl) joinPanelControl->ShowPanel(joinError);
         if (joinUIPanel) joinUIPanel->SetInteractable(true);
-        menuMode = M::JoinError;
+        Enter(Of(M::JoinError));
         break;
     case M::MainAsked:
         // The ask stays open; once it closes, the back key closes the error panel behind it.
@@ -478,28 +472,28 @@ void PlayMultiPlayer::OnEvent_NetworkError(bool, int) {
     case M::LobbyNoPlayers:
     case M::LobbyHelp:
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Error);
-        menuMode = M::LobbyError;
+        Enter(Of(M::LobbyError));
         break;
     case M::LobbyInfo:
     case M::LobbyAsked:
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Error);
-        menuMode = M::LobbyError;
+        Enter(Of(M::LobbyError));
         if (menuAnimatorHelper) menuAnimatorHelper->Play_LazyError();
         break;
     case M::Countdown:
         if (startPanelControl) startPanelControl->ShowPanel(StartPanelType::Error);
-        menuMode = M::CountdownError;
+        Enter(Of(M::CountdownError));
         break;
     case M::Playing:
     case M::PlayingWaiting:
     case M::PlayingWaitingMaster:
         if (playPanelControl) playPanelControl->ShowPanel(PlayPanelType::Error);
-        menuMode = M::PlayError;
+        Enter(Of(M::PlayError));
         break;
     case M::PlayingAsked:
     case M::Pause:
         if (playPanelControl) playPanelControl->ShowPanel(PlayPanelType::Error);
-        menuMode = M::PlayError;
+        Enter(Of(M::PlayError));
         if (menuAnimatorHelper) menuAnimatorHelper->Play_LazyError();
         break;
     case M::Achievement:
@@ -518,10 +512,10 @@ void PlayMultiPlayer::UI_NetworkErrorReset() {
     matchIsHosted = FromCreate();
     if (networkRoom) networkRoom->LeaveRoom();
     if (matchIsHosted) {
-        menuMode = M::Create;
+        Enter(Of(M::Create));
         if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Default);
     } else {
-        menuMode = M::Join;
+        Enter(Of(M::Join));
         if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Default);
     }
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Default(matchIsHosted ? 0 : 1);
@@ -530,14 +524,15 @@ void PlayMultiPlayer::UI_NetworkErrorReset() {
 // ----- leaving
 
 void PlayMultiPlayer::UI_AskLeaveMultiplayer() {
-    Ask(MultiplayerAskActionType::LeaveFromMain, M::MainAsked, headerQuitNetwork, msgQuitNetwork.GetValue());
+    Ask(MultiplayerAskActionType::LeaveFromMain, Of(M::MainAsked), headerQuitNetwork,
+        msgQuitNetwork.GetValue());
 }
 
 void PlayMultiPlayer::UI_LeaveMultiplayer() {
     // A second way out while leaving (a tap and the back key in one frame) changes nothing.
     if (leaving) return;
     leaving = true;
-    menuMode = M::Unknown;
+    Enter(Of(M::Unknown));
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();
     if (MenuData::Data) MenuData::Data->StartType = SceneStartType::FromMenu;

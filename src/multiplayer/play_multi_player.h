@@ -11,6 +11,7 @@
 
 #include "core/models/network_match.h"
 #include "core/text/localized_string.h"
+#include "multiplayer/match_screens.h"
 #include "platform/scene/behaviour.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -32,41 +33,6 @@ class MultiplayerMenuHelper;
 class PlayerInfoControl;
 class ScoreFieldControl;
 class NetworkWinAchievementControl;
-
-enum class MultiplayerMenuModeType {
-    Unknown = 0,
-    CreateHelp = 1,
-    Create = 2,
-    Creating = 3,
-    CreateError = 4,
-    JoinHelp = 5,
-    Join = 6,
-    Joining = 7,
-    JoinError = 8,
-    MainAsked = 9,
-    Lobby = 10,
-    LobbyInfo = 11,
-    LobbyAsked = 12,
-    LobbyReady = 13,
-    LobbyNotReady = 14,
-    LobbyNoPlayers = 15,
-    LobbyError = 16,
-    LobbyRoomLeft = 17,
-    LobbyRejoining = 18,
-    LobbyHelp = 19,
-    Countdown = 20,
-    CountdownError = 21,
-    Playing = 22,
-    PlayingWaiting = 23,
-    PlayingWaitingMaster = 24,
-    PlayingAsked = 25,
-    PlayError = 26,
-    Pause = 27,
-    PauseAsked = 28,
-    Achievement = 29,
-    GameOver = 30,
-    GameOverAdvert = 31
-};
 
 enum class MultiplayerAskActionType {
     None = 0,
@@ -179,7 +145,7 @@ public:
 private:
     void CreateMatch(bool retry);
     void UpdateMatchSerialNumber();
-    void Ask(MultiplayerAskActionType action, MultiplayerMenuModeType mode, const LocalizedString& header,
+    void Ask(MultiplayerAskActionType action, const MatchScreen& screen, const LocalizedString& header,
              const std::string& message);
     bool CheckUserLevel();
     // The answer waits while its verdict's mark plays over the answered sum; then it is booked and the
@@ -202,6 +168,8 @@ private:
     bool FromCreate() const;
     // The animator shows a dialog, the card or the pause that the current mode no longer has open.
     bool OverlayLeftBehind() const;
+    // The mode of a row (`MatchScreens::Of`).
+    void Enter(const MatchScreen& screen) { menuMode = screen.mode; }
 
     MultiplayerMenuHelper* menuAnimatorHelper = nullptr;
     MultiplayerMenuModeType menuMode = MultiplayerMenuModeType::Unknown;

@@ -23,6 +23,7 @@ namespace zk {
 
 using GM = GameEventManager;
 using M = MultiplayerMenuModeType;
+using MatchScreens::Of;
 using Ask_ = MultiplayerAskActionType;
 
 // ----- lobby
@@ -36,12 +37,12 @@ void PlayMultiPlayer::OnEvent_MatchPlayerIntroduced() {
         msgGameNumber->SetText(platform::Localization::Format("Net_LobbyHelpText", {matchSerialNumber})
                                    .value_or(matchSerialNumber));
     }
-    if (menuMode == M::Lobby) menuMode = M::LobbyHelp;
+    if (menuMode == M::Lobby) Enter(Of(M::LobbyHelp));
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Help);
 }
 
 void PlayMultiPlayer::UI_CloseLobbyError() {
-    menuMode = M::Lobby;
+    Enter(Of(M::Lobby));
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
 }
 
@@ -50,7 +51,7 @@ void PlayMultiPlayer::OnEvent_MatchPlayerInfo(const NetworkMatchPlayerModel& pla
         menuMode != M::LobbyNoPlayers)
         return;
     previousMenuMode = menuMode;
-    menuMode = M::LobbyInfo;
+    Enter(Of(M::LobbyInfo));
     const int level = player.UserLevel < 0 ? 0 : player.UserLevel;
     if (playerInfoControl) {
         playerInfoControl->PlayerName(player.PlayerName);
@@ -79,7 +80,7 @@ void PlayMultiPlayer::UI_StartGame() {
             if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::NotReady);
         return;
     }
-    menuMode = M::LobbyReady;
+    Enter(Of(M::LobbyReady));
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Ready);
     GM::Event_OnMatchPlayerReady(true);
 }
@@ -87,7 +88,7 @@ void PlayMultiPlayer::UI_StartGame() {
 void PlayMultiPlayer::UI_NotReady() {
     if (menuMode != M::LobbyReady) return;
     if (networkRoom) networkRoom->SetPlayerState(NetworkRoomPlayerStatusType::Lobby);
-    menuMode = M::Lobby;
+    Enter(Of(M::Lobby));
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
 }
 
@@ -96,7 +97,7 @@ void PlayMultiPlayer::OnEvent_MatchRemovePlayer(int playerId) {
     const auto name = networkRoom->GetPlayerName(playerId);
     if (!name) return;
     playerIdToKick = playerId;
-    Ask(Ask_::RemovePlayer, M::LobbyAsked, headerDisconnect,
+    Ask(Ask_::RemovePlayer, Of(M::LobbyAsked), headerDisconnect,
         platform::Localization::Substitute(msgDisconnect.GetValue(), {CutName(*name)}));
 }
 
@@ -107,11 +108,11 @@ void PlayMultiPlayer::OnEvent_MatchCountdown(int seconds, int players) {
     if (matchCountDown) matchCountDown->SetText(std::to_string(seconds));
     if (scoreFieldControl) scoreFieldControl->Initialize(players);
     if (menuMode == M::Lobby || menuMode == M::LobbyReady) {
-        menuMode = M::Countdown;
+        Enter(Of(M::Countdown));
         if (startPanelControl) startPanelControl->ShowPanel(StartPanelType::Default);
         if (menuAnimatorHelper) menuAnimatorHelper->Play_Next();
     } else if (menuMode == M::LobbyInfo) {
-        menuMode = M::Countdown;
+        Enter(Of(M::Countdown));
         if (startPanelControl) startPanelControl->ShowPanel(StartPanelType::Default);
         if (menuAnimatorHelper) menuAnimatorHelper->Play_LazyStart();
     }
@@ -125,30 +126,30 @@ void PlayMultiPlayer::CountdownLost() {
     // that was lost, and the room it now waits in has changed. Each says again that it is ready, for
     // the master that runs the room now.
     if (!matchIsHosted && networkRoom) networkRoom->SetPlayerState(NetworkRoomPlayerStatusType::Lobby);
-    menuMode = M::Lobby;
+    Enter(Of(M::Lobby));
     if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Screen("Lobby");
 }
 
 // ----- asks
 
-void PlayMultiPlayer::Ask(MultiplayerAskActionType action, MultiplayerMenuModeType mode,
+void PlayMultiPlayer::Ask(MultiplayerAskActionType action, const MatchScreen& screen,
                           const LocalizedString& header, const std::string& message) {
     askedAction = action;
     previousMenuMode = menuMode;
-    menuMode = mode;
+    Enter(screen);
     if (helpPopupControl) helpPopupControl->Initialize(header.GetValue(), message);
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Ask();
 }
 
 void PlayMultiPlayer::UI_AskLeaveLobby() {
-    Ask(Ask_::LeaveFromLobby, M::LobbyAsked, headerQuit, msgQuit.GetValue());
+    Ask(Ask_::LeaveFromLobby, Of(M::LobbyAsked), headerQuit, msgQuit.GetValue());
 }
 void PlayMultiPlayer::UI_AskLeaveGame() {
-    Ask(Ask_::LeaveFromGame, M::PlayingAsked, headerQuit, msgQuit.GetValue());
+    Ask(Ask_::LeaveFromGame, Of(M::PlayingAsked), headerQuit, msgQuit.GetValue());
 }
 void PlayMultiPlayer::UI_AskStopGame() {
-    Ask(Ask_::StopMatch, M::PlayingAsked, headerStop, msgStop.GetValue());
+    Ask(Ask_::StopMatch, Of(M::PlayingAsked), headerStop, msgStop.GetValue());
 }
 
 void PlayMultiPlayer::UI_ContinueAskedAction() {
@@ -179,7 +180,7 @@ void PlayMultiPlayer::UI_CloseAsk() {
     if (menuMode == M::MainAsked || menuMode == M::LobbyAsked || menuMode == M::PlayingAsked)
         menuMode = previousMenuMode;
     // The end of the match may have come while asking: the lazy flags take the screen there.
-    if (menuMode == M::PlayingWaiting && matchBooked) menuMode = M::GameOver;
+    if (menuMode == M::PlayingWaiting && matchBooked) Enter(Of(M::GameOver));
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
 }
 
@@ -188,7 +189,7 @@ void PlayMultiPlayer::UI_LeaveLobby() {
     matchIsComplete = false;
     matchIsHosted = FromCreate();
     if (networkRoom) networkRoom->LeaveRoom();
-    menuMode = matchIsHosted ? M::Create : M::Join;
+    Enter(matchIsHosted ? Of(M::Create) : Of(M::Join));
     if (createPanelControl) createPanelControl->ShowPanel(CreatePanelType::Default);
     if (joinPanelControl) joinPanelControl->ShowPanel(JoinPanelType::Default);
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Default(matchIsHosted ? 0 : 1);
@@ -209,7 +210,7 @@ void PlayMultiPlayer::OnEvent_MatchStart(int, int difficulty, const std::vector<
     if (achievementManager) achievementManager->Initialize(GameType::Multiplayer);
     // Whatever was open (the help, a card, an ask), the match screen comes now.
     const bool fromCountdown = menuMode == M::Countdown;
-    menuMode = M::Playing;
+    Enter(Of(M::Playing));
     if (playPanelControl) playPanelControl->ShowPanel(PlayPanelType::Default);
     if (menuAnimatorHelper) {
         if (fromCountdown && menuAnimatorHelper->CurrentState() == "Countdown") {
@@ -261,7 +262,7 @@ void PlayMultiPlayer::DropPendingAnswer() {
 void PlayMultiPlayer::UI_PauseGame() {
     if (matchIsComplete || menuMode != M::Playing) return;
     GM::Event_PauseGame();
-    menuMode = M::Pause;
+    Enter(Of(M::Pause));
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
 }
 
@@ -273,10 +274,10 @@ void PlayMultiPlayer::UI_ContinueGame() {
         return;
     }
     if (matchIsComplete) {
-        menuMode = matchIsHosted ? M::PlayingWaitingMaster : M::PlayingWaiting;
+        Enter(matchIsHosted ? Of(M::PlayingWaitingMaster) : Of(M::PlayingWaiting));
     } else {
         GM::Event_ResumeGame();
-        menuMode = M::Playing;
+        Enter(Of(M::Playing));
     }
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
 }
@@ -289,13 +290,13 @@ void PlayMultiPlayer::OnEvent_EndGame() {
     if (playPanelControl)
         playPanelControl->ShowPanel(matchIsHosted ? PlayPanelType::WaitingMaster : PlayPanelType::Waiting);
     if (menuMode != M::PlayingAsked && menuMode != M::Pause && menuMode != M::PauseAsked)
-        menuMode = matchIsHosted ? M::PlayingWaitingMaster : M::PlayingWaiting;
+        Enter(matchIsHosted ? Of(M::PlayingWaitingMaster) : Of(M::PlayingWaiting));
 }
 
 void PlayMultiPlayer::OnEvent_MatchIsHosted() {
     matchIsHosted = true;
     if (matchIsComplete && playPanelControl) playPanelControl->ShowPanel(PlayPanelType::WaitingMaster);
-    if (menuMode == M::PlayingWaiting) menuMode = M::PlayingWaitingMaster;
+    if (menuMode == M::PlayingWaiting) Enter(Of(M::PlayingWaitingMaster));
     // A guest who had declared itself ready now runs the room: it starts the match itself, and taking
     // back readiness would leave the room without a master in the count.
     const bool ready =
@@ -303,7 +304,7 @@ void PlayMultiPlayer::OnEvent_MatchIsHosted() {
         ((menuMode == M::LobbyInfo || menuMode == M::LobbyAsked) && previousMenuMode == M::LobbyReady);
     if (ready) {
         if (menuMode == M::LobbyReady) {
-            menuMode = M::Lobby;
+            Enter(Of(M::Lobby));
         } else {
             previousMenuMode = M::Lobby;
         }
@@ -404,7 +405,7 @@ void PlayMultiPlayer::OnEvent_AchievementReached(const std::vector<int>& entries
             menuAnimatorHelper->Play_Achieve();
         }
     }
-    menuMode = M::Achievement;
+    Enter(Of(M::Achievement));
 }
 
 void PlayMultiPlayer::UI_CloseAchievement() {
@@ -440,7 +441,7 @@ void PlayMultiPlayer::UI_NextAchievement() {
 }
 
 void PlayMultiPlayer::ShowResults() {
-    menuMode = M::GameOver;
+    Enter(Of(M::GameOver));
     userLevelChecked = false;
     if (matchResultsControl && PlayerData::Data)
         matchResultsControl->Initialize(PlayerData::Data->NetworkPlayerPlace, PlayerData::Data->NetworkScore);
@@ -487,13 +488,13 @@ void PlayMultiPlayer::BackToLobby() {
     if (endOfMatchNetworkError) {
         endOfMatchNetworkError = false; // shown once
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Error);
-        menuMode = M::LobbyError;
+        Enter(Of(M::LobbyError));
     } else if (networkRoom && networkRoom->PlayersCount() == 1) {
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::NoPlayers);
-        menuMode = M::LobbyNoPlayers;
+        Enter(Of(M::LobbyNoPlayers));
     } else {
         if (lobbyPanelControl) lobbyPanelControl->ShowPanel(LobbyPanelType::Default);
-        menuMode = M::Lobby;
+        Enter(Of(M::Lobby));
     }
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
 }

@@ -1,8 +1,11 @@
 #include "multiplayer/play_network_scene.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "awards/achievement_manager.h"
 #include "awards/views/award_card.h"
@@ -38,8 +41,18 @@ using ui::PlainText;
 using ui::Say;
 using ui::Show;
 
-const std::array<const char*, 6> ScreenNames{"Create", "Join", "Lobby", "Countdown", "Play", "Results"};
-const std::array<const char*, 4> OverlayNames{"Ask", "Info", "Pause", "Award"};
+// The screens and the overlays of the animator's states, each once, in the order they first come there.
+std::vector<std::string> Distinct(std::string_view MatchState::*column) {
+    std::vector<std::string> names;
+    for (const auto& state : MatchScreens::States) {
+        const std::string name(state.*column);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    }
+    return names;
+}
+std::vector<std::string> ScreenNames() { return Distinct(&MatchState::screen); }
+std::vector<std::string> OverlayNames() { return Distinct(&MatchState::overlay); }
 
 // A message panel of a switcher: a dimmed layer with a card; hidden until its switcher shows it.
 // `buttons`: how many buttons follow under the message, each taking its place from the message. A title,
@@ -673,9 +686,9 @@ std::shared_ptr<AnimationClip> ShowClip(const std::string& name, const std::stri
                                         const std::string& overlay, std::vector<std::string> events = {}) {
     const double t = theme::ScreenTransitionSeconds;
     auto clip = std::make_shared<AnimationClip>(name, t);
-    for (const char* s : ScreenNames)
+    for (const auto& s : ScreenNames())
         clip->AddTrack(s, AnimatedProperty::Active, {{0, s == screen ? 1.0f : 0.0f}}, Easing::Step);
-    for (const char* o : OverlayNames) {
+    for (const auto& o : OverlayNames()) {
         if (o != overlay)
             clip->AddTrack(std::string("Overlays/") + o, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
     }
@@ -694,26 +707,17 @@ std::shared_ptr<AnimatorController> SceneController() {
     auto c = std::make_shared<AnimatorController>();
     auto blank = std::make_shared<AnimationClip>("Default", 0.02);
     c->AddState("Default", blank);
-    c->AddState("DefaultLobby", ShowClip("DefaultLobby", "Lobby", ""));
-    c->AddState("Create", ShowClip("Create", "Create", ""));
-    c->AddState("Join", ShowClip("Join", "Join", ""));
-    c->AddState("CreateAsk", ShowClip("CreateAsk", "Create", "Ask"));
-    c->AddState("JoinAsk", ShowClip("JoinAsk", "Join", "Ask"));
-    c->AddState("Lobby", ShowClip("Lobby", "Lobby", "", {"Event_LazyErrorHandled"}));
-    c->AddState("LobbyAsk", ShowClip("LobbyAsk", "Lobby", "Ask"));
-    c->AddState("LobbyInfo", ShowClip("LobbyInfo", "Lobby", "Info"));
-    c->AddState("Countdown", ShowClip("Countdown", "Countdown", "", {"Event_LazyStartHandled"}));
-    c->AddState("Play", ShowClip("Play", "Play", "", {"Event_LazyErrorHandled"}));
-    c->AddState("Pause", ShowClip("Pause", "Play", "Pause"));
-    c->AddState("PlayAsk", ShowClip("PlayAsk", "Play", "Ask"));
-    c->AddState("PauseAsk", ShowClip("PauseAsk", "Play", "Ask"));
-    c->AddState("Award",
-                ShowClip("Award", "Play", "Award", {"Event_AchieveState", "Event_LazyAchieveHandled"}));
+    for (const auto& state : MatchScreens::States) {
+        std::vector<std::string> events;
+        for (const auto event : state.events)
+            if (!event.empty()) events.emplace_back(event);
+        c->AddState(std::string(state.name), ShowClip(std::string(state.name), std::string(state.screen),
+                                                      std::string(state.overlay), std::move(events)));
+    }
     auto next = std::make_shared<AnimationClip>("AwardNext", 0.15);
     ui::AddPopupExit(*next, "Overlays/Award");
     next->AddEvent(0.15, "UI_NextAchievement");
     c->AddState("AwardNext", next);
-    c->AddState("Results", ShowClip("Results", "Results", "", {"Event_LazyEndHandled"}));
     auto closing = std::make_shared<AnimationClip>("Closing", 0.3);
     closing->AddTrack("Curtain", AnimatedProperty::Active, {{0, 1}}, Easing::Step);
     closing->AddTrack("Curtain", AnimatedProperty::Alpha, {{0, 0}, {0.3, 1}});
@@ -797,7 +801,7 @@ void BuildPlayNetworkScene(Scene& scene) {
     BuildCountdown(canvas, driver, room);
     BuildPlay(canvas, driver, room);
     BuildResults(canvas, driver, room);
-    for (const char* s : ScreenNames)
+    for (const auto& s : ScreenNames())
         canvas.FindChild(s)->SetActive(false);
     BuildOverlays(canvas, driver);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "awards/achievement_manager.h"
 #include "awards/views/award_card.h"
@@ -26,6 +27,7 @@
 #include "play/single/play_single_player.h"
 #include "play/single/puzzle_control.h"
 #include "play/single/single_player_menu_helper.h"
+#include "play/single/single_player_screens.h"
 #include "play/widgets/answer_panel.h"
 #include "play/widgets/input_blockers.h"
 #include "play/widgets/panels.h"
@@ -52,82 +54,86 @@ constexpr float AnswerHeight = 104;
 constexpr float BottomBlock =
     SumHeight + theme::Gap + GaugeHeight + theme::Gap + 2 * AnswerHeight + theme::Gap;
 
-// ----- the screen's animator: one state a screen mode
+// ----- the screen's animator: one state a screen mode, from the screens' table
 
-const std::array<std::string, 6> PopupPaths{"Popups/Pause",    "Popups/Card",  "Popups/Help",
-                                            "Popups/Unsolved", "Popups/Award", "Popups/Results"};
+std::vector<std::string> PopupPaths() {
+    std::vector<std::string> paths;
+    for (const auto& row : SinglePlayerScreens::Rows)
+        if (!row.popup.empty()) paths.push_back("Popups/" + std::string(row.popup));
+    return paths;
+}
 
-std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& path, std::string stateEvent,
-                                        bool bounce = false) {
-    const double t = bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
-    auto clip = std::make_shared<AnimationClip>(std::move(name), t);
-    for (const auto& other : PopupPaths) {
+std::shared_ptr<AnimationClip> ShowClip(const SinglePlayerScreen& row,
+                                        const std::vector<std::string>& popups) {
+    const double t = row.bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
+    const std::string path = "Popups/" + std::string(row.popup);
+    auto clip = std::make_shared<AnimationClip>(std::string(row.state), t);
+    for (const auto& other : popups) {
         if (other != path) clip->AddTrack(other, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
     }
-    ui::AddPopupEntrance(*clip, path, bounce ? ui::Entrance::Bounce : ui::Entrance::Gentle);
+    ui::AddPopupEntrance(*clip, path, row.bounce ? ui::Entrance::Bounce : ui::Entrance::Gentle);
     // The popup is up, and takes taps, from the first frame of its entrance.
-    if (!stateEvent.empty()) clip->AddEvent(0, std::move(stateEvent));
+    if (!row.stateEvent.empty()) clip->AddEvent(0, std::string(row.stateEvent));
     return clip;
 }
 
 std::shared_ptr<AnimatorController> ScreenController() {
-    const double t = theme::ScreenTransitionSeconds;
-    auto game = std::make_shared<AnimationClip>("Game", 0.05);
-    for (const auto& path : PopupPaths)
+    using SinglePlayerScreens::Of;
+    using M = SinglePlayerMenuModeType;
+    const auto popups = PopupPaths();
+    const SinglePlayerScreen& play = Of(M::Playing);
+    auto game = std::make_shared<AnimationClip>(std::string(play.state), 0.05);
+    for (const auto& path : popups)
         game->AddTrack(path, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
-    game->AddEvent(0, "Event_GameState");
+    game->AddEvent(0, std::string(play.stateEvent));
 
     // A popup on its way out is no screen of its own: the driver waits for the next before it takes a key.
     auto unsolvedClose = std::make_shared<AnimationClip>("UnsolvedClose", 0.2);
-    ui::AddPopupExit(*unsolvedClose, "Popups/Unsolved");
+    ui::AddPopupExit(*unsolvedClose, "Popups/" + std::string(Of(M::Unsolved).popup));
     unsolvedClose->AddEvent(0, "Event_UnknownState");
     unsolvedClose->AddEvent(0.2, "EndUnsolvedExample");
 
     // The award card hides while the next one is filled.
+    const SinglePlayerScreen& award = Of(M::Achievement);
     auto achieveNext = std::make_shared<AnimationClip>("AchieveNext", 0.15);
-    ui::AddPopupExit(*achieveNext, "Popups/Award");
+    ui::AddPopupExit(*achieveNext, "Popups/" + std::string(award.popup));
     achieveNext->AddEvent(0, "Event_UnknownState");
     achieveNext->AddEvent(0.15, "PrepareNextAchievementPopup");
 
-    auto closing = std::make_shared<AnimationClip>("Closing", 0.3);
+    const SinglePlayerScreen& leaving = Of(M::Unknown);
+    auto closing = std::make_shared<AnimationClip>(std::string(leaving.state), 0.3);
     closing->AddTrack("Curtain", AnimatedProperty::Active, {{0, 1}}, Easing::Step);
     closing->AddTrack("Curtain", AnimatedProperty::Alpha, {{0, 0}, {0.3, 1}});
     closing->AddEvent(0.3, "Event_UnknownState");
     closing->AddEvent(0.3, "AnimationEventStop");
 
     auto c = std::make_shared<AnimatorController>();
-    c->AddState("Game", game);
-    c->AddState("Pause", ShowClip("Pause", "Popups/Pause", "Event_PauseState"));
-    c->AddState("Card", ShowClip("Card", "Popups/Card", "Event_PauseState"));
-    c->AddState("Help", ShowClip("Help", "Popups/Help", "Event_HelpState"));
-    c->AddState("Unsolved", ShowClip("Unsolved", "Popups/Unsolved", "Event_UnsolveState", true));
+    c->AddState(std::string(play.state), game);
+    for (const auto& row : SinglePlayerScreens::Rows)
+        if (!row.popup.empty()) c->AddState(std::string(row.state), ShowClip(row, popups));
     c->AddState("UnsolvedClose", unsolvedClose);
-    c->AddState("AchieveShow", ShowClip("AchieveShow", "Popups/Award", "Event_AchievGameState", true));
     c->AddState("AchieveNext", achieveNext);
-    c->AddState("Results", ShowClip("Results", "Popups/Results", "", true));
-    c->AddState("Closing", closing);
+    c->AddState(std::string(leaving.state), closing);
     for (const auto& flag : SinglePlayerMenuHelper::animatorStates)
-        c->AddBool(flag, std::string(flag) == "GameState");
+        c->AddBool(std::string(flag), flag == play.flag);
 
-    c->AddTransition("Game", "Pause").When("Back");
-    c->AddTransition("Pause", "Game").When("Back");
-    c->AddTransition("Game", "Card").When("UserLevel");
-    c->AddTransition("Card", "Game").When("Back");
-    c->AddTransition("Game", "Help").When("Help");
-    c->AddTransition("Help", "Game").When("Back");
-    c->AddTransition("Game", "Unsolved").When("Unsolved");
-    c->AddTransition("Unsolved", "UnsolvedClose").When("Back");
-    c->AddTransition("UnsolvedClose", "Game").AfterExitTime();
-    c->AddTransition("Game", "AchieveShow").When("Achieve");
-    c->AddTransition("AchieveShow", "AchieveNext").When("Achieve");
-    c->AddTransition("AchieveNext", "AchieveShow").When("Back");
-    c->AddTransition("AchieveShow", "Game").When("Back");
+    // Each popup opens from the game on its trigger; the award card's steps between two cards first.
+    const std::string awardState = std::string(award.state);
+    c->AddTransition(awardState, "AchieveNext").When(std::string(award.trigger));
+    c->AddTransition("AchieveNext", awardState).When("Back");
+    c->AddTransition("UnsolvedClose", std::string(play.state)).AfterExitTime();
+    for (const auto& row : SinglePlayerScreens::Rows) {
+        if (row.popup.empty()) continue;
+        c->AddTransition(std::string(play.state), std::string(row.state)).When(std::string(row.trigger));
+        if (!row.backState.empty())
+            c->AddTransition(std::string(row.state), std::string(row.backState)).When("Back");
+    }
     // "Stop" ends the picture from play, and leaves the scene from a menu.
-    for (const char* from : {"Game", "AchieveShow", "AchieveNext"})
-        c->AddTransition(from, "Results").When("Stop");
-    for (const char* from : {"Pause", "Unsolved", "Results", "Card", "Help"})
-        c->AddTransition(from, "Closing").When("Stop");
-    (void)t;
+    c->AddTransition("AchieveNext", std::string(Of(M::GameOver).state)).When("Stop");
+    for (const auto& row : SinglePlayerScreens::Rows) {
+        if (!row.popup.empty() && !row.stopState.empty())
+            c->AddTransition(std::string(row.state), std::string(row.stopState)).When("Stop");
+    }
     return c;
 }
 

@@ -1,5 +1,7 @@
 #include "tutorial/play_tutorial.h"
 
+#include <string>
+
 #include "arithmetic/rules/rule_data.h"
 #include "core/events/game_event_manager.h"
 #include "core/profile/player_data.h"
@@ -16,6 +18,7 @@ namespace {
 using H = GameEventManager;
 using M = TutorialMenuModeType;
 using A = TutorialAskActionType;
+using TutorialScreens::Of;
 constexpr platform::Seconds LeaveAtLeast{1.5};
 } // namespace
 
@@ -84,8 +87,10 @@ void PlayTutorial::Start() {
     platform::Device::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     if (PlayerData::Data) PlayerData::Data->CurrentGameType = GameType::Tutorial;
     menuAnimator = Object().GetComponent<TutorialMenuHelper>();
-    menuMode = M::Unknown;
+    Enter(Of(M::Unknown));
 }
+
+void PlayTutorial::Enter(const TutorialScreen& screen) { menuMode = screen.mode; }
 
 void PlayTutorial::InitializeTutorial() {
     if (PlayerData* player = PlayerData::Data) {
@@ -100,7 +105,7 @@ void PlayTutorial::InitializeTutorial() {
 void PlayTutorial::UI_StartTutorial() {
     InitializeTutorial();
     H::Event_StartGame();
-    menuMode = M::Playing;
+    Enter(Of(M::Playing));
     if (menuAnimator) menuAnimator->Play_StartGame();
 }
 
@@ -110,13 +115,13 @@ void PlayTutorial::UI_OptionPressed(int buttonIndex) {
 
 void PlayTutorial::UI_PauseGame() {
     H::Event_PauseGame();
-    menuMode = M::Paused;
+    Enter(Of(M::Paused));
     if (menuAnimator) menuAnimator->Play_Back();
 }
 
 void PlayTutorial::UI_ContinueGame() {
     H::Event_ResumeGame();
-    menuMode = M::Playing;
+    Enter(Of(M::Playing));
     if (menuAnimator) menuAnimator->Play_Back();
 }
 
@@ -131,7 +136,7 @@ void PlayTutorial::AskUser(TutorialAskActionType action, const LocalizedString& 
         helpPopupControl->Initialize(header.GetValue(), message.GetValue(), continueText.GetValue(),
                                      cancelText.GetValue());
     }
-    menuMode = M::Asked;
+    Enter(Of(M::Asked));
     if (menuAnimator) menuAnimator->Play_Ask();
 }
 
@@ -154,17 +159,17 @@ void PlayTutorial::UI_ContinueWithAction() {
     case A::Restart:
         InitializeTutorial();
         H::Event_StartGame();
-        menuMode = M::Playing;
+        Enter(Of(M::Playing));
         if (menuAnimator) menuAnimator->Play_New();
         break;
     case A::Giveup:
         UpdateEndGameStats();
-        menuMode = M::GameOver;
+        Enter(Of(M::GameOver));
         if (menuAnimator) menuAnimator->Play_Leave();
         break;
     case A::Long:
         UpdateEndGameStats();
-        menuMode = M::GameOver;
+        Enter(Of(M::GameOver));
         if (menuAnimator) menuAnimator->Play_Stop();
         break;
     case A::Leave:
@@ -188,7 +193,7 @@ void PlayTutorial::UI_CloseAsk() {
 
 void PlayTutorial::OnEndGame() {
     UpdateEndGameStats();
-    menuMode = M::GameOver;
+    Enter(Of(M::GameOver));
     if (menuAnimator) menuAnimator->Play_Stop();
 }
 
@@ -208,7 +213,7 @@ void PlayTutorial::UpdateEndGameStats() {
 void PlayTutorial::Leave(bool toPlayFlow) {
     // A second way out while leaving (a tap and the back key in one frame) changes nothing.
     if (menuMode == M::Waiting) return;
-    menuMode = M::Waiting;
+    Enter(Of(M::Waiting));
     if (MenuData::Data) {
         MenuData::Data->ResetAnimation();
         MenuData::Data->StartType = toPlayFlow ? SceneStartType::FromPlayMenu : SceneStartType::FromMenu;
@@ -267,21 +272,23 @@ void PlayTutorial::Update() {
     const bool released = (backKeyHeld || platform::Input::BackKeyDown()) && !held;
     backKeyHeld = held;
     if (!released) return;
-    switch (menuMode) {
-    case M::Unknown:
-    case M::GameOver:
+    const TutorialScreen* screen = screens::FindOrFail(TutorialScreens::Rows, menuMode, "the lessons");
+    if (!screen) return;
+    switch (screen->back) {
+    case TutorialBack::ExitMenu:
         UI_ExitMenu();
         break;
-    case M::Playing:
+    case TutorialBack::Pause:
         UI_PauseGame();
         break;
-    case M::Paused:
+    case TutorialBack::Continue:
         UI_ContinueGame();
         break;
-    case M::Asked:
+    case TutorialBack::CloseAsk:
         UI_CloseAsk();
         break;
-    case M::Waiting:
+    case TutorialBack::Unset:
+    case TutorialBack::Ignore:
         break;
     }
 }

@@ -7,6 +7,7 @@
 #include "core/text/localized_string.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/behaviour.h"
+#include "tutorial/tutorial_screens.h"
 
 namespace zk {
 
@@ -17,7 +18,6 @@ class EndGameStatControl;
 class HelpPopupControl;
 
 enum class TutorialAskActionType { None = 0, Restart = 1, Giveup = 2, Long = 3, Leave = 4 };
-enum class TutorialMenuModeType { Unknown, Playing, Paused, Asked, GameOver, Waiting };
 
 class TutorialMenuHelper : public platform::Behaviour {
 public:
@@ -78,6 +78,8 @@ public:
     bool RunEnded() const { return tutorialIsComplete; }
 
 private:
+    // The mode of a row (`TutorialScreens::Of`).
+    void Enter(const TutorialScreen& screen);
     void InitializeTutorial();
     void AskUser(TutorialAskActionType action, const LocalizedString& header, const LocalizedString& message,
                  bool pauseGame, const LocalizedString& continueText, const LocalizedString& cancelText);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/events/game_event_manager.h"
 #include "core/profile/player_data.h"
@@ -24,6 +25,7 @@
 #include "play/widgets/timers.h"
 #include "tutorial/play_tutorial.h"
 #include "tutorial/tutorial_control.h"
+#include "tutorial/tutorial_screens.h"
 #include "ui/kit.h"
 #include "ui/screen_fitting.h"
 #include "ui/shapes.h"
@@ -47,9 +49,20 @@ constexpr float RuleCardHeight = 420;
 
 ui::Words Said(const LocalizedString& text) { return Show(text.GetValue()); }
 
-// ----- the screen's animator: one state a screen, the ask dialog over whichever screen opened it
+// ----- the screen's animator: one state a screen, the ask dialog over whichever screen opened it; from
+// the screens' table
 
-const std::array<std::string, 4> PopupPaths{"Popups/Welcome", "Popups/Pause", "Popups/Ask", "Popups/Results"};
+using TutorialScreens::Of;
+using M = TutorialMenuModeType;
+
+std::string PopupPath(const TutorialScreen& row) { return "Popups/" + std::string(row.popup); }
+
+std::vector<std::string> PopupPaths() {
+    std::vector<std::string> paths;
+    for (const auto& row : TutorialScreens::Rows)
+        if (!row.popup.empty()) paths.push_back(PopupPath(row));
+    return paths;
+}
 
 // The top bar goes while the run's results are shown: its counter has moved on past the last answer.
 const std::string TopBarPath = "Game/Top Bar";
@@ -58,7 +71,7 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
                                         bool topBar = true) {
     const double t = bounce ? theme::PopupBounceSeconds : theme::ScreenTransitionSeconds;
     auto clip = std::make_shared<AnimationClip>(std::move(name), t);
-    for (const auto& other : PopupPaths) {
+    for (const auto& other : PopupPaths()) {
         if (other != path) clip->AddTrack(other, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
     }
     clip->AddTrack(TopBarPath, AnimatedProperty::Active, {{0, topBar ? 1.0f : 0.0f}}, Easing::Step);
@@ -67,8 +80,9 @@ std::shared_ptr<AnimationClip> ShowClip(std::string name, const std::string& pat
 }
 
 std::shared_ptr<AnimatorController> ScreenController() {
-    auto game = std::make_shared<AnimationClip>("Game", 0.05);
-    for (const auto& path : PopupPaths)
+    const std::string gameState = std::string(Of(M::Playing).state);
+    auto game = std::make_shared<AnimationClip>(gameState, 0.05);
+    for (const auto& path : PopupPaths())
         game->AddTrack(path, AnimatedProperty::Active, {{0, 0}}, Easing::Step);
     game->AddTrack(TopBarPath, AnimatedProperty::Active, {{0, 1}}, Easing::Step);
 
@@ -77,14 +91,19 @@ std::shared_ptr<AnimatorController> ScreenController() {
     closing->AddTrack("Curtain", AnimatedProperty::Alpha, {{0, 0}, {0.3, 1}});
     closing->AddEvent(0.3, "AnimationEventStop");
 
+    auto show = [](const TutorialScreen& row, bool topBar = true) {
+        return ShowClip(std::string(row.state), PopupPath(row), row.bounce, topBar);
+    };
+    // The question over the sums is the row's; over the pause and the results it comes in gently.
+    const TutorialScreen& ask = Of(M::Asked);
     auto c = std::make_shared<AnimatorController>();
-    c->AddState("Welcome", ShowClip("Welcome", "Popups/Welcome"));
-    c->AddState("Game", game);
-    c->AddState("Pause", ShowClip("Pause", "Popups/Pause"));
-    c->AddState("AskGame", ShowClip("AskGame", "Popups/Ask", true));
-    c->AddState("AskPause", ShowClip("AskPause", "Popups/Ask"));
-    c->AddState("AskResults", ShowClip("AskResults", "Popups/Ask", false, false));
-    c->AddState("Results", ShowClip("Results", "Popups/Results", true, false));
+    c->AddState(std::string(Of(M::Unknown).state), show(Of(M::Unknown)));
+    c->AddState(gameState, game);
+    c->AddState(std::string(Of(M::Paused).state), show(Of(M::Paused)));
+    c->AddState(std::string(ask.state), show(ask));
+    c->AddState("AskPause", ShowClip("AskPause", PopupPath(ask)));
+    c->AddState("AskResults", ShowClip("AskResults", PopupPath(ask), false, false));
+    c->AddState(std::string(Of(M::GameOver).state), show(Of(M::GameOver), false));
     c->AddState("Closing", closing);
     for (const char* trigger : {"Run", "Back", "Stop", "Ask", "New", "Leave"})
         c->AddTrigger(trigger);

@@ -118,14 +118,11 @@ TEST(AnimatorStates, EveryStateOfEveryAnimatorOfEverySceneFindsAllItMoves) {
         game.Wait(Seconds(0.05));
         ASSERT_EQ(game.Screen().scene, App::StartupScene);
         walk.Walk(game);
-        for (int i = 0; i < 40 && game.Screen().scene == App::StartupScene; ++i)
-            game.Wait(Seconds(0.25));
+        (void)game.Wait([&] { return game.Scene() != App::StartupScene; }, "the end of the start", 10);
         game.Wait(Seconds(0.6));
         for (const auto& tap : visit.taps)
             ASSERT_TRUE(Go(game, tap));
-        for (int i = 0; i < 40 && game.Screen().scene != visit.scene; ++i)
-            game.Wait(Seconds(0.25));
-        ASSERT_EQ(game.Screen().scene, visit.scene);
+        ASSERT_TRUE(game.WaitForScene(visit.scene, 10));
         game.Wait(Seconds(0.5));
         walk.Walk(game);
     }

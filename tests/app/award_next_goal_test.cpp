@@ -13,7 +13,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "run_program.h"
-#include "sum_reader.h"
 #include "test_game.h"
 
 namespace zk {
@@ -42,22 +41,13 @@ TEST(AwardNextGoal, TheLastAwardOfAllShowsNoNextGoalAfterACardThatHadOne) {
         TestGame game(picturetest::Options(data.Path(), language));
         game.Wait(Seconds(1.5));
         ASSERT_EQ(game.Screen().scene, "PlayLocal");
-        const testing::SumReader sum(game.Text("Example"));
-        bool tapped = false;
-        for (const auto& c : game.Screen().controls) {
-            if (!tapped && c.name.rfind("UI_OptionPressed ", 0) == 0 && sum.Holds(std::stol(c.text)))
-                tapped = game.Tap(c.name);
-        }
-        ASSERT_TRUE(tapped);
+        ASSERT_TRUE(game.TapAnswer(true));
         const auto& all = AchievementData::Data()[AchievementData::Count - 1];
         int cards = 0;
         bool sawLast = false, sawGoal = false;
         for (int guard = 0; guard < 20; ++guard) {
             game.Wait(Seconds(0.8));
-            const auto controls = game.Screen().controls;
-            if (std::none_of(controls.begin(), controls.end(),
-                             [](const auto& c) { return c.name == "UI_CloseAchievement"; }))
-                break;
+            if (!game.Has("UI_CloseAchievement")) break;
             auto* panel =
                 platform::GameObject::Find("Cameras/Canvas/Popups/Award/Award Card/Panels/Award Panel");
             ASSERT_NE(panel, nullptr);

@@ -111,8 +111,8 @@ void ExpectKept(const pilot::TemporaryFolder& data, const Seen& seen) {
     auto again = StartPicture(data, *saved);
     PictureGame play(*again);
     EXPECT_EQ(Puzzle().Mask().Opened(), seen.open);
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), std::to_string(seen.right));
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"),
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), std::to_string(seen.right));
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"),
               std::to_string(seen.answers - seen.right));
 }
 
@@ -142,7 +142,7 @@ struct PictureRun {
     // The answer's countdown of 45 s runs out, a cell closes, and "Time is up!" shows.
     void TimeIsUp() {
         game->Wait(Seconds(46));
-        ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
+        ASSERT_TRUE(play.game.Has("UI_ContinueUnsolved"));
         seen.answers += 1;
     }
 
@@ -159,7 +159,7 @@ TEST(Closing, OnTheFirstOfTwoAwardCards) {
         // The fiftieth right answer: the first fifty, and fifty in a row.
         run.Answer(true);
         run.game->Wait(Seconds(0.7));
-        ASSERT_TRUE(run.play.Has("UI_CloseAchievement"));
+        ASSERT_TRUE(run.play.game.Has("UI_CloseAchievement"));
         ASSERT_GE(Driver().Queue().size(), 2u);
         run.GoAway(how);
         ExpectKept(run.data, run.seen);

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <sstream>
 
 #include "match_flows.h"
+#include "multiplayer/match_screens.h"
 
 namespace zk {
 namespace {
@@ -16,9 +18,37 @@ using testing::Player;
 using testing::RoomServer;
 using namespace testing::flows;
 
+using M = MultiplayerMenuModeType;
+
 // Start: the host's start, tapped again while the room is not yet ready (the guest's readiness comes
 // by the clock).
 enum class Do { Back, Tap, Start, Play, Answer3, Wait, BackUntil };
+
+// Where the tests of this file press the back key, by the modes of the match's table of screens: every
+// mode is in one of these lists, so that a mode given a row is given its test too.
+const std::set<M> PressedThroughTwoMatches{
+    M::Join,         M::MainAsked, M::Lobby,       M::LobbyInfo,      M::LobbyAsked,
+    M::LobbyReady,   M::Countdown, M::Playing,     M::PlayingWaiting, M::PlayingWaitingMaster,
+    M::PlayingAsked, M::Pause,     M::Achievement, M::GameOver};
+const std::set<M> PressedOnTheWayIn{M::CreateHelp, M::Creating, M::LobbyHelp,
+                                    M::JoinHelp,   M::Joining,  M::JoinError};
+// AnErrorBehindTheLeaveAskClosesAfterIt and MatchLostBackKeys.
+const std::set<M> PressedAroundALostConnection{M::Create, M::CreateError, M::LobbyError, M::CountdownError,
+                                               M::PlayError};
+// Not pressed here: leaving (the scene goes in 1.5 s, menu tests press the key then), a ticket's lobby
+// before and while it rejoins (the rejoin tests), a lobby left alone after a match (the match tests),
+// and the three modes that nothing enters.
+const std::set<M> NotPressedHere{M::Unknown,       M::LobbyRoomLeft, M::LobbyRejoining, M::LobbyNoPlayers,
+                                 M::LobbyNotReady, M::PauseAsked,    M::GameOverAdvert};
+
+TEST(MatchBackKeys, EveryModeOfTheScreensTableHasItsKeyPressed) {
+    for (const auto& row : MatchScreens::Rows) {
+        const int lists =
+            static_cast<int>(PressedThroughTwoMatches.count(row.mode) + PressedOnTheWayIn.count(row.mode) +
+                             PressedAroundALostConnection.count(row.mode) + NotPressedHere.count(row.mode));
+        EXPECT_EQ(lists, 1) << "mode " << static_cast<int>(row.mode);
+    }
+}
 
 struct Step {
     char who; // 'A' the host, 'B' the guest
@@ -30,10 +60,15 @@ struct Step {
 bool Shows(Device& device, const std::string& expect) {
     std::stringstream alternatives(expect);
     for (std::string one; std::getline(alternatives, one, '|');) {
-        if (one.rfind("text:", 0) == 0 ? device.Text(one.substr(5)).has_value() : device.Has(one))
+        if (one.rfind("text:", 0) == 0 ? device.TextOf(one.substr(5)).has_value() : device.Has(one))
             return true;
     }
     return false;
+}
+
+MultiplayerMenuModeType ModeOf(Device& device) {
+    return static_cast<MultiplayerMenuModeType>(
+        device.Look().value("driver", nlohmann::json::object()).value("mode", -1));
 }
 
 std::string Shown(Device& device) {
@@ -119,11 +154,13 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
             bob.Step(step);
         }
     };
+    std::set<M> pressedIn;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         const Step& s = steps[i];
         Device& d = s.who == 'A' ? ann : bob;
         switch (s.action) {
         case Do::Back:
+            pressedIn.insert(ModeOf(d));
             d.Command("back");
             break;
         case Do::Tap:
@@ -148,6 +185,7 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
             break;
         case Do::BackUntil:
             for (int n = 0; n < 12 && !Shows(d, s.expect); ++n) {
+                pressedIn.insert(ModeOf(d));
                 d.Command("back");
                 both(0.75);
             }
@@ -157,14 +195,64 @@ TEST(MatchBackKeys, EveryOrderOfKeysLeavesOneWholeScreenWithAWayOn) {
         if (*s.expect) {
             // What the other device sent comes by the clock: both run on until it shows.
             ASSERT_TRUE(testing::WaitInRealTime(
-                both, [&] { return Shows(d, s.expect); }, [&] { return testing::ScreenLine(d.Look()); },
+                both, [&] { return Shows(d, s.expect); }, [&] { return d.ScreenLine(); },
                 std::string(s.expect) + " after step " + std::to_string(i), 0, 0.25));
         }
         // Only the countdown has nothing to tap: it goes on by itself.
-        ASSERT_TRUE(!d.Controls().empty() || d.Text("Match Countdown")) << "step " << i << ": nothing to tap";
+        ASSERT_TRUE(!d.Controls().empty() || d.TextOf("Match Countdown"))
+            << "step " << i << ": nothing to tap";
     }
+    for (const M mode : PressedThroughTwoMatches)
+        EXPECT_TRUE(pressedIn.count(mode)) << "no key in mode " << static_cast<int>(mode);
     ASSERT_TRUE(bob.Tap("UI_ExitMainMenu", 0));
     EXPECT_TRUE(bob.WaitForScene("Menu"));
+    for (Device* d : {&ann, &bob})
+        EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
+}
+
+// The way into a room, with the key in each mode of it: helps, requests on their way, the lobby's help,
+// a failed join.
+TEST(MatchBackKeys, OnTheWayInEachKeyLeadsToItsNextMode) {
+    RoomServer server;
+    Device ann(server.address, Player("Ann"), "en", 1);
+    Device bob(server.address, Player("Bob"), "en", 2);
+    std::set<M> pressedIn;
+    auto key = [&](Device& d, M in, M after, double settle = 0.5) {
+        ASSERT_EQ(ModeOf(d), in);
+        pressedIn.insert(in);
+        d.Command("back");
+        d.Step(settle);
+        EXPECT_TRUE(d.Wait([&] { return ModeOf(d) == after; },
+                           "the mode " + std::to_string(static_cast<int>(after)) + " after the key in " +
+                               std::to_string(static_cast<int>(in))));
+    };
+    ASSERT_TRUE(ann.WaitFor("Play", 5));
+    ASSERT_TRUE(ann.Tap("Play"));
+    ASSERT_TRUE(ann.Tap("PlayNet 1"));
+    ASSERT_TRUE(ann.WaitFor("UI_CloseCreateError", 5));
+    key(ann, M::CreateHelp, M::Create);
+    ASSERT_TRUE(ann.Tap("UI_CreateMatch", 0.1));
+    key(ann, M::Creating, M::Creating, 0.1);
+    ASSERT_TRUE(ann.WaitFor("UI_CloseLobbyError", 5));
+    key(ann, M::LobbyHelp, M::Lobby);
+
+    ASSERT_TRUE(bob.WaitFor("Play", 5));
+    ASSERT_TRUE(bob.Tap("Play"));
+    ASSERT_TRUE(bob.Tap("PlayNet 0"));
+    ASSERT_TRUE(bob.WaitFor("UI_CloseJoinError", 5));
+    key(bob, M::JoinHelp, M::Join);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(bob.Tap("UI_DigitPressed 0", 0.05)); // a room that is not there
+    ASSERT_TRUE(bob.Tap("UI_JoinMatch", 0.1));
+    key(bob, M::Joining, M::Joining, 0.1);
+    ASSERT_TRUE(bob.Wait([&] { return ModeOf(bob) != M::Joining; }, "the answer to the join", 3));
+    key(bob, M::JoinError, M::Join);
+    key(ann, M::Lobby, M::LobbyAsked);
+    key(ann, M::LobbyAsked, M::Lobby);
+    key(ann, M::Lobby, M::LobbyAsked);
+    ASSERT_TRUE(ann.Tap("UI_CloseAsk"));
+    for (const M mode : PressedOnTheWayIn)
+        EXPECT_TRUE(pressedIn.count(mode)) << "no key in mode " << static_cast<int>(mode);
     for (Device* d : {&ann, &bob})
         EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
 }
@@ -179,7 +267,7 @@ TEST(MatchBackKeys, AnErrorBehindTheLeaveAskClosesAfterIt) {
     ASSERT_TRUE(ann.WaitFor("UI_CloseAsk", 0.5));
     server.Kill();
     // The error comes by the clock, behind the ask: its message is drawn under it.
-    EXPECT_TRUE(ann.Wait([&] { return ann.Text("Message").has_value(); }, "the error behind the ask", 2));
+    EXPECT_TRUE(ann.Wait([&] { return ann.TextOf("Message").has_value(); }, "the error behind the ask", 2));
     EXPECT_TRUE(ann.Has("UI_CloseAsk")) << "the ask closed by itself";
     ann.Command("back");
     ann.Step(0.5);
@@ -209,7 +297,7 @@ TEST_P(MatchLostBackKeys, TheBackKeyLeavesTheLostRoomLikeTheErrorButton) {
         ann.Step(1);
         ASSERT_NO_FATAL_FAILURE(TapStart(ann, [&] { bob.Step(0.5); }));
         ann.Step(1.6);
-        ASSERT_TRUE(ann.Text("Match Countdown").has_value());
+        ASSERT_TRUE(ann.TextOf("Match Countdown").has_value());
     } else {
         StartMatch(ann, {&bob}, 2);
         if (moment != LostIn::Play) {
@@ -251,6 +339,7 @@ std::string MomentName(const ::testing::TestParamInfo<LostIn>& info) {
     static const char* const names[] = {"Lobby", "Countdown", "Play", "AwardCards", "Results"};
     return names[static_cast<int>(info.param)];
 }
+void PrintTo(LostIn moment, std::ostream* out) { *out << MomentName({moment, 0}); }
 
 INSTANTIATE_TEST_SUITE_P(Moments, MatchLostBackKeys,
                          ::testing::Values(LostIn::Lobby, LostIn::Countdown, LostIn::Play, LostIn::AwardCards,

@@ -20,7 +20,7 @@
 #include "core/profile/player_data_file.h"
 #include "real_time_wait.h"
 #include "run_program.h"
-#include "sum_reader.h"
+#include "test_driver.h"
 
 namespace zk::testing {
 
@@ -55,142 +55,113 @@ inline PlayerModel Player(const std::string& name, int difficulty = 10) {
     return model;
 }
 
-class Device {
+// A pilot process over pipes, played through the tests' one driver (test_driver.h). `sockets`: it plays
+// against a room server, so its waits go on by the clock.
+class PilotProcess : public TestDriver {
 public:
-    Device(const std::string& server, const PlayerModel& profile, std::string language = "en", int seed = 1,
-           std::string size = "540x960") {
-        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
-        process = std::make_unique<Child>(
-            pilot::BinProgram("pilot"),
-            std::vector<std::string>{"--data-dir", data.Path().string(), "--device-language", language,
-                                     "--server", server, "--random-seed", std::to_string(seed), "--now",
-                                     "2027-03-05T10:00:00", "--size", size},
-            // ZK_MATCH_LOGS shows every device's debug log, for a person looking into a failure.
-            std::getenv("ZK_MATCH_LOGS") == nullptr ? std::filesystem::path("/dev/null")
-                                                    : std::filesystem::path());
-    }
+    PilotProcess(const std::vector<std::string>& arguments, bool sockets,
+                 const std::filesystem::path& errors = "/dev/null")
+        : process(pilot::BinProgram("pilot"), arguments, errors), sockets(sockets) {}
 
     nlohmann::json Command(const std::string& line) {
-        if (!process->WriteLine(line)) return {{"error", "device gone"}};
-        auto answer = process->ReadLine();
-        if (!answer) return {{"error", "no answer"}};
+        if (!process.WriteLine(line)) return {{"error", "device gone"}};
+        auto answer = process.ReadLine();
+        if (!answer) return {{"error", "no answer to " + line}};
         return nlohmann::json::parse(*answer, nullptr, false);
     }
+    bool Send(const std::string& line) { return process.WriteLine(line); }
+    std::optional<std::string> ReadAnswer() { return process.ReadLine(); }
     nlohmann::json Look() { return Command("look"); }
-    // Game time runs far faster than the network, so each step also gives the sockets and the other
-    // processes some real time: 10 ms a second of game time, at most 30 ms.
-    void Step(double seconds) {
-        Command("step " + std::to_string(seconds));
-        std::this_thread::sleep_for(
-            std::chrono::microseconds(static_cast<long>(std::min(seconds, 3.0) * 10000)));
-    }
-    std::string Scene() { return Look().value("scene", ""); }
+    void Step(double seconds) { Advance(seconds); }
+    void Kill() { process.Kill(); }
 
-    std::optional<nlohmann::json> Control(const std::string& name) {
+    // The command that taps the control's centre.
+    static std::string TapLine(const platform::ScreenControl& control) {
+        const auto& r = control.rect;
+        return "tap " + std::to_string(static_cast<int>(r.x) + static_cast<int>(r.width) / 2) + " " +
+               std::to_string(static_cast<int>(r.y) + static_cast<int>(r.height) / 2);
+    }
+
+    platform::ScreenLook Shown() override {
         const auto look = Look();
+        platform::ScreenLook shown;
+        shown.scene = look.value("scene", "");
+        const auto rect = [](const nlohmann::json& r) {
+            return platform::RectF{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(),
+                                   r[3].get<float>()};
+        };
+        for (const auto& t : look.value("texts", nlohmann::json::array()))
+            shown.texts.push_back({t.value("name", ""), t.value("path", ""), t.value("text", ""),
+                                   rect(t["rect"]), t.value("fits", true)});
         for (const auto& c : look.value("controls", nlohmann::json::array()))
-            if (c.value("name", "") == name) return c;
-        return std::nullopt;
+            shown.controls.push_back(
+                {c.value("name", ""), c.value("path", ""), c.value("text", ""), rect(c["rect"])});
+        return shown;
     }
-    bool Has(const std::string& name) { return Control(name).has_value(); }
-    std::vector<std::string> Controls() {
-        std::vector<std::string> names;
-        for (const auto& c : Look().value("controls", nlohmann::json::array()))
-            names.push_back(c.value("name", ""));
-        return names;
+    // Game time runs far faster than the network, so over sockets each step also gives them and the other
+    // processes some real time: 10 ms a second of game time, at most 30 ms.
+    void Advance(double seconds) override {
+        Command("step " + std::to_string(seconds));
+        if (sockets)
+            std::this_thread::sleep_for(
+                std::chrono::microseconds(static_cast<long>(std::min(seconds, 3.0) * 10000)));
     }
-    // A tap on the control's centre. A control that is not operable yet is waited for, by the clock, as a
-    // child waits for a button; false (and a failure naming what is there) when it does not come.
-    bool Tap(const std::string& name, double settleSeconds = 0.4) {
-        auto c = Control(name);
-        if (!c) {
-            const auto came = Wait([&] { return (c = Control(name)).has_value(); }, "the control " + name, 0);
-            if (!came) {
-                ADD_FAILURE() << "no control to tap: " << came.message();
-                return false;
+    std::string TapNamed(std::string_view name) override {
+        const auto shown = Shown();
+        std::string names;
+        for (const auto& control : shown.controls) {
+            if (control.name == name) {
+                Command(TapLine(control));
+                return {};
             }
+            names += (names.empty() ? "" : ", ") + control.name;
         }
-        const auto r = (*c)["rect"];
-        Command("tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-                std::to_string(r[1].get<int>() + r[3].get<int>() / 2));
-        if (settleSeconds > 0) Step(settleSeconds);
-        return true;
+        return "no operable control named \"" + std::string(name) + "\" in scene " + shown.scene +
+               "; operable now: " + (names.empty() ? "none" : names);
     }
-    std::optional<std::string> Text(const std::string& name) {
-        for (const auto& t : Look().value("texts", nlohmann::json::array()))
-            if (t.value("name", "") == name) return t.value("text", "");
-        return std::nullopt;
+    void PressBack() override { Command("back"); }
+    bool OverSockets() const override { return sockets; }
+
+private:
+    Child process;
+    bool sockets;
+};
+
+// The profile of a device, saved in a folder of its own before its game starts.
+struct DeviceProfile {
+    explicit DeviceProfile(const PlayerModel& profile) {
+        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
     }
+    pilot::TemporaryFolder data;
+};
+
+// A device of a match: a pilot process on its own profile, playing against the room server.
+class Device : private DeviceProfile, public PilotProcess {
+public:
+    Device(const std::string& server, const PlayerModel& profile, std::string language = "en", int seed = 1,
+           std::string size = "540x960")
+        : DeviceProfile(profile),
+          PilotProcess({"--data-dir", data.Path().string(), "--device-language", language, "--server", server,
+                        "--random-seed", std::to_string(seed), "--now", "2027-03-05T10:00:00", "--size",
+                        size},
+                       true,
+                       // ZK_MATCH_LOGS shows every device's debug log, for a person looking into a failure.
+                       std::getenv("ZK_MATCH_LOGS") == nullptr ? std::filesystem::path("/dev/null")
+                                                               : std::filesystem::path()) {
+        tapSettle = 0.4;
+    }
+
     // The lobby's room caption, "Game 12345": the header of the game-number frame.
-    std::optional<std::string> GameNumber() {
-        for (const auto& t : Look().value("texts", nlohmann::json::array()))
-            if (t.value("path", "").find("/Game Number/Header") != std::string::npos)
-                return t.value("text", "");
-        return std::nullopt;
-    }
+    std::optional<std::string> GameNumber() { return TextOnPath("/Game Number/Header", true); }
     std::vector<std::string> Failures() {
         std::vector<std::string> found;
         for (const auto& f : Look().value("failures", nlohmann::json::array()))
             found.push_back(f.dump());
         return found;
     }
-    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
-    // deadline (WaitInRealTime). Fails with what was on screen.
-    ::testing::AssertionResult WaitFor(const std::string& name, double seconds, double step = 0.25) {
-        return Wait([&] { return Has(name); }, "the control " + name, seconds, step);
-    }
-    // The same for any expectation on this device, named by `what` for the failure.
-    ::testing::AssertionResult Wait(const std::function<bool()>& holds, const std::string& what,
-                                    double seconds = 1, double step = 0.25) {
-        return WaitInRealTime([this](double s) { Step(s); }, holds, [this] { return ScreenLine(Look()); },
-                              what, seconds, step);
-    }
-    // Until the named text reads `expected`; the failure shows what it read.
-    ::testing::AssertionResult WaitForText(const std::string& name, const std::string& expected,
-                                           double seconds = 1) {
-        return Wait([&] { return Text(name) == expected; }, "the text " + name + " \"" + expected + "\"",
-                    seconds);
-    }
-    ::testing::AssertionResult WaitForScene(const std::string& scene, double seconds = 3) {
-        return Wait([&] { return Scene() == scene; }, "the scene " + scene, seconds);
-    }
-    // Answers the sum on screen: the right option, or a wrong one; then waits while the verdict's mark
-    // holds the options, until the next sum takes answers or the player's match is over.
-    bool Answer(bool right) {
-        if (!TapOption(right)) return false;
-        for (double t = 0;
-             t < 1.5 && !Has("UI_OptionPressed 0") && !Has("UI_AskLeaveGame") && !Has("UI_AskStopGame");
-             t += 0.05)
-            Step(0.05);
-        return true;
-    }
     std::optional<PlayerModel> Saved() {
         return PlayerDataFile::LoadData(data.Path() / PlayerDataFile::FileName);
     }
-    void Kill() { process->Kill(); }
-
-    std::vector<std::string> shownExamples;
-
-private:
-    // Taps an option of the sum on screen that answers it (right) or not.
-    bool TapOption(bool right) {
-        const auto look = Look();
-        std::string example;
-        for (const auto& t : look["texts"])
-            if (t.value("name", "") == "Example") example = t.value("text", "");
-        if (example.empty()) return false;
-        shownExamples.push_back(example);
-        const SumReader reader(example);
-        for (int i = 0; i < 4; ++i) {
-            const std::string name = "UI_OptionPressed " + std::to_string(i);
-            for (const auto& c : look["controls"])
-                if (c.value("name", "") == name && reader.Holds(std::stol(c.value("text", "0"))) == right)
-                    return Tap(name, 0.05);
-        }
-        return false;
-    }
-    pilot::TemporaryFolder data;
-    std::unique_ptr<Child> process;
 };
 
 // Device::Wait for devices stepped together, each by the same game time (each polls its sockets only in
@@ -203,7 +174,7 @@ inline ::testing::AssertionResult WaitOnAll(const std::vector<Device*>& devices,
             for (Device* d : devices)
                 d->Step(t);
         },
-        holds, [&] { return ScreenLine(devices.front()->Look()); }, what, seconds, step);
+        holds, [&] { return devices.front()->ScreenLine(); }, what, seconds, step);
 }
 
 } // namespace zk::testing

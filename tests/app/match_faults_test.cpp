@@ -27,6 +27,7 @@ struct Case {
     Phase phase;
     Victim victim;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 // The numbers of a results line ("+ 1 234 points" gives 1234).
 int Number(const std::string& text) {
@@ -165,7 +166,7 @@ TEST_P(MatchKills, EveryDeviceLeftFindsAWayOutAndBooksItsMatchOnce) {
         int place = -1, points = -1;
         if (d->Has("UI_CloseAchievement") || d->Has("UI_BackToLobby")) {
             place = Number(ToResults(*d));
-            points = Number(d->Text("Score").value_or(""));
+            points = Number(d->TextOf("Score").value_or(""));
             places.push_back(place);
         } else if (c.phase != Phase::Lobby) {
             EXPECT_TRUE(d->Has("UI_NetworkErrorReset") && c.victim == Victim::Server)

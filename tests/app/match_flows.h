@@ -42,7 +42,7 @@ inline void JoinRoom(Device& guest, const std::string& code) {
     EnterMatch(guest, false);
     for (char digit : code)
         ASSERT_TRUE(guest.Tap(std::string("UI_DigitPressed ") + digit, 0.05));
-    ASSERT_EQ(guest.Text("Match Number"), code);
+    ASSERT_EQ(guest.TextOf("Match Number"), code);
     ASSERT_TRUE(guest.Tap("UI_JoinMatch"));
     ASSERT_TRUE(guest.WaitFor("UI_StartGame", 5)) << "not in the lobby";
 }
@@ -64,7 +64,7 @@ inline std::string ToResults(Device& device) {
             return false;
         },
         "the results", 10, 0.5));
-    return device.Text("Place").value_or("");
+    return device.TextOf("Place").value_or("");
 }
 
 // The host's start. On a busy machine the guests' readiness may reach the host after its tap: it is told

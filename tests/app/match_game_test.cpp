@@ -195,7 +195,8 @@ TEST(MatchGame, TheMasterLeavingDuringTheCountdownSendsTheOthersBackToTheLobby) 
     host.Step(1);
     ASSERT_NO_FATAL_FAILURE(TapStart(host, [&] { guest.Step(0.5); }));
     host.Step(2);
-    ASSERT_TRUE(guest.Wait([&] { return guest.Text("Match Countdown").has_value(); }, "the countdown", 0.5));
+    ASSERT_TRUE(
+        guest.Wait([&] { return guest.TextOf("Match Countdown").has_value(); }, "the countdown", 0.5));
     host.Kill();
     EXPECT_TRUE(guest.WaitFor("UI_StartGame", 20)) << "left on the countdown";
 }
@@ -280,7 +281,7 @@ TEST(MatchGame, ATicketRejoinRecreatesItsRoom) {
     }
     ASSERT_TRUE(host.Has("UI_StartGame")) << "no lobby";
     EXPECT_EQ(host.GameNumber(), "Game 24680");
-    EXPECT_EQ(host.Text("Examples"), "60");
+    EXPECT_EQ(host.TextOf("Examples"), "60");
     // The answer shows no sooner than a second after the request; the ticket is spent then.
     EXPECT_TRUE(host.Wait(
         [&] {

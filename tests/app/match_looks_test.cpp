@@ -17,7 +17,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "sum_reader.h"
 #include "test_game.h"
 #include "ui/lists/list_widgets.h"
 
@@ -31,11 +30,11 @@ using testing::Device;
 using testing::Player;
 using testing::RoomServer;
 
-class Here {
+// The device that plays in this process, on the room server.
+class Here : private testing::DeviceProfile, public TestGame {
 public:
     Here(const std::string& server, const PlayerModel& profile, const std::string& language)
-        : game([&] {
-              PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, profile);
+        : DeviceProfile(profile), TestGame([&] {
               pilot::DriverOptions options;
               options.dataFolder = data.Path();
               options.deviceLanguage = language;
@@ -43,80 +42,27 @@ public:
               options.randomSeed = 3;
               options.server = ParseServerAddress(server);
               return options;
-          }()) {}
+          }()) {
+        tapSettle = 0.5;
+    }
 
-    // Game time with real time beside it, for the sockets: 10 ms a quarter of a second.
-    void Step(double seconds) {
-        for (double t = 0; t < seconds; t += 0.25) {
-            game.Step(Seconds(0.25));
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-    bool Has(std::string_view name) {
-        for (const auto& c : game.Screen().controls)
-            if (c.name == name) return true;
-        return false;
-    }
+    void Step(double seconds) { Advance(seconds); }
     // Creates a room from the menu and closes its lobby's help: the room's code, or "" and a failure.
     std::string CreateRoom() {
         Step(2);
         if (!Tap("Play") || !Tap("PlayNet 1") || !WaitFor("UI_CloseCreateError", 5) ||
             !Tap("UI_CloseCreateError") || !Tap("UI_CreateMatch") || !WaitFor("UI_CloseLobbyError", 5))
             return {};
-        std::string code;
-        for (const auto& t : game.Screen().texts)
-            if (t.path.find("/Game Number/Header") != std::string::npos)
-                code = t.text.substr(t.text.size() - 5);
+        const std::string number = TextOnPath("/Game Number/Header", true).value_or("");
+        const std::string code = number.size() >= 5 ? number.substr(number.size() - 5) : std::string();
         return Tap("UI_CloseLobbyError") ? code : std::string();
     }
-    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
-    // wait's deadline.
-    ::testing::AssertionResult WaitFor(std::string_view name, double seconds) {
-        return Wait([&] { return Has(name); }, "the control " + std::string(name), seconds);
-    }
-    ::testing::AssertionResult Wait(const std::function<bool()>& holds, const std::string& what,
-                                    double seconds) {
-        const auto step = [this](double s) {
-            game.Step(Seconds(s));
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        };
-        return testing::WaitInRealTime(
-            step, holds, [this] { return testing::ScreenLine(game.Look()); }, what, seconds, 0.25);
-    }
-    // A control not operable yet is waited for by the clock, as a child waits for a button.
-    bool Tap(std::string_view name, double settleSeconds = 0.5) {
-        if (!Has(name)) {
-            EXPECT_TRUE(WaitFor(name, 0));
-        }
-        const bool tapped = game.Tap(name);
-        Step(settleSeconds);
-        return tapped;
-    }
-    // Answers the sum on screen rightly.
-    bool AnswerRight() {
-        // The answers take a tap again once the last one's mark has played.
-        if (!WaitFor("UI_OptionPressed 0", 2)) return false;
-        const auto look = game.Look();
-        std::string example;
-        for (const auto& t : look["texts"])
-            if (t.value("name", "") == "Example") example = t.value("text", "");
-        const testing::SumReader reader(example);
-        for (int i = 0; i < 4; ++i) {
-            const std::string name = "UI_OptionPressed " + std::to_string(i);
-            for (const auto& c : look["controls"]) {
-                if (c.value("name", "") == name && reader.Holds(std::stol(c.value("text", "0"))))
-                    return Tap(name, 0.05);
-            }
-        }
-        return false;
-    }
+    // Answers the sum on screen rightly, once the last answer's mark has played.
+    bool AnswerRight() { return WaitFor("UI_OptionPressed 0", 2) && TapAnswer(true, 0.05); }
     void Shot(const std::string& what) {
         if (const char* folder = std::getenv("ZK_SHOT_DIR"))
-            game.Shot(std::filesystem::path(folder) / ("match-" + what + ".png"));
+            TestGame::Shot(std::filesystem::path(folder) / ("match-" + what + ".png"));
     }
-
-    pilot::TemporaryFolder data;
-    TestGame game;
 };
 
 GameObject& Find(const std::string& path) {
@@ -248,7 +194,7 @@ TEST(MatchObjects, EachPlayersObjectJoinsTheRoomsPlayerList) {
     auto& canvas = Find("Cameras/Canvas");
     for (std::size_t i = 0; i < canvas.ChildCount(); ++i)
         EXPECT_NE(canvas.Child(i).Name(), "RoomPlayerObject") << "left where it was made";
-    EXPECT_EQ(host.game.TextOf("Players"), "2 / 2");
+    EXPECT_EQ(host.TextOf("Players"), "2 / 2");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MatchLooks, ::testing::Values("en", "ru"),

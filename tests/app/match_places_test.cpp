@@ -108,6 +108,7 @@ struct DepartureCase {
     Departure departure;
     std::vector<std::string> rows; // on every device left
 };
+void PrintTo(const DepartureCase& c, std::ostream* out) { *out << c.name; }
 
 class MatchDepartures : public ::testing::TestWithParam<DepartureCase> {};
 
@@ -165,9 +166,9 @@ TEST_P(MatchDepartures, EveryDeviceLeftListsTheResultsInPlaceOrder) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         ann.Step(0.25);
         ASSERT_TRUE(ann.Tap("UI_OptionPressed 0", 0));
-        for (int frame = 0; frame < 60 && ann.Text("Examples Count") != "45 / 45"; ++frame)
+        for (int frame = 0; frame < 60 && ann.TextOf("Examples Count") != "45 / 45"; ++frame)
             ann.Step(Frame);
-        ASSERT_EQ(ann.Text("Examples Count"), "45 / 45");
+        ASSERT_EQ(ann.TextOf("Examples Count"), "45 / 45");
         ann.Step(3 * Frame); // the places of the other three
         ann.Kill();
         break;
@@ -176,7 +177,7 @@ TEST_P(MatchDepartures, EveryDeviceLeftListsTheResultsInPlaceOrder) {
 
     ASSERT_NO_FATAL_FAILURE(AllToResults(left));
     for (Device* d : left) {
-        EXPECT_EQ(ResultRows(*d), c.rows) << d->Text("Place").value_or("");
+        EXPECT_EQ(ResultRows(*d), c.rows) << d->TextOf("Place").value_or("");
         EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
     }
 }
@@ -237,9 +238,9 @@ TEST(MatchPlaces, APlayerWhoLeavesAfterItsPlaceKeepsItsRow) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ann.Step(0.25);
     ASSERT_TRUE(ann.Tap("UI_OptionPressed 0", 0));
-    for (int frame = 0; frame < 60 && ann.Text("Examples Count") != "45 / 45"; ++frame)
+    for (int frame = 0; frame < 60 && ann.TextOf("Examples Count") != "45 / 45"; ++frame)
         ann.Step(Frame);
-    ASSERT_EQ(ann.Text("Examples Count"), "45 / 45");
+    ASSERT_EQ(ann.TextOf("Examples Count"), "45 / 45");
     // Ann's place went out in that frame, Bob's and Cid's in the next two; the ends follow.
     ann.Step(2 * Frame);
     bob.Kill();
@@ -249,7 +250,7 @@ TEST(MatchPlaces, APlayerWhoLeavesAfterItsPlaceKeepsItsRow) {
         EXPECT_EQ(ResultRows(*d), (std::vector<std::string>{"1 Ann", "2 Bob", "3 Cid"}));
         EXPECT_TRUE(d->Failures().empty()) << d->Failures().front();
     }
-    EXPECT_EQ(cid.Text("Place"), "3 место");
+    EXPECT_EQ(cid.TextOf("Place"), "3 место");
 
     // The room is of two now: Bob's row goes with the next match.
     ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
@@ -292,8 +293,8 @@ TEST_P(MatchInTheBackground, AStartedPlayerHeldInTheBackgroundIsWaitedFor) {
         PlayAll(bob, 3);
     }
     ASSERT_NO_FATAL_FAILURE(AllToResults({&ann, &bob}));
-    EXPECT_EQ(ann.Text("Place"), "1 place");
-    EXPECT_EQ(bob.Text("Place"), stopped ? "Игра остановлена" : "2 место");
+    EXPECT_EQ(ann.TextOf("Place"), "1 place");
+    EXPECT_EQ(bob.TextOf("Place"), stopped ? "Игра остановлена" : "2 место");
     for (Device* d : {&ann, &bob}) {
         EXPECT_EQ(ResultRows(*d), (std::vector<std::string>{"1 Ann", "2 Bob"}));
         ASSERT_TRUE(d->Tap("UI_BackToLobby"));
@@ -325,7 +326,7 @@ TEST(MatchPlaces, ANewcomerInTheCountdownHasNoRows) {
     cid.Kill();
     Device dan(server.address, Player("Dan"), "en", 4);
     JoinRoom(dan, code);
-    ASSERT_TRUE(ann.Text("Match Countdown").has_value()) << "the countdown is over already";
+    ASSERT_TRUE(ann.TextOf("Match Countdown").has_value()) << "the countdown is over already";
     ASSERT_TRUE(Until({&ann, &bob, &dan}, [&] {
         return ann.Has("UI_OptionPressed 0") && bob.Has("UI_OptionPressed 0");
     })) << "the match did not start";
@@ -356,7 +357,7 @@ TEST(MatchPlaces, AfterTheMasterLeavesTheCountdownTheOthersAreNotReady) {
     std::string code;
     ASSERT_NO_FATAL_FAILURE(code = Countdown(ann, {&bob, &cid}));
     ASSERT_TRUE(Until({&ann, &bob, &cid}, [&] {
-        return bob.Text("Match Countdown").has_value() && cid.Text("Match Countdown").has_value();
+        return bob.TextOf("Match Countdown").has_value() && cid.TextOf("Match Countdown").has_value();
     })) << "no countdown";
     ann.Kill();
     // Back in the plain lobby, and one of the two runs the room: its rows have the remove buttons.
@@ -377,7 +378,7 @@ TEST(MatchPlaces, AfterTheMasterLeavesTheCountdownTheOthersAreNotReady) {
     EXPECT_TRUE(master.Has("UI_CloseLobbyError")) << "the room started with a player who is not ready";
     Until(
         {&master, &other, &dan}, [] { return false; }, 2);
-    EXPECT_FALSE(other.Text("Match Countdown").has_value()) << "pulled into a match";
+    EXPECT_FALSE(other.TextOf("Match Countdown").has_value()) << "pulled into a match";
 
     // Once the other says yes again, the match starts for the three.
     ASSERT_TRUE(master.Tap("UI_CloseLobbyError"));
@@ -405,13 +406,13 @@ TEST(MatchPlaces, TheOnlyOtherPlayerLeavingTheCountdownTakesTheHostBackToTheLobb
     Device cid(server.address, Player("Cid"), "ru", 3);
     std::string code;
     ASSERT_NO_FATAL_FAILURE(code = Countdown(ann, {&bob}));
-    ASSERT_TRUE(Until({&ann}, [&] { return ann.Text("Match Countdown").has_value(); })) << "no countdown";
+    ASSERT_TRUE(Until({&ann}, [&] { return ann.TextOf("Match Countdown").has_value(); })) << "no countdown";
     bob.Kill();
     ASSERT_TRUE(Until({&ann}, [&] { return ann.Has("UI_StartGame"); })) << "left on the countdown";
     ann.Step(10); // past the countdown's end: nothing starts
     EXPECT_FALSE(ann.Has("UI_OptionPressed 0")) << "a match of one";
     EXPECT_TRUE(ann.Has("UI_StartGame"));
-    EXPECT_EQ(ann.Text("Players"), "1 / 2");
+    EXPECT_EQ(ann.TextOf("Players"), "1 / 2");
 
     JoinRoom(cid, code);
     ASSERT_TRUE(cid.Tap("UI_StartGame"));
@@ -423,7 +424,7 @@ TEST(MatchPlaces, TheOnlyOtherPlayerLeavingTheCountdownTakesTheHostBackToTheLobb
     PlayAll(ann, 0);
     PlayAll(cid, 3);
     ASSERT_NO_FATAL_FAILURE(AllToResults({&ann, &cid}));
-    EXPECT_EQ(ann.Text("Place"), "1 place");
+    EXPECT_EQ(ann.TextOf("Place"), "1 place");
     ASSERT_TRUE(ann.Tap("UI_BackToLobby"));
     const auto saved = ann.Saved();
     ASSERT_TRUE(saved);

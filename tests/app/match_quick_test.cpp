@@ -22,40 +22,22 @@ namespace {
 using testing::Device;
 using testing::Player;
 using testing::RoomServer;
-using testing::SumReader;
 namespace pilot = zk::pilot;
 using namespace testing::flows;
 
 constexpr double Frame = 0.016; // one frame of 1/60 s: the pilot rounds a step up to whole frames
 
-std::string Sum(Device& device) { return device.Text("Example").value_or(""); }
-std::string Answered(Device& device) { return device.Text("Examples Count").value_or(""); }
+std::string Sum(Device& device) { return device.TextOf("Example").value_or(""); }
+std::string Answered(Device& device) { return device.TextOf("Examples Count").value_or(""); }
 
-// The option of the sum on screen that answers it (right) or not, with where it stands; -1 when no option
-// is operable.
-struct Option {
-    int index = -1;
-    int x = 0, y = 0;
-};
+// The option of the sum on screen that answers it (right) or not; nothing when no such option is operable.
+using Option = std::optional<platform::ScreenControl>;
 Option Find(Device& device, bool right) {
-    const auto look = device.Look();
-    std::string sum;
-    for (const auto& t : look["texts"])
-        if (t.value("name", "") == "Example") sum = t.value("text", "");
-    const SumReader reader(sum);
-    for (const auto& c : look["controls"]) {
-        const std::string name = c.value("name", "");
-        if (name.rfind("UI_OptionPressed ", 0) != 0) continue;
-        if (reader.Holds(std::stol(c.value("text", "0"))) != right) continue;
-        const auto& r = c["rect"];
-        return {name.back() - '0', r[0].get<int>() + r[2].get<int>() / 2,
-                r[1].get<int>() + r[3].get<int>() / 2};
-    }
-    return {};
+    const std::string name = device.Option(right);
+    return name.empty() ? std::nullopt : device.Control(name);
 }
-void TapAt(Device& device, const Option& option) {
-    device.Command("tap " + std::to_string(option.x) + " " + std::to_string(option.y));
-}
+// A tap on the option with no frames after it.
+void TapAt(Device& device, const Option& option) { device.Command(Device::TapLine(*option)); }
 // With ZK_SHOT_DIR set, the screen is drawn there for a look.
 void Shot(Device& device, const std::string& name) {
     if (const char* folder = std::getenv("ZK_SHOT_DIR"))
@@ -66,7 +48,10 @@ void Shot(Device& device, const std::string& name) {
 int FramesUntilTheNextSum(Device& device, bool right) {
     const std::string sum = Sum(device);
     const Option option = Find(device, right);
-    EXPECT_GE(option.index, 0) << sum;
+    if (!option) {
+        ADD_FAILURE() << "no option for " << sum;
+        return 0;
+    }
     TapAt(device, option);
     int frames = 2; // the tap's own
     for (; frames < 120 && !device.Has("UI_OptionPressed 0") && Sum(device) == sum; ++frames)
@@ -87,7 +72,7 @@ TEST(MatchQuick, ASecondTapWhileTheMarkPlaysAnswersNothing) {
         const std::string before = Answered(host);
         const std::string sum = Sum(host);
         const Option first = Find(host, right), second = Find(host, !right);
-        ASSERT_GE(first.index, 0);
+        ASSERT_TRUE(first && second);
         TapAt(host, first);
         EXPECT_EQ(Sum(host), sum) << "the answered sum is gone at once";
         TapAt(host, second); // two frames later
@@ -101,7 +86,7 @@ TEST(MatchQuick, ASecondTapWhileTheMarkPlaysAnswersNothing) {
         EXPECT_TRUE(host.Has("UI_OptionPressed 0")) << "the next sum takes no answer";
         EXPECT_EQ(std::stoi(Answered(host)), std::stoi(before) + 1) << Answered(host);
     }
-    EXPECT_EQ(host.Text("Correct Count"), "1");
+    EXPECT_EQ(host.TextOf("Correct Count"), "1");
 
     const int afterRight = FramesUntilTheNextSum(host, true);
     host.Step(0.3);
@@ -140,7 +125,7 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
         host.Step(1);
         ASSERT_NO_FATAL_FAILURE(TapStart(host, [&guest] { guest.Step(0.5); }));
         // Both devices close to the end of the countdown, then a frame at a time.
-        for (int i = 0; i < 30 && host.Text("Match Countdown").value_or("9") != "1"; ++i) {
+        for (int i = 0; i < 30 && host.TextOf("Match Countdown").value_or("9") != "1"; ++i) {
             host.Step(0.25);
             guest.Step(0.25);
         }
@@ -161,7 +146,7 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
                     }
                     ++frame;
                     if (!sum.empty() && device->Has("UI_OptionPressed 0")) first = Find(*device, true);
-                    return first.index >= 0;
+                    return first.has_value();
                 },
                 "the match's first sum", 400 * Frame, Frame));
             device->shownExamples.push_back(Sum(*device));
@@ -169,7 +154,7 @@ TEST(MatchQuick, NoAnswerIsTakenBeforeTheMatchsFirstSumIsShown) {
             device->Step(0.1);
             if (device == &guest) Shot(guest, "match-first-mark-ru-" + std::to_string(match));
             device->Step(0.9);
-            EXPECT_EQ(device->Text("Correct Count"), "1") << "the first tap was judged against another sum";
+            EXPECT_EQ(device->TextOf("Correct Count"), "1") << "the first tap was judged against another sum";
         }
         for (int n = 0; n < 3; ++n) {
             ASSERT_TRUE(host.Answer(true));
@@ -215,7 +200,7 @@ TEST(MatchQuick, TheResultsTimeIsTheClocksTime) {
         host.Step(1);
         FramesUntilTheNextSum(host, true);
     }
-    const std::string clock = host.Text("Played Time").value_or("");
+    const std::string clock = host.TextOf("Played Time").value_or("");
     PlayAll(guest, 0);
     for (int i = 0; i < 40 && !host.Has("UI_CloseAchievement") && !host.Has("UI_BackToLobby"); ++i) {
         host.Step(0.5);
@@ -237,56 +222,22 @@ TEST(MatchQuick, TheResultsTimeIsTheClocksTime) {
 }
 
 // A guest played in this process, so that a test can see which mark a tap starts: the marks carry no text.
-class LocalGuest {
+// The guest, in this process so that its scene can be looked into.
+class LocalGuest : private testing::DeviceProfile, public pilot::TestGame {
 public:
-    explicit LocalGuest(const std::string& server) {
-        PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, Player("Bob"));
-        pilot::DriverOptions options;
-        options.dataFolder = data.Path();
-        options.size = {540, 960};
-        options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
-        options.randomSeed = 2;
-        const auto colon = server.rfind(':');
-        options.server = ServerAddress{server.substr(0, colon), std::stoi(server.substr(colon + 1))};
-        game = std::make_unique<pilot::TestGame>(options);
-    }
-    // The look's entry of an operable control, or null.
-    std::optional<nlohmann::ordered_json> Control(const std::string& name) {
-        const auto look = game->Look();
-        for (const auto& c : look["controls"])
-            if (c.value("name", "") == name) return c;
-        return std::nullopt;
-    }
-    // Steps until the control is operable: `seconds` of game time, then on by the clock until the
-    // wait's deadline.
-    ::testing::AssertionResult WaitFor(const std::string& name, double seconds) {
-        return testing::WaitInRealTime(
-            [this](double s) { Step(s); }, [&] { return Control(name).has_value(); },
-            [this] { return testing::ScreenLine(game->Look()); }, "the control " + name, seconds, 0.1);
-    }
-    void Step(double seconds) {
-        game->Step(platform::Seconds(seconds));
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 40) + 1));
-    }
-    bool Tap(const std::string& name) { return WaitFor(name, 5) && game->Tap(name); }
-    // The path of the operable option that answers the sum on screen.
-    std::string RightOption() {
-        const auto look = game->Look();
-        std::string sum;
-        for (const auto& t : look["texts"])
-            if (t.value("name", "") == "Example") sum = t.value("text", "");
-        const SumReader reader(sum);
-        for (const auto& c : look["controls"]) {
-            if (c.value("name", "").rfind("UI_OptionPressed ", 0) == 0 &&
-                reader.Holds(std::stol(c.value("text", "0"))))
-                return c.value("path", "");
-        }
-        return "";
-    }
-    std::unique_ptr<pilot::TestGame> game;
-
-private:
-    pilot::TemporaryFolder data;
+    explicit LocalGuest(const std::string& server)
+        : DeviceProfile(Player("Bob")), TestGame([&] {
+              pilot::DriverOptions options;
+              options.dataFolder = data.Path();
+              options.size = {540, 960};
+              options.now = pilot::ParseLocalTime("2027-03-05T10:00:00");
+              options.randomSeed = 2;
+              options.server = ParseServerAddress(server);
+              return options;
+          }()) {}
+    void Step(double seconds) { Advance(seconds); }
+    // Waits for the control in steps of a tenth of a second, then taps it.
+    bool Tap(const std::string& name) { return WaitFor(name, 5, 0.1) && TestGame::Tap(name); }
 };
 
 bool Shown(const std::string& path) {
@@ -318,16 +269,14 @@ TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
             guest.Step(t);
         };
         ASSERT_TRUE(testing::WaitInRealTime(
-            both, [&] { return guest.Control("UI_OptionPressed 0").has_value(); },
-            [&] { return testing::ScreenLine(guest.game->Look()); }, "the guest's first sum", 15, 0.25));
-        const std::string option = guest.RightOption();
-        ASSERT_FALSE(option.empty()) << "the match did not start";
-        const auto c = guest.Control(option.substr(option.rfind('/') + 1));
-        ASSERT_TRUE(c);
-        const auto& r = (*c)["rect"];
-        guest.game->TapAt(r[0].get<float>() + r[2].get<float>() / 2,
-                          r[1].get<float>() + r[3].get<float>() / 2);
-        guest.game->Step(platform::Seconds(0.1));
+            both, [&] { return guest.Has("UI_OptionPressed 0"); }, [&] { return guest.ScreenLine(); },
+            "the guest's first sum", 15, 0.25));
+        const auto c = guest.Control(guest.Option(true));
+        ASSERT_TRUE(c) << "the match did not start";
+        const std::string option = c->path;
+        const auto centre = c->rect.Center();
+        guest.TapAt(centre.x, centre.y);
+        guest.Wait(platform::Seconds(0.1));
         EXPECT_TRUE(Shown(option + "/Content/Right Mark")) << "no tick on the right answer";
         EXPECT_FALSE(Shown(option + "/Content/Wrong Mark")) << "a cross on the right answer";
         // The host stops the match; both go back to the lobby.
@@ -337,11 +286,11 @@ TEST(MatchQuick, TheFirstAnswerOfASecondMatchShowsItsVerdict) {
         ASSERT_TRUE(testing::WaitInRealTime(
             both,
             [&] {
-                if (guest.Control("UI_BackToLobby")) return true;
-                if (guest.Control("UI_CloseAchievement")) guest.Tap("UI_CloseAchievement");
+                if (guest.Has("UI_BackToLobby")) return true;
+                if (guest.Has("UI_CloseAchievement")) guest.Tap("UI_CloseAchievement");
                 return false;
             },
-            [&] { return testing::ScreenLine(guest.game->Look()); }, "the guest's results", 10, 0.25));
+            [&] { return guest.ScreenLine(); }, "the guest's results", 10, 0.25));
         ToResults(host);
         ASSERT_TRUE(host.Tap("UI_BackToLobby"));
         ASSERT_TRUE(guest.Tap("UI_BackToLobby"));

@@ -121,22 +121,14 @@ inline std::vector<std::string> ShownScreens() {
 
 // Runs until the menu is on screen and still.
 inline void ReachMenu(TestGame& game) {
-    for (int i = 0; i < 40 && game.Screen().scene != "Menu"; ++i)
-        game.Wait(Seconds(0.25));
+    (void)game.WaitForScene("Menu", 10);
     game.Wait(Seconds(0.6));
 }
 
 // A tap and the quarter of a second a screen takes to move.
-inline bool Go(TestGame& game, std::string_view name) {
-    const bool tapped = game.Tap(name);
-    game.Wait(Seconds(0.4));
-    return tapped;
-}
+inline bool Go(TestGame& game, std::string_view name) { return game.Tap(name, 0.4); }
 
-inline void Back(TestGame& game) {
-    game.Back();
-    game.Wait(Seconds(0.4));
-}
+inline void Back(TestGame& game) { game.Back(0.4); }
 
 // One screen of the menu: the taps from the main screen, the mode it is, the screen object that shows
 // it, and its way back by button.

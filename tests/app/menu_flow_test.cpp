@@ -1,14 +1,17 @@
 // The menu as a family meets it, played by taps and the back key alone.
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <ostream>
 
 #include "arithmetic/rules/rule_data.h"
 #include "core/helpers/game_object_extension.h"
 #include "core/text/locale_info.h"
 #include "menu_fixture.h"
+#include "monkey.h"
 #include "platform/analytics/analytics.h"
 #include "platform/localization/localization.h"
+#include "shell/menu/menu_screens.h"
 
 namespace zk::menutest {
 namespace {
@@ -17,11 +20,6 @@ using M = MainMenuModeType;
 
 std::vector<std::string> Links(TestGame& game) {
     return game.Look()["links"].get<std::vector<std::string>>();
-}
-
-bool HasControl(TestGame& game, std::string_view name) {
-    const auto controls = game.Screen().controls;
-    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
 }
 
 void Start(TestGame& game) {
@@ -130,6 +128,58 @@ TEST(MenuFlow, EveryScreenIsEnteredAndLeftByItsButtonAndByTheBackKey) {
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
+// The back key in every mode of the menu's table of screens, each reached by taps from a fresh start:
+// the mode that follows, and the screens shown agree with it. Where the earlier test has a route to the
+// mode, that is the way there. A mode that is given a row gets its way here, or the test fails.
+TEST(MenuFlow, TheBackKeyInEveryModeLeadsToItsNextScreen) {
+    struct Way {
+        std::vector<std::string> taps;
+        M after;
+        bool firstRun = false;   // an empty profile: the first-run settings
+        bool lessonsDue = false; // the lessons not yet done: Play leads to them
+        std::string atOnce;      // a last tap with the key right after it, while its screen still moves
+    };
+    std::map<M, Way> ways{
+        {M::None, {{"Play"}, M::None, false, true}},
+        {M::Main, {{}, M::Main}},
+        // The key goes back until the match scene is asked for, when the screen has moved.
+        {M::PlayNet, {{"Play"}, M::Play, false, false, "PlayNet 1"}},
+        {M::PlayLoadScene, {{"Play", "PlayContinue", "Preview 3", "LoadContinueLevel"}, M::PlayLoadScene}},
+        {M::SettingsShort, {{}, M::Main, true}},
+        {M::RateUs, {{"UI_RateUs"}, M::Main}},
+        {M::RateUsThanks, {{"UI_RateUs", "UI_GiveUs5"}, M::Main}},
+        {M::ShuttingDown, {{"Exit", "UI_Shutdown"}, M::ShuttingDown}},
+    };
+    for (const Route& route : Routes())
+        ways.try_emplace(route.mode, Way{route.taps, route.backTo});
+    for (const auto& row : MenuScreens::Rows) {
+        const auto way = ways.find(row.mode);
+        if (way == ways.end()) {
+            ADD_FAILURE() << "no way to the mode " << static_cast<int>(row.mode);
+            continue;
+        }
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(row.mode)));
+        pilot::TemporaryFolder data;
+        if (!way->second.firstRun) {
+            PlayerModel model = WellPlayed();
+            model.TutorialComplete = !way->second.lessonsDue;
+            ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), model));
+        }
+        TestGame game(Options(data.Path()));
+        Start(game);
+        for (const auto& tap : way->second.taps)
+            ASSERT_TRUE(Go(game, tap));
+        if (!way->second.atOnce.empty()) {
+            ASSERT_TRUE(game.Tap(way->second.atOnce));
+        }
+        ASSERT_EQ(ModeOf(), row.mode);
+        Back(game);
+        EXPECT_EQ(ModeOf(), way->second.after);
+        EXPECT_EQ(testing::Disagreement(game.Look()), "");
+        EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+    }
+}
+
 TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
     pilot::TemporaryFolder data;
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
@@ -138,14 +188,14 @@ TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
     ASSERT_TRUE(Go(game, "Results"));
     ASSERT_TRUE(Go(game, "ResultsAchievements"));
     EXPECT_EQ(game.Text("Page Text"), "1 / 7");
-    EXPECT_FALSE(HasControl(game, "Previous Page"));
+    EXPECT_FALSE(game.Has("Previous Page"));
     for (int page = 2; page <= 7; ++page) {
         ASSERT_TRUE(Go(game, "Next Page"));
         EXPECT_EQ(game.Text("Page Text"), std::to_string(page) + " / 7");
     }
-    EXPECT_FALSE(HasControl(game, "Next Page"));
+    EXPECT_FALSE(game.Has("Next Page"));
     // The last page is full: 84 awards.
-    EXPECT_TRUE(HasControl(game, "Preview 12"));
+    EXPECT_TRUE(game.Has("Preview 12"));
     // A preview from the last page and back keeps the page.
     ASSERT_TRUE(Go(game, "Preview 4"));
     EXPECT_EQ(ModeOf(), M::ResultsAchievementsPreview);
@@ -155,7 +205,7 @@ TEST(MenuFlow, TheAwardsListFlipsToItsLastPageAndBack) {
         ASSERT_TRUE(Go(game, "Previous Page"));
         EXPECT_EQ(game.Text("Page Text"), std::to_string(page) + " / 7");
     }
-    EXPECT_FALSE(HasControl(game, "Previous Page"));
+    EXPECT_FALSE(game.Has("Previous Page"));
     ASSERT_TRUE(Go(game, "Next Page"));
     EXPECT_EQ(game.Text("Page Text"), "2 / 7");
     Back(game);
@@ -296,16 +346,14 @@ private:
 
 // The quick finger: the named control and, a frame later, the same spot again.
 bool DoubleTap(TestGame& game, std::string_view name) {
-    const auto controls = game.Screen().controls;
-    const auto control =
-        std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.name == name; });
-    if (control == controls.end()) {
+    const auto control = game.Control(name);
+    if (!control) {
         ADD_FAILURE() << "no control " << name << " to tap";
         return false;
     }
-    const float x = control->rect.x + control->rect.width / 2, y = control->rect.y + control->rect.height / 2;
-    game.TapAt(x, y);
-    game.TapAt(x, y);
+    const auto centre = control->rect.Center();
+    game.TapAt(centre.x, centre.y);
+    game.TapAt(centre.x, centre.y);
     game.Back();
     return true;
 }
@@ -375,7 +423,7 @@ TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {
     TestGame game(Options(data.Path()));
     Start(game);
     ASSERT_TRUE(Go(game, "Play"));
-    EXPECT_FALSE(HasControl(game, "PlayNew"));
+    EXPECT_FALSE(game.Has("PlayNew"));
     ASSERT_TRUE(Go(game, "UI_PlayCategory"));
     ASSERT_TRUE(Go(game, "UI_OnCategorySelected 4"));
     ASSERT_TRUE(Go(game, "Preview 2"));
@@ -389,7 +437,7 @@ TEST(MenuFlow, ThePlayScreenOffersTheLastKindAgainAfterAPicture) {
     ASSERT_TRUE(Go(game, "Play"));
     ASSERT_TRUE(Go(game, "PlayNew"));
     EXPECT_EQ(ModeOf(), M::PlayNew);
-    EXPECT_TRUE(HasControl(game, "Preview 12"));
+    EXPECT_TRUE(game.Has("Preview 12"));
     Back(game);
     EXPECT_EQ(ModeOf(), M::PlayCategory);
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
@@ -411,7 +459,7 @@ TEST(MenuFlow, SettingsSurviveARestart) {
         ASSERT_TRUE(Go(game, "MathSigns"));
         Back(game);
         EXPECT_EQ(ModeOf(), M::Settings);
-        EXPECT_FALSE(HasControl(game, "Item 5"));
+        EXPECT_FALSE(game.Has("Item 5"));
         ASSERT_TRUE(Go(game, "MathSigns"));
         ASSERT_TRUE(Go(game, "Item 5"));
         ASSERT_TRUE(Go(game, "OnLocaleSelected 0"));
@@ -503,7 +551,7 @@ TEST(MenuFlow, StoreAndMailLinksAndTheRatingEvent) {
         EXPECT_NE(Links(game)[1].find("fare%20rate%20is%202%20because"), std::string::npos) << Links(game)[1];
         EXPECT_TRUE(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Rated);
         Back(game);
-        EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+        EXPECT_FALSE(game.Has("UI_RateUs"));
     }
     ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data.Path()), WellPlayed()));
     TestGame game(Options(data.Path()));
@@ -528,7 +576,7 @@ TEST(MenuFlow, TheRatingPromptGivesFiveStars) {
     EXPECT_EQ(game.Look()["analytics"], nlohmann::ordered_json::array({"g_r"}));
     Back(game);
     EXPECT_EQ(ModeOf(), M::Main);
-    EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    EXPECT_FALSE(game.Has("UI_RateUs"));
     EXPECT_TRUE(PlayerDataFile::LoadData(ProfileFile(data.Path()))->Rated);
 }
 
@@ -543,7 +591,7 @@ TEST(MenuFlow, TheRatingPromptReturnsAfterThreeCountedStarts) {
         SCOPED_TRACE("start " + std::to_string(start + 1));
         TestGame game(Options(data.Path()));
         Start(game);
-        EXPECT_EQ(HasControl(game, "UI_RateUs"), shown[start]);
+        EXPECT_EQ(game.Has("UI_RateUs"), shown[start]);
         ASSERT_TRUE(Go(game, "Exit"));
         ASSERT_TRUE(Go(game, "UI_Shutdown"));
         game.Wait(Seconds(1));
@@ -561,7 +609,7 @@ TEST(MenuFlow, TheRatingPromptReturnsAfterThreeCountedStarts) {
     Start(game);
     ASSERT_TRUE(Go(game, "UI_RateUs"));
     Back(game);
-    EXPECT_FALSE(HasControl(game, "UI_RateUs"));
+    EXPECT_FALSE(game.Has("UI_RateUs"));
     EXPECT_EQ(PlayerDataFile::LoadData(ProfileFile(data.Path()))->RateSession, 0);
 }
 

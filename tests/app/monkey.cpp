@@ -397,7 +397,7 @@ void Monkey::Start() {
     start.randomSeed = static_cast<std::int32_t>(Below(0x7fffffff));
     if (closedPortNumber > 0) start.server = ServerAddress{"127.0.0.1", closedPortNumber};
     try {
-        game = std::make_unique<pilot::Driver>(start);
+        game = std::make_unique<pilot::TestGame>(start);
     } catch (const std::exception& e) {
         Fault("start", e.what());
         return;
@@ -547,14 +547,12 @@ void Monkey::SwitchLanguage() {
 }
 
 bool Monkey::TapNamed(std::string_view name) {
-    for (const auto& c : game->Screen().controls) {
-        if (c.name != name) continue;
-        ++taps[c.path];
-        const auto centre = c.rect.Center();
-        Tap(centre.x, centre.y, "tap " + c.name);
-        return true;
-    }
-    return false;
+    const auto c = game->Control(name);
+    if (!c) return false;
+    ++taps[c->path];
+    const auto centre = c->rect.Center();
+    Tap(centre.x, centre.y, "tap " + c->name);
+    return true;
 }
 
 void Monkey::TapControl() {

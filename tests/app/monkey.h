@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "core/models/player_model.h"
-#include "driver.h"
+#include "test_game.h"
 
 namespace zk::testing {
 
@@ -141,7 +141,7 @@ private:
     // same on every run, whatever else runs on this machine.
     int closedPort = -1, closedPortNumber = 0;
     std::mt19937_64 random;
-    std::unique_ptr<pilot::Driver> game;
+    std::unique_ptr<pilot::TestGame> game;
     platform::LocalTicks wallClock = 0; // carried from one start to the next
     MonkeyReport report;
     std::size_t failuresSeen = 0;

@@ -9,7 +9,6 @@
 #include "platform/scene/game_object.h"
 #include "play/single/puzzle_control.h"
 #include "run_program.h"
-#include "sum_reader.h"
 #include "test_game.h"
 
 namespace zk::picturetest {
@@ -41,37 +40,17 @@ class PictureGame {
 public:
     explicit PictureGame(pilot::TestGame& game) : game(game) {}
 
-    bool Has(std::string_view control) {
-        for (const auto& c : game.Screen().controls)
-            if (c.name == control) return true;
-        return false;
-    }
-    std::string TextAt(std::string_view pathEnd) {
-        for (const auto& t : game.Screen().texts)
-            if (t.path.size() >= pathEnd.size() &&
-                t.path.compare(t.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
-                return t.text;
-        ADD_FAILURE() << "no text at " << pathEnd;
-        return "";
-    }
-    std::string Score() { return TextAt("UI_UserCard/Content/Score/Text"); }
+    std::string Score() { return game.TextAt("UI_UserCard/Content/Score/Text"); }
 
     // Taps a right or a wrong option of the sum on screen.
     void Answer(bool right) {
-        const testing::SumReader sum(game.Text("Example"));
-        for (const auto& c : game.Screen().controls) {
-            if (c.name.rfind("UI_OptionPressed ", 0) != 0) continue;
-            if (sum.Holds(std::stol(c.text)) == right) {
-                ASSERT_TRUE(game.Tap(c.name));
-                return;
-            }
-        }
-        FAIL() << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
+        ASSERT_TRUE(game.TapAnswer(right))
+            << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
     }
     // Waits out the answer's effect and closes every popup that comes, counting the award cards.
     void Settle() {
         game.Wait(platform::Seconds(0.7));
-        while (Has("UI_CloseAchievement")) {
+        while (game.Has("UI_CloseAchievement")) {
             if (game.TextOf("Description")) ++awardCards;
             ASSERT_TRUE(game.Tap("UI_CloseAchievement"));
             game.Wait(platform::Seconds(0.7));

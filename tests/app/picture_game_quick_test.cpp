@@ -59,10 +59,9 @@ std::vector<std::string> Shown() {
 
 // The wrong answers of the picture, as its counter shows them.
 int WrongCount(TestGame& game) {
-    for (const auto& t : game.Screen().texts)
-        if (t.path.ends_with("UI_ShowHelpPopup 2/Content/Count/Text")) return std::stoi(t.text);
-    ADD_FAILURE() << "no wrong-answer counter";
-    return -1;
+    const auto count = game.TextOnPath("UI_ShowHelpPopup 2/Content/Count/Text");
+    if (!count) ADD_FAILURE() << "no wrong-answer counter";
+    return count ? std::stoi(*count) : -1;
 }
 
 void Answer(TestGame& game, bool right) { picturetest::PictureGame(game).Answer(right); }

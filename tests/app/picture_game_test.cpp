@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <list>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -15,10 +16,13 @@
 #include "core/profile/player_data_file.h"
 #include "core/text/formatter.h"
 #include "picture_fixture.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/game_object.h"
 #include "platform/system/debug_log.h"
 #include "play/single/example_control.h"
+#include "play/single/play_single_player.h"
 #include "play/single/puzzle_control.h"
+#include "play/single/single_player_screens.h"
 #include "run_program.h"
 #include "sum_reader.h"
 #include "test_game.h"
@@ -74,7 +78,7 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
         ++wrong;
         play.Settle();
     }
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "2");
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "2");
     for (int i = 0; i < 10; ++i) {
         play.Answer(true);
         ++right;
@@ -92,8 +96,8 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
     EXPECT_EQ(game.Text("Countdown"), left);
     ASSERT_TRUE(game.Tap("UI_ShowHelpPopup 1"));
     game.Wait(Seconds(0.5));
-    EXPECT_EQ(play.TextAt("Help Card/Header"), "CORRECT ANSWERS");
-    EXPECT_EQ(play.TextAt("Help Card/Text"), "Total correct answers in this puzzle: 10");
+    EXPECT_EQ(play.game.TextAt("Help Card/Header"), "CORRECT ANSWERS");
+    EXPECT_EQ(play.game.TextAt("Help Card/Text"), "Total correct answers in this puzzle: 10");
     ASSERT_TRUE(game.Tap("UI_Continue"));
     game.Wait(Seconds(0.5));
     ASSERT_TRUE(game.Tap("UI_UserCard"));
@@ -104,13 +108,13 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
 
     // The time runs out: a cell closes, the timeout popup comes, and play goes on.
     game.Wait(Seconds(46));
-    ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
-    EXPECT_FALSE(play.Has("UI_Pause")); // blocked until the next sum
+    ASSERT_TRUE(play.game.Has("UI_ContinueUnsolved"));
+    EXPECT_FALSE(play.game.Has("UI_Pause")); // blocked until the next sum
     EXPECT_EQ(Puzzle().Mask().Opened().size(), 9u);
     ASSERT_TRUE(game.Tap("UI_ContinueUnsolved"));
     ++wrong;
     play.Settle();
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "3");
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "3");
 
     // A wrong answer on an open picture closes a cell again.
     play.Answer(false);
@@ -119,18 +123,18 @@ TEST(PictureGame, AWholePictureByTapsWithMistakesATimeoutAPauseAndPopups) {
     EXPECT_EQ(Puzzle().Mask().Opened().size(), 8u);
 
     std::string lastScore;
-    for (int guard = 0; guard < 400 && !play.Has("UI_CreateNewGame"); ++guard) {
+    for (int guard = 0; guard < 400 && !play.game.Has("UI_CreateNewGame"); ++guard) {
         lastScore = play.Score();
         play.Answer(true);
         ++right;
         play.Settle();
     }
-    ASSERT_TRUE(play.Has("UI_CreateNewGame")) << "the picture never ended";
+    ASSERT_TRUE(play.game.Has("UI_CreateNewGame")) << "the picture never ended";
     EXPECT_EQ(right, 120 + 2); // every cell, and the two closed by the timeout and the last mistake
-    EXPECT_EQ(play.TextAt("Results Card/Total/Value"), std::to_string(right + wrong));
-    EXPECT_EQ(play.TextAt("Results Card/Correct/Value"), std::to_string(right));
+    EXPECT_EQ(play.game.TextAt("Results Card/Total/Value"), std::to_string(right + wrong));
+    EXPECT_EQ(play.game.TextAt("Results Card/Correct/Value"), std::to_string(right));
     const std::string shownScore = play.Score();
-    EXPECT_EQ("+" + play.TextAt("Results Card/Score/Value"), shownScore);
+    EXPECT_EQ("+" + play.game.TextAt("Results Card/Score/Value"), shownScore);
     EXPECT_GT(play.awardCards, 0);
 
     ASSERT_TRUE(game.Tap("UI_BackToMainMenu"));
@@ -186,8 +190,8 @@ TEST(PictureGame, ClosingTheWindowKeepsTheOpenCellsForTheNextStart) {
     again.Wait(Seconds(1.5));
     ASSERT_EQ(again.Screen().scene, "PlayLocal");
     EXPECT_EQ(Puzzle().Mask().Opened(), open);
-    EXPECT_EQ(PictureGame(again).TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), "7");
-    EXPECT_EQ(PictureGame(again).TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_EQ(again.TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), "7");
+    EXPECT_EQ(again.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
 }
 
 TEST(PictureGame, AStoredTicketResumesItsPictureAndIsUsedUp) {
@@ -220,8 +224,8 @@ TEST(PictureGame, APictureStoredWithEveryCellOpenEndsOnTheNextRightAnswer) {
     game.Wait(Seconds(1.5));
     play.Answer(true);
     play.Settle();
-    EXPECT_TRUE(play.Has("UI_CreateNewGame"));
-    EXPECT_EQ(play.TextAt("Results Card/Total/Value"), "131");
+    EXPECT_TRUE(play.game.Has("UI_CreateNewGame"));
+    EXPECT_EQ(play.game.TextAt("Results Card/Total/Value"), "131");
 }
 
 TEST(PictureGame, AFreshPictureDropsCellsLeftInItsProgress) {
@@ -341,22 +345,118 @@ TEST(PictureGame, TheBackKeyFollowsTheScreenMode) {
     // While an answer is on its way the back key does not pause.
     play.Answer(true);
     game.Back();
-    EXPECT_FALSE(play.Has("UI_Continue"));
+    EXPECT_FALSE(play.game.Has("UI_Continue"));
     play.Settle();
     game.Back();
     game.Wait(Seconds(0.5));
-    EXPECT_TRUE(play.Has("UI_BackToMainMenu")); // the pause menu
+    EXPECT_TRUE(play.game.Has("UI_BackToMainMenu")); // the pause menu
     game.Back();
     game.Wait(Seconds(0.5));
-    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
     // From the timeout popup the back key plays on, and the timeout is booked as a wrong answer.
     game.Wait(Seconds(46));
-    ASSERT_TRUE(play.Has("UI_ContinueUnsolved"));
+    ASSERT_TRUE(play.game.Has("UI_ContinueUnsolved"));
     game.Back();
     play.Settle();
-    EXPECT_TRUE(play.Has("UI_Pause"));
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+}
+
+// The back key in every mode of the screens' table, each reached by taps as a child reaches it, on a
+// picture one right answer from its end with awards, a new level and a harder rule to come: the mode and
+// the animator state that follow. A mode that is given a row gets its way here, or the test fails.
+TEST(PictureGame, TheBackKeyInEveryModeLeadsToItsNextScreen) {
+    using M = SinglePlayerMenuModeType;
+    auto driver = [] {
+        auto* canvas = platform::GameObject::Find("Cameras/Canvas");
+        return canvas ? canvas->GetComponent<PlaySinglePlayer>() : nullptr;
+    };
+    auto state = [] {
+        auto* canvas = platform::GameObject::Find("Cameras/Canvas");
+        auto* animator = canvas ? canvas->GetComponent<platform::Animator>() : nullptr;
+        return animator ? animator->CurrentState() : std::string();
+    };
+    auto tap = [](const char* name) {
+        return [name](TestGame& game, PictureGame&) {
+            ASSERT_TRUE(game.Tap(name));
+            game.Wait(Seconds(0.6));
+        };
+    };
+    auto awards = [](TestGame& game, PictureGame& play) {
+        play.Answer(true);
+        game.Wait(Seconds(0.8));
+        ASSERT_TRUE(play.game.Has("UI_CloseAchievement"));
+    };
+    auto results = [&](TestGame& game, PictureGame& play) {
+        awards(game, play);
+        play.Settle();
+        ASSERT_TRUE(play.game.Has("UI_CreateNewGame"));
+    };
+    struct Way {
+        M mode;
+        std::function<void(TestGame&, PictureGame&)> reach;
+        M after;
+        std::string shown; // the animator state after the key
+    };
+    const std::vector<Way> ways{
+        {M::Playing, [](TestGame&, PictureGame&) {}, M::Paused, "Pause"},
+        {M::Paused, tap("UI_Pause"), M::Playing, "Game"},
+        {M::Card, tap("UI_UserCard"), M::Playing, "Game"},
+        {M::Helped, tap("UI_ShowHelpPopup 1"), M::Playing, "Game"},
+        {M::Unsolved, [](TestGame& game, PictureGame&) { game.Wait(Seconds(46)); }, M::Playing, "Game"},
+        // The answer's award card: the next card comes.
+        {M::Achievement, awards, M::Achievement, "AchieveShow"},
+        {M::GameOver, results, M::Unknown, "Closing"},
+        {M::Unknown,
+         [&](TestGame& game, PictureGame& play) {
+             results(game, play);
+             game.Back();
+             game.Wait(Seconds(0.1));
+         },
+         M::Unknown, "Closing"},
+    };
+    for (const auto& row : SinglePlayerScreens::Rows) {
+        const auto way =
+            std::find_if(ways.begin(), ways.end(), [&](const Way& w) { return w.mode == row.mode; });
+        if (way == ways.end()) {
+            ADD_FAILURE() << "no way to the mode " << static_cast<int>(row.mode) << " (" << row.state << ")";
+            continue;
+        }
+        SCOPED_TRACE(std::string(row.state));
+        pilot::TemporaryFolder data;
+        PlayerModel model = WithTicket(0);
+        model.Images[0].TotalCount = 130;
+        model.Images[0].CorrectCount = 125;
+        for (int cell = 0; cell < 119; ++cell)
+            model.Images[0].ViewData.push_back(cell);
+        model.Stats = {StatisticsModel{}};
+        model.Stats[0].Since = DayOf(*pilot::ParseLocalTime(Now));
+        model.Stats[0].Score = 1499;
+        model.DifficultyCorrectCount = 500;
+        ASSERT_TRUE(PlayerDataFile::SaveData(ProfileFile(data), model));
+        TestGame game(Options(data.Path()));
+        PictureGame play(game);
+        game.Wait(Seconds(1.5));
+        way->reach(game, play);
+        ASSERT_NE(driver(), nullptr);
+        ASSERT_EQ(driver()->Mode(), row.mode);
+        const std::list<int> cards = driver()->Queue();
+        game.Back();
+        game.Wait(row.mode == M::GameOver || row.mode == M::Unknown ? Seconds(0.1) : Seconds(0.6));
+        ASSERT_NE(driver(), nullptr);
+        EXPECT_EQ(driver()->Mode(), way->after);
+        EXPECT_EQ(state(), way->shown);
+        if (row.mode == M::Achievement) {
+            // Another card: the rest of the queue, or the picture's own awards after the last.
+            EXPECT_NE(driver()->Queue(), cards);
+        }
+        if (row.mode == M::GameOver || row.mode == M::Unknown) {
+            game.Wait(Seconds(2.5));
+            EXPECT_EQ(game.Screen().scene, "Menu");
+        }
+        EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
+    }
 }
 
 // The back arrows of the pause menu and of the timeout popup go on playing, as the back key does there:
@@ -372,14 +472,14 @@ TEST(PictureGame, ThePopupsBackArrowsGoOnPlaying) {
     game.Wait(Seconds(10));
     ASSERT_TRUE(game.Tap("UI_MenuBack"));
     game.Wait(Seconds(0.3));
-    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
     EXPECT_EQ(game.Text("Countdown"), left);
 
     game.Wait(Seconds(46));
     ASSERT_TRUE(game.Tap("UI_Play"));
     play.Settle();
-    EXPECT_TRUE(play.Has("UI_Pause"));
-    EXPECT_EQ(play.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
+    EXPECT_EQ(play.game.TextAt("UI_ShowHelpPopup 2/Content/Count/Text"), "1");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 
@@ -392,16 +492,14 @@ TEST(PictureGame, TheBarsPopupsOpenOnlyOnceTheAnswerIsDone) {
     PictureGame play(game);
     game.Wait(Seconds(1.5));
     platform::Vec2 help{};
-    for (const auto& c : game.Screen().controls)
-        if (c.name == "UI_ShowHelpPopup 1")
-            help = {c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
+    if (const auto c = game.Control("UI_ShowHelpPopup 1")) help = c->rect.Center();
     ASSERT_GT(help.x, 0);
     auto& engine = game.GetEngine();
 
     play.Answer(true);
     game.TapAt(help.x, help.y); // while the answer is judged
     play.Settle();              // and its award (the first quick answer)
-    EXPECT_TRUE(play.Has("UI_Pause"));
+    EXPECT_TRUE(play.game.Has("UI_Pause"));
     EXPECT_FALSE(game.TextOf("Header")) << "a help popup opened";
 
     play.Answer(true);
@@ -410,7 +508,7 @@ TEST(PictureGame, TheBarsPopupsOpenOnlyOnceTheAnswerIsDone) {
     EXPECT_FALSE(game.TextOf("Header"));
     engine.PointerUp(0, {help.x, help.y + 200}); // slid off the button onto the picture
     game.Wait(Seconds(0.5));
-    EXPECT_EQ(play.TextAt("Help Card/Header"), "CORRECT ANSWERS");
+    EXPECT_EQ(play.game.TextAt("Help Card/Header"), "CORRECT ANSWERS");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
 

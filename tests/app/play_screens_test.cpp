@@ -15,7 +15,6 @@
 #include "platform/ui/text.h"
 #include "run_program.h"
 #include "screen_checks.h"
-#include "sum_reader.h"
 #include "test_game.h"
 #include "ui/sign_glyphs.h"
 
@@ -53,22 +52,9 @@ void ExpectAllFits(TestGame& game, const std::string& mode) {
         game.Shot(std::filesystem::path(folder) / (mode + ".png"));
 }
 
-bool Has(TestGame& game, std::string_view control) {
-    for (const auto& c : game.Screen().controls)
-        if (c.name == control) return true;
-    return false;
-}
-
 // Taps the option that makes the shown sum true.
 void TapRight(TestGame& game) {
-    const testing::SumReader sum(game.Text("Example"));
-    for (const auto& c : game.Screen().controls) {
-        if (c.name.rfind("UI_OptionPressed ", 0) == 0 && sum.Holds(std::stol(c.text))) {
-            ASSERT_TRUE(game.Tap(c.name));
-            return;
-        }
-    }
-    FAIL() << "no right option for " << game.Text("Example");
+    ASSERT_TRUE(game.TapAnswer(true)) << "no right option for " << game.Text("Example");
 }
 
 class PlayScreens : public ::testing::TestWithParam<Case> {};
@@ -127,7 +113,7 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
     bool sawLevel = false, sawRule = false;
     for (int guard = 0; guard < 20; ++guard) {
         game.Wait(Seconds(0.8));
-        if (!Has(game, "UI_CloseAchievement")) break;
+        if (!game.Has("UI_CloseAchievement")) break;
         const auto* panels = platform::GameObject::Find("Cameras/Canvas/Popups/Award/Award Card");
         ASSERT_NE(panels, nullptr);
         std::string mode;
@@ -166,7 +152,7 @@ TEST_P(PlayScreens, EveryModeFitsAndTheLastCellLeadsThroughEveryPopupToTheResult
     EXPECT_GT(award, 0);
     EXPECT_TRUE(sawLevel);
     EXPECT_TRUE(sawRule);
-    ASSERT_TRUE(Has(game, "UI_CreateNewGame"));
+    ASSERT_TRUE(game.Has("UI_CreateNewGame"));
     ExpectAllFits(game, tag + "-results");
     EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
 }
@@ -178,7 +164,7 @@ TEST_P(PlayScreens, TheTimeoutPopupFits) {
     ASSERT_TRUE(PlayerDataFile::SaveData(data.Path() / PlayerDataFile::FileName, Ticketed(9)));
     TestGame game(Options(data.Path(), c));
     game.Wait(Seconds(1.5 + 46));
-    ASSERT_TRUE(Has(game, "UI_CancelUnsolved"));
+    ASSERT_TRUE(game.Has("UI_CancelUnsolved"));
     ExpectAllFits(game, tag + "-timeout");
     // Leaving from it books the timeout as one wrong answer.
     ASSERT_TRUE(game.Tap("UI_CancelUnsolved"));

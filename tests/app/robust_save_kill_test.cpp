@@ -23,40 +23,15 @@ constexpr int LongestName = 20;
 constexpr int SavesBeforeTheKill = 3; // measured, to aim the kill at the save that follows
 
 // One pilot on a data folder, driven line by line.
-class Game {
+class Game : public PilotProcess {
 public:
     explicit Game(const fs::path& data, int seed)
-        : process(pilot::BinProgram("pilot"), {"--data-dir", data.string(), "--random-seed",
-                                               std::to_string(seed), "--now", "2027-03-05T10:00:00"}) {}
+        : PilotProcess({"--data-dir", data.string(), "--random-seed", std::to_string(seed), "--now",
+                        "2027-03-05T10:00:00"},
+                       false) {}
 
-    nlohmann::json Command(const std::string& line) {
-        if (!process.WriteLine(line)) return {{"error", "game gone"}};
-        const auto answer = process.ReadLine();
-        if (!answer) return {{"error", "no answer to " + line}};
-        return nlohmann::json::parse(*answer, nullptr, false);
-    }
-    std::optional<nlohmann::json> Control(const std::string& name) {
-        for (const auto& c : Command("look").value("controls", nlohmann::json::array()))
-            if (c.value("name", "") == name) return c;
-        return std::nullopt;
-    }
-    static std::string TapLine(const nlohmann::json& control) {
-        const auto& r = control["rect"];
-        return "tap " + std::to_string(r[0].get<int>() + r[2].get<int>() / 2) + " " +
-               std::to_string(r[1].get<int>() + r[3].get<int>() / 2);
-    }
     // Waits in game time for the control, then taps it.
-    bool Tap(const std::string& name) {
-        for (int i = 0; i < 40; ++i) {
-            if (const auto c = Control(name)) {
-                Command(TapLine(*c));
-                Command("step 0.5");
-                return true;
-            }
-            Command("step 0.25");
-        }
-        return false;
-    }
+    bool Tap(const std::string& name) { return WaitFor(name, 10) && PilotProcess::Tap(name, 0.5); }
     // Opens the settings and types the name, leaving the save button to be tapped.
     std::optional<std::string> PrepareSave(const std::string& name) {
         if (!Tap("Settings") || !Tap("PlayerName")) return std::nullopt;
@@ -67,12 +42,6 @@ public:
         if (!save) return std::nullopt;
         return TapLine(*save);
     }
-    bool Send(const std::string& line) { return process.WriteLine(line); }
-    std::optional<std::string> Answer() { return process.ReadLine(); }
-    void Kill() { process.Kill(); }
-
-private:
-    Child process;
 };
 
 struct KillReport {
@@ -103,7 +72,7 @@ void KillAroundSaves(int kills, std::uint64_t seed, KillReport& report) {
                 EXPECT_FALSE(fs::exists(PlayerDataFile::TemporaryPath(file))) << "round " << round;
             }
             const auto sent = Clock::now();
-            ASSERT_TRUE(game.Send(*tap) && game.Answer());
+            ASSERT_TRUE(game.Send(*tap) && game.ReadAnswer());
             saveTime += Clock::now() - sent;
             ASSERT_EQ(PlayerDataFile::LoadData(file).value_or(PlayerModel{}).Name, name) << "round " << round;
             saved = name;

@@ -5,7 +5,6 @@
 #include "arithmetic/rules/rule_data.h"
 #include "menu_fixture.h"
 #include "play/single/example_control.h"
-#include "sum_reader.h"
 #include "tutorial/rule_tutorial_data.h"
 
 namespace zk::menutest {
@@ -19,15 +18,8 @@ public:
     // Thinks for a while, then taps an option of the sum on screen that makes it true, or one that does not.
     void Answer(bool right, double thinkSeconds = 0.3) {
         game.Wait(Seconds(thinkSeconds));
-        const testing::SumReader sum(game.Text("Example"));
-        for (const auto& control : game.Screen().controls) {
-            if (control.name.rfind("UI_OptionPressed ", 0) != 0) continue;
-            if (sum.Holds(std::stol(control.text)) == right) {
-                ASSERT_TRUE(Go(game, control.name));
-                return;
-            }
-        }
-        FAIL() << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
+        ASSERT_TRUE(game.TapAnswer(right, 0.4))
+            << "no " << (right ? "right" : "wrong") << " option for " << game.Text("Example");
     }
     void Right(int count) {
         for (int i = 0; i < count && !::testing::Test::HasFatalFailure(); ++i)
@@ -40,21 +32,7 @@ public:
     // The rule card shows the rule-table row of the current step, counted from one.
     int Row() { return std::stoi(Value("Rule Card/Level")) - 1; }
     // A value line of the rule card or of the end-of-run panel.
-    std::string Value(std::string_view line) { return At(std::string(line) + "/Value"); }
-    // The shown text whose path ends so.
-    std::string At(std::string_view pathEnd) {
-        for (const auto& text : game.Screen().texts)
-            if (text.path.size() >= pathEnd.size() &&
-                text.path.compare(text.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) == 0)
-                return text.text;
-        ADD_FAILURE() << "no text at " << pathEnd;
-        return "";
-    }
-    bool Shows(std::string_view control) {
-        for (const auto& c : game.Screen().controls)
-            if (c.name == control) return true;
-        return false;
-    }
+    std::string Value(std::string_view line) { return game.TextAt(std::string(line) + "/Value"); }
     // The question asked now: its header, checked, and the continue or cancel button tapped.
     void Asked(std::string_view header, bool goOn) {
         EXPECT_EQ(game.Text("Header"), header);
@@ -89,7 +67,7 @@ std::vector<LessonRun> Runs() {
              l.Wrong(3);
              l.Right(1);
              l.Wrong(3);
-             EXPECT_TRUE(l.Shows("UI_PauseGame"));
+             EXPECT_TRUE(l.game.Has("UI_PauseGame"));
              l.Wrong(1);
              EXPECT_EQ(l.Value("Total"), "28");
              EXPECT_EQ(l.Value("Correct"), "21");
@@ -116,7 +94,7 @@ std::vector<LessonRun> Runs() {
              l.Right(7);
              l.Answer(true, 20);
              l.Answer(false, 20);
-             EXPECT_FALSE(l.Shows("UI_ContinueWithAction")); // neither answer alone was too slow
+             EXPECT_FALSE(l.game.Has("UI_ContinueWithAction")); // neither answer alone was too slow
              l.Answer(true, 21);
              l.Asked("SUM IS TOO COMPLEX?", true);
              EXPECT_EQ(l.Value("Total"), "10");
@@ -143,10 +121,10 @@ std::vector<LessonRun> Runs() {
          [](Lessons& l) {
              l.Right(12);
              l.Pause();
-             EXPECT_EQ(l.At("Sums Left/Examples Left"), "88"); // a run ends at its hundredth answer
+             EXPECT_EQ(l.game.TextAt("Sums Left/Examples Left"), "88"); // a run ends at its hundredth answer
              ASSERT_TRUE(Go(l.game, "UI_GiveupTutorial"));
              l.Asked("SUMS ARE TOO COMPLEX?", false);
-             EXPECT_TRUE(l.Shows("UI_ContinueGame")); // back to the pause menu
+             EXPECT_TRUE(l.game.Has("UI_ContinueGame")); // back to the pause menu
              ASSERT_TRUE(Go(l.game, "UI_GiveupTutorial"));
              l.Asked("SUMS ARE TOO COMPLEX?", true);
              EXPECT_EQ(l.Value("Correct"), "12");
@@ -163,7 +141,7 @@ std::vector<LessonRun> Runs() {
              EXPECT_EQ(l.Row(), 0);
              l.Right(5);
              l.Pause();
-             EXPECT_EQ(l.At("Sums Left/Examples Left"), "95"); // counted from the restart
+             EXPECT_EQ(l.game.TextAt("Sums Left/Examples Left"), "95"); // counted from the restart
              ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
              l.Asked("RESTART LEARNING?", false);
              ASSERT_TRUE(Go(l.game, "UI_ContinueGame"));
@@ -179,7 +157,7 @@ std::vector<LessonRun> Runs() {
              ASSERT_TRUE(Go(l.game, "UI_StartNewTutorial"));
              l.Asked("RESTART LEARNING?", true);
              l.Wrong(3);
-             EXPECT_TRUE(l.Shows("UI_PauseGame"));
+             EXPECT_TRUE(l.game.Has("UI_PauseGame"));
              EXPECT_EQ(l.game.Text("Example Number"), "4");
              l.Wrong(1);
              EXPECT_EQ(l.Value("Total"), "4");
@@ -195,7 +173,7 @@ std::vector<LessonRun> Runs() {
              l.Asked("RESTART LEARNING?", true);
              l.Right(2);
              l.Wrong(3);
-             EXPECT_TRUE(l.Shows("UI_PauseGame"));
+             EXPECT_TRUE(l.game.Has("UI_PauseGame"));
              l.Wrong(1);
              EXPECT_EQ(l.Value("Total"), "6");
              ASSERT_TRUE(Go(l.game, "UI_ExitMenu"));
@@ -274,7 +252,7 @@ TEST(TutorialRuns, EachRunHandsItsLevelToThePictureGame) {
         ASSERT_TRUE(Go(game, "UI_Continue"));
         Lessons(game).Answer(true);
         game.Wait(Seconds(1));
-        EXPECT_EQ(Lessons(game).At("UI_ShowHelpPopup 1/Content/Count/Text"), "1");
+        EXPECT_EQ(game.TextAt("UI_ShowHelpPopup 1/Content/Count/Text"), "1");
         EXPECT_EQ(platform::DebugLog::Failures(), std::vector<std::string>{});
     }
 }
@@ -299,12 +277,7 @@ TEST(TutorialRuns, ASecondTapWhileTheMarkPlaysAnswersNothing) {
     // A tap takes two frames: the second answer tap comes 2, 6, 12 and 19 frames after the first.
     for (const int frames : {0, 4, 10, 17}) {
         SCOPED_TRACE(std::to_string(frames + 2) + " frames after the first tap");
-        std::string tapped;
-        for (const auto& control : game.Screen().controls) {
-            if (control.name.rfind("UI_OptionPressed ", 0) == 0 &&
-                testing::SumReader(game.Text("Example")).Holds(std::stol(control.text)))
-                tapped = control.name;
-        }
+        const std::string tapped = game.Option(true);
         ASSERT_FALSE(tapped.empty());
         ASSERT_TRUE(game.Tap(tapped));
         ++answered;

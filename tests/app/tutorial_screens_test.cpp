@@ -6,7 +6,6 @@
 #include <sstream>
 
 #include "menu_fixture.h"
-#include "sum_reader.h"
 
 namespace zk::menutest {
 namespace {
@@ -24,13 +23,7 @@ std::vector<std::string> Signs(const std::string& sum) {
 
 void Answer(TestGame& game, bool right, double thinkSeconds = 0.3) {
     game.Wait(Seconds(thinkSeconds));
-    const testing::SumReader sum(game.Text("Example"));
-    for (const auto& control : game.Screen().controls)
-        if (control.name.rfind("UI_OptionPressed ", 0) == 0 && sum.Holds(std::stol(control.text)) == right) {
-            ASSERT_TRUE(Go(game, control.name));
-            return;
-        }
-    FAIL() << "no option to tap for " << game.Text("Example");
+    ASSERT_TRUE(game.TapAnswer(right, 0.4)) << "no option to tap for " << game.Text("Example");
 }
 
 class TutorialScreens : public ::testing::TestWithParam<testing::ShapeCase> {};

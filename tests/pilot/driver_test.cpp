@@ -1,4 +1,5 @@
 // The in-process driver: a tap by name fails, naming what is there, when the control cannot be operated.
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ void BuildCovered(Scene& scene) {
     blocker.AddComponent<Image>().SetColor(Color::Clear());
 }
 
-class DriverTest : public testing::Test {
+class DriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DriverOptions options;
@@ -60,6 +61,20 @@ TEST_F(DriverTest, TapsOnlyWhatAFingerCouldOperate) {
     EXPECT_NONFATAL_FAILURE(game->Tap("Missing"), "operable now: Free");
     EXPECT_EQ(taps, 1);
     EXPECT_NONFATAL_FAILURE(game->Text("Missing"), "no visible text named \"Missing\" in scene Covered");
+}
+
+// Without sockets a wait runs game time only: none when what it awaits is there, all it was given when it
+// never comes, and then it says what it awaited and what was on screen.
+TEST_F(DriverTest, AWaitStepsGameTimeUntilWhatItAwaitsShows) {
+    auto& engine = game->GetEngine();
+    const double start = engine.TimeSeconds();
+    EXPECT_TRUE(game->WaitFor("Free", 5));
+    EXPECT_EQ(engine.TimeSeconds(), start);
+    const auto missing = game->WaitFor("Missing", 1);
+    EXPECT_FALSE(missing);
+    EXPECT_NEAR(engine.TimeSeconds() - start, 1, 0.05);
+    EXPECT_THAT(missing.message(), ::testing::HasSubstr("the control Missing"));
+    EXPECT_THAT(missing.message(), ::testing::HasSubstr("scene Covered; controls: [Free]"));
 }
 
 TEST_F(DriverTest, ARawTapOnACoverHitsTheCover) {

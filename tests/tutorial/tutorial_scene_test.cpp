@@ -16,9 +16,11 @@
 #include "tutorial/play_tutorial.h"
 #include "tutorial/play_tutorial_scene.h"
 #include "tutorial/tutorial_control.h"
+#include "tutorial/tutorial_screens.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -329,4 +331,49 @@ TEST_F(TutorialScene, ASecondWayOutWhileLeavingChangesNothing) {
     EXPECT_EQ(Scenes::ActiveName(), "Menu");
     ASSERT_NE(MenuData::Data, nullptr);
     EXPECT_EQ(MenuData::Data->StartType, SceneStartType::FromMenu);
+}
+
+// The back key in every mode of the screens' table, each reached by taps from a fresh start: the mode and
+// the animator state that follow. A mode that is given a row gets its way here, or the test fails.
+TEST_F(TutorialScene, TheBackKeyInEveryModeLeadsToItsNextScreen) {
+    using M = TutorialMenuModeType;
+    struct Way {
+        M mode;
+        std::vector<std::string> taps;
+        M after;
+        std::string shown; // the animator state after the key
+    };
+    const std::vector<Way> ways{
+        {M::Unknown, {}, M::Waiting, "Closing"},
+        {M::Playing, {"UI_StartTutorial"}, M::Paused, "Pause"},
+        {M::Paused, {"UI_StartTutorial", "UI_PauseGame"}, M::Playing, "Game"},
+        // Asked from the pause: the key goes back to it.
+        {M::Asked, {"UI_StartTutorial", "UI_PauseGame", "UI_StartNewTutorial"}, M::Paused, "Pause"},
+        {M::GameOver,
+         {"UI_StartTutorial", "UI_PauseGame", "UI_GiveupTutorial", "UI_ContinueWithAction"},
+         M::Waiting,
+         "Closing"},
+        {M::Waiting, {"UI_ExitMenu"}, M::Waiting, "Closing"},
+    };
+    for (const auto& row : TutorialScreens::Rows) {
+        const auto way =
+            std::find_if(ways.begin(), ways.end(), [&](const Way& w) { return w.mode == row.mode; });
+        if (way == ways.end()) {
+            ADD_FAILURE() << "no way to the mode " << static_cast<int>(row.mode) << " (" << row.state << ")";
+            continue;
+        }
+        SCOPED_TRACE(std::string(row.state));
+        Scenes::Load(std::string(PlayTutorialScene));
+        Step(3 * Frame);
+        for (const auto& tap : way->taps)
+            ASSERT_TRUE(Tap(tap));
+        ASSERT_EQ(Driver().Mode(), row.mode);
+        Back();
+        EXPECT_EQ(Driver().Mode(), way->after);
+        EXPECT_EQ(GameObject::Find("Cameras/Canvas")->GetComponent<Animator>()->CurrentState(), way->shown);
+        if (way->after == M::Waiting) {
+            Step(2);
+            EXPECT_EQ(Scenes::ActiveName(), "Menu");
+        }
+    }
 }

@@ -260,10 +260,8 @@ protected:
 
     // A click where the pilot has the control, in the window and in the pilot, as a finger would tap.
     void Click(pilot::TestGame& pilotGame, const std::string& name, double settleSeconds = 1.0) {
-        const auto look = pilotGame.Screen();
-        const auto control = std::find_if(look.controls.begin(), look.controls.end(),
-                                          [&](const auto& c) { return c.name == name; });
-        ASSERT_NE(control, look.controls.end()) << "no control \"" << name << "\" in " << look.scene;
+        const auto control = pilotGame.Control(name);
+        ASSERT_TRUE(control) << "no control \"" << name << "\" in " << pilotGame.Scene();
         const int x = int(control->rect.x + control->rect.width / 2);
         const int y = int(control->rect.y + control->rect.height / 2);
         pilot::ProgramRun click;
@@ -397,10 +395,8 @@ TEST_F(RealWindow, AMinimisedGameStandsStillAndGoesOnWhereItWasWhenItComesBack) 
     // How the pilot draws each number of the countdown, from 15 down: the window's number is read by the
     // drawing it matches. The pilot goes into the picture first and draws them on its own clock, so that
     // the window's countdown starts only once they are all there.
-    const auto look = pilotGame.Screen();
-    const auto start = std::find_if(look.controls.begin(), look.controls.end(),
-                                    [](const auto& c) { return c.name == "LoadNewLevel"; });
-    ASSERT_NE(start, look.controls.end());
+    const auto start = pilotGame.Control("LoadNewLevel");
+    ASSERT_TRUE(start);
     ASSERT_TRUE(pilotGame.Tap("LoadNewLevel"));
     std::map<int, std::string> drawings;
     Box countdown{};

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "awards/achievement_manager.h"
 #include "awards/views/level_views.h"
@@ -22,6 +23,8 @@
 namespace zk {
 namespace {
 using H = GameEventManager;
+using M = SinglePlayerMenuModeType;
+using SinglePlayerScreens::Of;
 constexpr platform::Seconds LeaveAtLeast{1.5};
 } // namespace
 
@@ -62,7 +65,7 @@ void PlaySinglePlayer::Start() {
     platform::Input::SetMultiTouchEnabled(false);
     platform::Device::SetSleepTimeout(platform::SleepTimeout::NeverSleep);
     menuAnimatorHelper = Object().GetComponent<SinglePlayerMenuHelper>();
-    menuMode = SinglePlayerMenuModeType::Playing;
+    menuMode = Of(M::Playing).mode;
     spriteManager = std::make_unique<SpriteManager>();
 
     PlayerData& player = *PlayerData::Data;
@@ -104,6 +107,11 @@ bool PlaySinglePlayer::In(std::initializer_list<SinglePlayerMenuModeType> modes)
     return std::find(modes.begin(), modes.end(), menuMode) != modes.end();
 }
 
+void PlaySinglePlayer::Enter(const SinglePlayerScreen& screen) {
+    menuMode = screen.mode;
+    if (menuAnimatorHelper) menuAnimatorHelper->Play(screen);
+}
+
 void PlaySinglePlayer::UI_OptionPressed(int index) {
     processingUserAnswer = true;
     H::Event_OptionPressed(index, timerControl ? timerControl->Value() : 0.0);
@@ -112,16 +120,15 @@ void PlaySinglePlayer::UI_OptionPressed(int index) {
 void PlaySinglePlayer::UI_Pause() {
     if (!In({SinglePlayerMenuModeType::Playing})) return;
     H::Event_PauseGame();
-    menuMode = SinglePlayerMenuModeType::Paused;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+    Enter(Of(M::Paused));
 }
 
 void PlaySinglePlayer::UI_Continue() {
-    using M = SinglePlayerMenuModeType;
-    if (!In({M::Paused, M::Card, M::Helped})) return;
+    // Every popup that paused the game: the rows whose back key resumes it.
+    const SinglePlayerScreen* screen = SinglePlayerScreens::Find(menuMode);
+    if (!screen || screen->back != SinglePlayerBack::Resume) return;
     H::Event_ResumeGame();
-    menuMode = SinglePlayerMenuModeType::Playing;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+    Enter(Of(M::Playing));
 }
 
 void PlaySinglePlayer::UI_MenuBack() {
@@ -139,10 +146,9 @@ void PlaySinglePlayer::UI_ContinueUnsolved() {
 
 void PlaySinglePlayer::UI_UserCard() {
     if (!In({SinglePlayerMenuModeType::Playing})) return;
-    menuMode = SinglePlayerMenuModeType::Card;
     H::Event_PauseGame();
     if (userCardControl) userCardControl->Initialize(spriteManager->GetStatus(PlayerData::Data->UserLevel()));
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_User();
+    Enter(Of(M::Card));
 }
 
 void PlaySinglePlayer::UI_ShowHelpPopup(int popupIndex) {
@@ -160,8 +166,7 @@ void PlaySinglePlayer::UI_ShowHelpPopup(int popupIndex) {
                                              Formatter::ToString(image.CorrectCount));
         }
     }
-    menuMode = SinglePlayerMenuModeType::Helped;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Help();
+    Enter(Of(M::Helped));
 }
 
 void PlaySinglePlayer::UI_CancelUnsolved() {
@@ -192,10 +197,7 @@ void PlaySinglePlayer::OnTimerStopped(double seconds) {
     processingUserAnswer = true;
 }
 
-void PlaySinglePlayer::OnExampleUnsolved(double) {
-    menuMode = SinglePlayerMenuModeType::Unsolved;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Unsolve();
-}
+void PlaySinglePlayer::OnExampleUnsolved(double) { Enter(Of(M::Unsolved)); }
 
 void PlaySinglePlayer::EndUnsolvedExample() {
     if (!unsolvedPopupClosed) return;
@@ -215,7 +217,6 @@ void PlaySinglePlayer::EndUnsolvedExample() {
 }
 
 void PlaySinglePlayer::OnBeforeInterruption() {
-    using M = SinglePlayerMenuModeType;
     if (menuMode != M::Unknown) {
         // An answer or a timeout still in its effect is reported now; an answer runs on to its award
         // check (and its cards), a timeout to its popup.
@@ -244,38 +245,15 @@ void PlaySinglePlayer::ContinuePlay(bool fromUnsolved) {
     } else {
         H::Event_ResumeGame();
     }
-    menuMode = SinglePlayerMenuModeType::Playing;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+    Enter(Of(M::Playing));
 }
 
 // ----- back key and leaving
 
 bool PlaySinglePlayer::ScreenShown() const {
     if (!menuAnimatorHelper) return true;
-    using M = SinglePlayerMenuModeType;
-    int flag = -1;
-    switch (menuMode) {
-    case M::Playing:
-        flag = 0;
-        break;
-    case M::Paused:
-    case M::Card:
-        flag = 1;
-        break;
-    case M::Achievement:
-        flag = 2;
-        break;
-    case M::Unsolved:
-        flag = 3;
-        break;
-    case M::Helped:
-        flag = 4;
-        break;
-    case M::Unknown:
-    case M::GameOver:
-        return true;
-    }
-    return menuAnimatorHelper->State() == flag;
+    const SinglePlayerScreen* screen = SinglePlayerScreens::Find(menuMode);
+    return screen && menuAnimatorHelper->Shows(*screen);
 }
 
 void PlaySinglePlayer::Update() {
@@ -283,27 +261,26 @@ void PlaySinglePlayer::Update() {
     // A key while the screen is still on its way to the mode (the trigger not yet taken) would set a
     // second trigger that the first one's state takes, and leave the screen behind the mode.
     if (!ScreenShown()) return;
-    using M = SinglePlayerMenuModeType;
-    switch (menuMode) {
-    case M::Unknown:
+    const SinglePlayerScreen* screen =
+        screens::FindOrFail(SinglePlayerScreens::Rows, menuMode, "the picture game");
+    if (!screen) return;
+    switch (screen->back) {
+    case SinglePlayerBack::Unset:
+    case SinglePlayerBack::Ignore:
         break;
-    case M::Playing:
+    case SinglePlayerBack::Pause:
         if (!processingUserAnswer) UI_Pause();
         break;
-    case M::Paused:
-        ContinuePlay(false);
-        break;
-    case M::Unsolved:
-        ContinuePlay(true);
-        break;
-    case M::Card:
-    case M::Helped:
+    case SinglePlayerBack::Resume:
         UI_Continue();
         break;
-    case M::Achievement:
+    case SinglePlayerBack::GoOnAfterTimeout:
+        ContinuePlay(true);
+        break;
+    case SinglePlayerBack::CloseAward:
         UI_CloseAchievement();
         break;
-    case M::GameOver:
+    case SinglePlayerBack::ToMenu:
         UI_BackToMainMenu();
         break;
     }
@@ -312,9 +289,9 @@ void PlaySinglePlayer::Update() {
 void PlaySinglePlayer::StopPlay() {
     // Every award reached has its points in the score that leaving saves.
     PayWaitingCards();
-    menuMode = SinglePlayerMenuModeType::Unknown;
+    menuMode = Of(M::Unknown).mode;
     if (MenuData::Data) MenuData::Data->ResetAnimation();
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();
+    if (menuAnimatorHelper) menuAnimatorHelper->Play(Of(M::Unknown));
     const std::string scene = MenuData::Data ? MenuData::Data->MainMenuScene : std::string("Menu");
     // A failed save is no reason to keep the player here: the menu loads all the same.
     StartRoutine(LeaveFor(scene, LeaveAtLeast, [] {

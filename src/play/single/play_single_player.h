@@ -95,6 +95,8 @@ public:
 
 private:
     bool In(std::initializer_list<SinglePlayerMenuModeType> modes) const;
+    // The mode of a row, and its trigger.
+    void Enter(const SinglePlayerScreen& screen);
     // The screen of the mode is up: the animator has taken the mode's trigger and its state flag is set.
     bool ScreenShown() const;
     bool CheckUserDifficultyLevels();

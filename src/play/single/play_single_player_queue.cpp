@@ -76,7 +76,7 @@ void PlaySinglePlayer::ShowQueue(std::list<int> queue) {
     headShown = false;
     paidEntries = 0;
     if (menuMode == SinglePlayerMenuModeType::Playing) {
-        menuMode = SinglePlayerMenuModeType::Achievement;
+        menuMode = SinglePlayerScreens::Of(SinglePlayerMenuModeType::Achievement).mode;
         SetupAchievmentPopup();
     }
     if (menuAnimatorHelper) menuAnimatorHelper->Play_Achieve();
@@ -174,8 +174,7 @@ void PlaySinglePlayer::UI_CloseAchievement() {
         userLevelChangedHandled = false;
         H::Event_UnBlockUI();
         H::Event_ExampleComplete();
-        menuMode = SinglePlayerMenuModeType::Playing;
-        if (menuAnimatorHelper) menuAnimatorHelper->Play_Back();
+        Enter(SinglePlayerScreens::Of(SinglePlayerMenuModeType::Playing));
         return;
     }
     userLevelChangedHandled = true;
@@ -198,8 +197,7 @@ void PlaySinglePlayer::UpdateGameStats() {
 void PlaySinglePlayer::EndPicture() {
     UpdateGameStats();
     H::Event_EndGame();
-    menuMode = SinglePlayerMenuModeType::GameOver;
-    if (menuAnimatorHelper) menuAnimatorHelper->Play_Stop();
+    Enter(SinglePlayerScreens::Of(SinglePlayerMenuModeType::GameOver));
 }
 
 } // namespace zk

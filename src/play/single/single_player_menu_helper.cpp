@@ -8,15 +8,19 @@ namespace zk {
 
 void SinglePlayerMenuHelper::Awake() {
     animator = Object().GetComponent<platform::Animator>();
-    HandleMessage("Event_GameState", [this] { Event_GameState(); });
-    HandleMessage("Event_PauseState", [this] { Event_PauseState(); });
-    HandleMessage("Event_AchievGameState", [this] { Event_AchievGameState(); });
-    HandleMessage("Event_UnsolveState", [this] { Event_UnsolveState(); });
-    HandleMessage("Event_HelpState", [this] { Event_HelpState(); });
+    // One event a state flag, as the table names it; rows that share a flag share its event.
+    for (const auto& flag : animatorStates) {
+        for (const auto& row : SinglePlayerScreens::Rows) {
+            if (row.flag != flag) continue;
+            const int index = SinglePlayerScreens::FlagIndex(flag);
+            HandleMessage(std::string(row.stateEvent), [this, index] { SetState(index); });
+            break;
+        }
+    }
     HandleMessage("Event_UnknownState", [this] { Event_UnknownState(); });
 }
 
-void SinglePlayerMenuHelper::Trigger(const char* name) {
+void SinglePlayerMenuHelper::Trigger(std::string_view name) {
     if (animator) animator->SetTrigger(name);
 }
 
@@ -31,6 +35,10 @@ int SinglePlayerMenuHelper::State() const {
     for (int i = 0; i < static_cast<int>(animatorStates.size()); ++i)
         if (animator->GetBool(animatorStates[static_cast<std::size_t>(i)])) return i;
     return -1;
+}
+
+bool SinglePlayerMenuHelper::Shows(const SinglePlayerScreen& screen) const {
+    return screen.flag.empty() || State() == SinglePlayerScreens::FlagIndex(screen.flag);
 }
 
 void SinglePlayerMenu::Awake() {

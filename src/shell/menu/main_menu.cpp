@@ -14,12 +14,14 @@
 #include "platform/system/debug_log.h"
 #include "platform/system/device.h"
 #include "play/single/puzzle_control.h"
+#include "shell/menu/menu_screens.h"
 #include "shell/menu/menu_states.h"
 
 namespace zk {
 
 using platform::GameObject;
 using Mode = MainMenuModeType;
+using MenuScreens::Of;
 
 const char* MainMenu::ScreenOfState(std::string_view state) {
     const auto* found = menu::FindState(state);
@@ -80,11 +82,11 @@ void MainMenu::Start() {
         GameEventManager::Event_OnLocaleSelected(static_cast<int>(player.Country()));
         Play();
     } else if (start == SceneStartType::FromMenu) {
-        menuMode = Mode::Main;
+        menuMode = Of(Mode::Main).mode;
         GameEventManager::Event_OnLocaleSelected(static_cast<int>(player.Country()));
     } else {
         GameEventManager::Event_OnLocaleSelected(static_cast<int>(LocaleInfo::Get()));
-        Enter(Mode::SettingsShort, "SettingsShort");
+        Enter(Of(Mode::SettingsShort), "SettingsShort");
     }
 }
 
@@ -119,8 +121,8 @@ void MainMenu::PlayState(const std::string& state) {
     if (animator) animator->Play(state);
 }
 
-void MainMenu::Enter(MainMenuModeType mode, const std::string& state) {
-    menuMode = mode;
+void MainMenu::Enter(const MenuScreen& screen, const std::string& state) {
+    menuMode = screen.mode;
     PlayState(state);
 }
 
@@ -162,18 +164,18 @@ void MainMenu::Play() {
         if (newGameImageCategoriesStatsControl) newGameImageCategoriesStatsControl->Inititalize();
         if (ContinueFrame3) ContinueFrame3->Initialize(static_cast<int>(player.ContinueImages().size()));
         ShowPlayNew();
-        Enter(Mode::Play, "PlayGame");
+        Enter(Of(Mode::Play), "PlayGame");
         return;
     }
-    menuMode = Mode::None;
+    menuMode = Of(Mode::None).mode;
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     PlayState("PlayToTutorial");
     LoadSceneAsync("PlayTutorial");
 }
 
-void MainMenu::CancelPlay() { Enter(Mode::Main, "PlayGameBack"); }
-void MainMenu::Exit() { Enter(Mode::Exit, "Exit"); }
-void MainMenu::ExitBack() { Enter(Mode::Main, "ExitBack"); }
+void MainMenu::CancelPlay() { Enter(Of(Mode::Main), "PlayGameBack"); }
+void MainMenu::Exit() { Enter(Of(Mode::Exit), "Exit"); }
+void MainMenu::ExitBack() { Enter(Of(Mode::Main), "ExitBack"); }
 
 void MainMenu::CancelPreviewsContinue() {
     if (menuMode == Mode::PlayShortcutContinue) {
@@ -200,79 +202,9 @@ void MainMenu::CancelAchievPreviwes() {
 }
 
 void MainMenu::BackKey() {
-    switch (menuMode) {
-    case Mode::Play:
-        CancelPlay();
-        break;
-    case Mode::PlayShortcutContinue:
-        CancelPlayShortcutContinue();
-        break;
-    case Mode::PlayCategory:
-        CancelPlayCategory();
-        break;
-    case Mode::PlayNew:
-        CancelPlayNew();
-        break;
-    case Mode::PlayNewPreview:
-        CancelPlayNewPreview();
-        break;
-    case Mode::PlayContinue:
-        CancelPlayContinue();
-        break;
-    case Mode::PlayContinuePreview:
-        CancelPlayContinuePreview();
-        break;
-    case Mode::PlayNet:
-        CancelPlayNet();
-        break;
-    case Mode::Settings:
-        CancelSettings();
-        break;
-    case Mode::SettingsShort:
-        CancelShortSettings();
-        break;
-    case Mode::Results:
-        CancelResults();
-        break;
-    case Mode::ResultsImagesShortcut:
-        CancelImageShortcutPreview();
-        break;
-    case Mode::ResultsAchievementsShortcut:
-        CancelAchievShortcutPreview();
-        break;
-    case Mode::ResultsImages:
-        CancelResultsImages();
-        break;
-    case Mode::ResultsImagesPreview:
-        CancelImagePreview();
-        break;
-    case Mode::ResultsAchievements:
-        CancelResultsAchievements();
-        break;
-    case Mode::ResultsAchievementsPreview:
-        CancelAchievPreview();
-        break;
-    case Mode::ResultsStats:
-        CancelResultsStats();
-        break;
-    case Mode::About:
-        CancelAbout();
-        break;
-    case Mode::RateUs:
-        UI_Later();
-        break;
-    case Mode::RateUsThanks:
-        UI_Thanks();
-        break;
-    case Mode::Exit:
-        ExitBack();
-        break;
-    case Mode::None:
-    case Mode::Main:
-    case Mode::PlayLoadScene:
-    case Mode::ShuttingDown:
-        break;
-    }
+    const MenuScreen* screen = screens::FindOrFail(MenuScreens::Rows, menuMode, "the menu");
+    if (!screen) return;
+    if (screen->back == MenuBack::Leave) (this->*screen->operation)();
 }
 
 // ----- leaving
@@ -294,15 +226,15 @@ void MainMenu::LoadSceneAsync(std::string sceneName) {
 
 void MainMenu::ReturnAfterFailedLoad(MainMenuModeType leavingMode) {
     if (leavingMode == Mode::PlayNet) {
-        if (menuMode == Mode::PlayNet) Enter(Mode::Play, "PlayToNetBack");
+        if (menuMode == Mode::PlayNet) Enter(Of(Mode::Play), "PlayToNetBack");
         return;
     }
-    Enter(Mode::Main, "PlayGameBack");
+    Enter(Of(Mode::Main), "PlayGameBack");
 }
 
 void MainMenu::UI_Shutdown() {
     if (Leaving()) return;
-    menuMode = Mode::ShuttingDown;
+    menuMode = Of(Mode::ShuttingDown).mode;
     if (waitPanelText) waitPanelText->SetText(platform::Localization::Get("Shutdown").value_or(""));
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     PlayState("WaitExit");

@@ -3,8 +3,8 @@
 // screens is one operation here that sets the current mode and plays one state by name. The back key maps
 // the mode to that screen's way back. Leaving for a play scene and the orderly exit are routines.
 //
-// Operations are bound to the scene's buttons by the scene builder (menu_scene.cpp); the fields below
-// marked "scene" are set by it before Awake.
+// Operations are bound to the scene's buttons by the scene builder (menu_scene.cpp, with the screens'
+// builders of menu_screen_builders.h); the fields below marked "scene" are set by them before Awake.
 #include <array>
 #include <memory>
 #include <string>
@@ -53,6 +53,8 @@ enum class MainMenuModeType {
     Exit = 26,
     ShuttingDown = 27,
 };
+
+struct MenuScreen;
 
 class MainMenu : public platform::Behaviour {
 public:
@@ -195,7 +197,8 @@ public:
 
 private:
     // ----- machine
-    void Enter(MainMenuModeType mode, const std::string& state);
+    // The mode of a row (`MenuScreens::Of`), and the state that shows it.
+    void Enter(const MenuScreen& screen, const std::string& state);
     void PlayState(const std::string& state);
     void BackKey();
     void LoadSceneAsync(std::string sceneName);

@@ -15,10 +15,13 @@
 #include "play/single/puzzle_control.h"
 #include "shell/menu/main_menu.h"
 
+#include "shell/menu/menu_screens.h"
+
 namespace zk {
 
 using platform::GameObject;
 using Mode = MainMenuModeType;
+using MenuScreens::Of;
 
 namespace {
 
@@ -105,12 +108,12 @@ void MainMenu::InitializeLists() {
 
 void MainMenu::UI_PlayCategory() {
     if (selectCategoryStatsControl) selectCategoryStatsControl->Initialize();
-    Enter(Mode::PlayCategory, "PlayToCategory");
+    Enter(Of(Mode::PlayCategory), "PlayToCategory");
 }
 
 void MainMenu::CancelPlayCategory() {
     ShowPlayNew();
-    Enter(Mode::Play, "PlayToCategoryBack");
+    Enter(Of(Mode::Play), "PlayToCategoryBack");
 }
 
 // The pictures of the last kind chosen stay with the player data for the run, so they can be offered
@@ -123,18 +126,18 @@ void MainMenu::PlayNew() {
     if (selectCategoryStatsControl) selectCategoryStatsControl->Initialize();
     // A menu made anew has not filled this list yet.
     if (NewPaginator) NewPaginator->Initialize(static_cast<int>(Player().NewGameImages().size()));
-    Enter(Mode::PlayNew, "PlayToNew");
+    Enter(Of(Mode::PlayNew), "PlayToNew");
 }
 
 void MainMenu::UI_OnCategorySelected(int category) {
     if (category < 0 || category >= ImageBundleCategoryCount) return;
     Player().UpdateImagesList(category);
     if (NewPaginator) NewPaginator->Initialize(static_cast<int>(Player().NewGameImages().size()));
-    Enter(Mode::PlayNew, "PlayToNew");
+    Enter(Of(Mode::PlayNew), "PlayToNew");
 }
 
 void MainMenu::CancelPlayNew() {
-    Enter(Mode::PlayCategory, Paged(NewPaginator, "PlayToNewBack", "PlayToNewBack2"));
+    Enter(Of(Mode::PlayCategory), Paged(NewPaginator, "PlayToNewBack", "PlayToNewBack2"));
 }
 
 void MainMenu::NewPaginator_ItemUpdate(int index, GameObject& item) {
@@ -151,16 +154,16 @@ void MainMenu::PlayNewPreview(int index) {
     if (!p) return;
     Player().CurrentPuzzleIndex = p->Index;
     if (previewNewGameImage) SetImage(*previewNewGameImage, sprites->GetImage(*p, p->Solved));
-    Enter(Mode::PlayNewPreview, Paged(NewPaginator, "NewPage12ToPreview", "NewPage21ToPreview"));
+    Enter(Of(Mode::PlayNewPreview), Paged(NewPaginator, "NewPage12ToPreview", "NewPage21ToPreview"));
 }
 
 void MainMenu::CancelPlayNewPreview() {
-    Enter(Mode::PlayNew, Paged(NewPaginator, "NewPage12ToPreviewBack", "NewPage21ToPreviewBack"));
+    Enter(Of(Mode::PlayNew), Paged(NewPaginator, "NewPage12ToPreviewBack", "NewPage21ToPreviewBack"));
 }
 
 void MainMenu::LoadNewLevel() {
     if (Leaving() || Player().CurrentPuzzleIndex < 0) return;
-    menuMode = Mode::PlayLoadScene;
+    menuMode = Of(Mode::PlayLoadScene).mode;
     ImageModel& picture = Player().CurrentPuzzle();
     if (picture.TotalCount > 0) {
         // A new game on a picture played before starts it over; what it earned stays.
@@ -180,11 +183,11 @@ void MainMenu::LoadNewLevel() {
 
 void MainMenu::PlayContinue() {
     if (ContinuePaginator) ContinuePaginator->Initialize(static_cast<int>(Player().ContinueImages().size()));
-    Enter(Mode::PlayContinue, "PlayToContinue");
+    Enter(Of(Mode::PlayContinue), "PlayToContinue");
 }
 
 void MainMenu::CancelPlayContinue() {
-    Enter(Mode::Play, Paged(ContinuePaginator, "PlayToContinueBack", "PlayToContinueBack2"));
+    Enter(Of(Mode::Play), Paged(ContinuePaginator, "PlayToContinueBack", "PlayToContinueBack2"));
 }
 
 void MainMenu::ContinuePaginator_ItemUpdate(int index, GameObject& item) {
@@ -227,12 +230,12 @@ void MainMenu::PlayContinuePreview(int index) {
         Entry(Player().ContinueImages(), ContinuePaginator ? ContinuePaginator->GetIndexAt(index) : index);
     if (!p) return;
     ShowContinuePreview(p->Index, true);
-    Enter(Mode::PlayContinuePreview,
+    Enter(Of(Mode::PlayContinuePreview),
           Paged(ContinuePaginator, "ContinuePage12ToPreview", "ContinuePage21ToPreview"));
 }
 
 void MainMenu::CancelPlayContinuePreview() {
-    Enter(Mode::PlayContinue,
+    Enter(Of(Mode::PlayContinue),
           Paged(ContinuePaginator, "ContinuePage12ToPreviewBack", "ContinuePage21ToPreviewBack"));
 }
 
@@ -240,14 +243,14 @@ void MainMenu::PlayShortcutContinue(int index) {
     const ImageModel* p = Entry(Player().ContinueImages(), index);
     if (!p) return;
     ShowContinuePreview(p->Index, false);
-    Enter(Mode::PlayShortcutContinue, "ContinueShortcutToPreview");
+    Enter(Of(Mode::PlayShortcutContinue), "ContinueShortcutToPreview");
 }
 
-void MainMenu::CancelPlayShortcutContinue() { Enter(Mode::Play, "ContinueShortcutToPreviewBack"); }
+void MainMenu::CancelPlayShortcutContinue() { Enter(Of(Mode::Play), "ContinueShortcutToPreviewBack"); }
 
 void MainMenu::LoadContinueLevel() {
     if (Leaving() || Player().CurrentPuzzleIndex < 0) return;
-    menuMode = Mode::PlayLoadScene;
+    menuMode = Of(Mode::PlayLoadScene).mode;
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     PlayState("NewPreviewToWait");
     LoadSceneAsync("PlayLocal");
@@ -255,7 +258,7 @@ void MainMenu::LoadContinueLevel() {
 
 void MainMenu::LoadLevelShortcut() {
     if (Leaving() || Player().CurrentPuzzleIndex < 0) return;
-    menuMode = Mode::PlayLoadScene;
+    menuMode = Of(Mode::PlayLoadScene).mode;
     if (MenuData::Data) MenuData::Data->ResetAnimation();
     PlayState("WaitShortcutGame");
     LoadSceneAsync("PlayLocal");
@@ -265,7 +268,7 @@ void MainMenu::LoadLevelShortcut() {
 
 void MainMenu::PlayNet(bool createMatch) {
     if (Leaving()) return;
-    menuMode = Mode::PlayNet;
+    menuMode = Of(Mode::PlayNet).mode;
     if (MenuData::Data) {
         MenuData::Data->ResetAnimation();
         startTypeBeforeNet = MenuData::Data->StartType;
@@ -283,7 +286,7 @@ void MainMenu::CancelPlayNet() {
     if (leaving) StopRoutine(leaving);
     leaving = {};
     if (MenuData::Data) MenuData::Data->StartType = startTypeBeforeNet;
-    Enter(Mode::Play, "PlayToNetBack");
+    Enter(Of(Mode::Play), "PlayToNetBack");
 }
 
 // ----- results
@@ -301,18 +304,18 @@ void MainMenu::Results() {
                                            sprites->GetStatus(player.UserLevel() + 1));
     }
     if (userStarLevelControl) userStarLevelControl->Initialize(-1);
-    Enter(Mode::Results, "Results");
+    Enter(Of(Mode::Results), "Results");
 }
 
-void MainMenu::CancelResults() { Enter(Mode::Main, "ResultsBack"); }
+void MainMenu::CancelResults() { Enter(Of(Mode::Main), "ResultsBack"); }
 
 void MainMenu::ResultsImages() {
     if (ImagesPaginator) ImagesPaginator->Initialize(static_cast<int>(Player().SolvedImages().size()));
-    Enter(Mode::ResultsImages, "ResultsToImages");
+    Enter(Of(Mode::ResultsImages), "ResultsToImages");
 }
 
 void MainMenu::CancelResultsImages() {
-    Enter(Mode::Results, Paged(ImagesPaginator, "ResultsToImagesBack", "ResultsToImagesBack2"));
+    Enter(Of(Mode::Results), Paged(ImagesPaginator, "ResultsToImagesBack", "ResultsToImagesBack2"));
 }
 
 void MainMenu::ImagesPaginator_ItemUpdate(int index, GameObject& item) {
@@ -325,7 +328,7 @@ void MainMenu::ImagePreview(int index) {
         Entry(Player().SolvedImages(), ImagesPaginator ? ImagesPaginator->GetIndexAt(index) : index);
     if (!p) return;
     if (previewImage) SetImage(*previewImage, sprites->GetImage(*p, true));
-    Enter(Mode::ResultsImagesPreview,
+    Enter(Of(Mode::ResultsImagesPreview),
           Paged(ImagesPaginator, "ImagesPage12ToPreview", "ImagesPage21ToPreview"));
 }
 
@@ -333,23 +336,24 @@ void MainMenu::ImageShortcutPreview(int index) {
     const ImageModel* p = Entry(Player().SolvedImages(), index);
     if (!p) return;
     if (previewImage) SetImage(*previewImage, sprites->GetImage(*p, true));
-    Enter(Mode::ResultsImagesShortcut, "ImageShortcutToPreview");
+    Enter(Of(Mode::ResultsImagesShortcut), "ImageShortcutToPreview");
 }
 
 void MainMenu::CancelImagePreview() {
-    Enter(Mode::ResultsImages,
+    Enter(Of(Mode::ResultsImages),
           Paged(ImagesPaginator, "ImagesPage12ToPreviewBack", "ImagesPage21ToPreviewBack"));
 }
 
-void MainMenu::CancelImageShortcutPreview() { Enter(Mode::Results, "ImageShortcutToPreviewBack"); }
+void MainMenu::CancelImageShortcutPreview() { Enter(Of(Mode::Results), "ImageShortcutToPreviewBack"); }
 
 void MainMenu::ResultsAchievements() {
     if (AchievPaginator) AchievPaginator->Initialize(static_cast<int>(Player().Achievements.size()));
-    Enter(Mode::ResultsAchievements, "ResultsToAchievements");
+    Enter(Of(Mode::ResultsAchievements), "ResultsToAchievements");
 }
 
 void MainMenu::CancelResultsAchievements() {
-    Enter(Mode::Results, Paged(AchievPaginator, "ResultsToAchievementsBack", "ResultsToAchievementsBack2"));
+    Enter(Of(Mode::Results),
+          Paged(AchievPaginator, "ResultsToAchievementsBack", "ResultsToAchievementsBack2"));
 }
 
 void MainMenu::AchievPaginator_ItemUpdate(int index, GameObject& item) {
@@ -373,26 +377,26 @@ void MainMenu::AchievPreview(int index) {
         achievementViewControl->Show(player.AchievementsResults[static_cast<std::size_t>(position)],
                                      *sprites);
     }
-    Enter(Mode::ResultsAchievementsPreview,
+    Enter(Of(Mode::ResultsAchievementsPreview),
           Paged(AchievPaginator, "AchievPage12ToPreview", "AchievPage21ToPreview"));
 }
 
-void MainMenu::AchievShortcutPreview(int) { Enter(Mode::ResultsAchievementsShortcut, "AchievShortcut"); }
+void MainMenu::AchievShortcutPreview(int) { Enter(Of(Mode::ResultsAchievementsShortcut), "AchievShortcut"); }
 
 void MainMenu::CancelAchievPreview() {
-    Enter(Mode::ResultsAchievements,
+    Enter(Of(Mode::ResultsAchievements),
           Paged(AchievPaginator, "AchievPage12ToPreviewBack", "AchievPage21ToPreviewBack"));
 }
 
-void MainMenu::CancelAchievShortcutPreview() { Enter(Mode::Results, "AchievShortcutBack"); }
+void MainMenu::CancelAchievShortcutPreview() { Enter(Of(Mode::Results), "AchievShortcutBack"); }
 
 void MainMenu::ResultsStats() {
     if (StatsPaginator) StatsPaginator->Initialize(static_cast<int>(Player().Stats().size()));
-    Enter(Mode::ResultsStats, "ResultsToStats");
+    Enter(Of(Mode::ResultsStats), "ResultsToStats");
 }
 
 void MainMenu::CancelResultsStats() {
-    Enter(Mode::Results, Paged(StatsPaginator, "ResultsToStatsBack", "ResultsToStatsBack2"));
+    Enter(Of(Mode::Results), Paged(StatsPaginator, "ResultsToStatsBack", "ResultsToStatsBack2"));
 }
 
 void MainMenu::SetMark(GameObject& item, const char* child, StatisticsCompareResult mark, bool swapped) {

@@ -7,12 +7,14 @@
 #include "platform/scene/game_object.h"
 #include "shell/helpers/feedback.h"
 #include "shell/menu/main_menu.h"
+#include "shell/menu/menu_screens.h"
 #include "ui/sign_glyphs.h"
 
 namespace zk {
 
 using platform::GameObject;
 using Mode = MainMenuModeType;
+using MenuScreens::Of;
 
 namespace {
 
@@ -104,7 +106,7 @@ void MainMenu::InitializeSettingsFromData() {
 
 // ----- the full settings
 
-void MainMenu::Settings() { Enter(Mode::Settings, "Settings"); }
+void MainMenu::Settings() { Enter(Of(Mode::Settings), "Settings"); }
 
 void MainMenu::PlayerNameChanged() {
     settingsPlayerNameEmpty = !settingsPlayerName || settingsPlayerName->GetText().empty();
@@ -135,7 +137,7 @@ void MainMenu::CancelSettings() {
         (!settingsSignFormat || settingsSignFormat->Value() == static_cast<int>(player.SignFormat())) &&
         currentLocale == player.Country();
     if (same) {
-        Enter(Mode::Main, "SettingsBack");
+        Enter(Of(Mode::Main), "SettingsBack");
     } else {
         SaveSettings();
     }
@@ -156,7 +158,7 @@ void MainMenu::SaveSettings() {
     if (settingsSignFormat) player.SetSignFormat(static_cast<SignFormatType>(settingsSignFormat->Value()));
     player.SavePlayerData();
     if (playerNameText) playerNameText->SetText(player.PlayerName());
-    Enter(Mode::Main, "SettingsBack");
+    Enter(Of(Mode::Main), "SettingsBack");
 }
 
 // ----- the first run
@@ -182,27 +184,27 @@ void MainMenu::SaveShortSettings() {
     ApplyFormatsByLanguage();
     player.SavePlayerData();
     InitializeSettingsFromData();
-    Enter(Mode::Main, "SettingsShortToMain");
+    Enter(Of(Mode::Main), "SettingsShortToMain");
 }
 
 void MainMenu::CancelShortSettings() {
     ApplyFormatsByLanguage();
     Player().SavePlayerData();
-    Enter(Mode::Main, "SettingsShortToMain");
+    Enter(Of(Mode::Main), "SettingsShortToMain");
 }
 
 // ----- the rating prompt
 
 void MainMenu::UI_RateUs() {
     if (rateUsControl) rateUsControl->ShowPanel(0);
-    Enter(Mode::RateUs, "MainToRateUs");
+    Enter(Of(Mode::RateUs), "MainToRateUs");
 }
 
 void MainMenu::UI_GiveUs5() {
     PlayerData& player = Player();
     player.SetRated(true);
     player.SavePlayerData();
-    menuMode = Mode::RateUsThanks;
+    menuMode = Of(Mode::RateUsThanks).mode;
     Feedback::GooglePlay();
     if (rateUsControl) rateUsControl->ShowPanel(1);
     MetricEvent::RateUs();
@@ -213,12 +215,12 @@ void MainMenu::UI_Later() {
     player.SetRateSession(0);
     player.SavePlayerData();
     if (rateUsButton) rateUsButton->SetActive(false);
-    Enter(Mode::Main, "MainToRateUsBack");
+    Enter(Of(Mode::Main), "MainToRateUsBack");
 }
 
 void MainMenu::UI_Thanks() {
     if (rateUsButton) rateUsButton->SetActive(false);
-    Enter(Mode::Main, "MainToRateUsBack");
+    Enter(Of(Mode::Main), "MainToRateUsBack");
 }
 
 // ----- About
@@ -226,10 +228,10 @@ void MainMenu::UI_Thanks() {
 void MainMenu::About() {
     if (starsControl) starsControl->Reset();
     if (ratePanelControl) ratePanelControl->ShowPanel(0);
-    Enter(Mode::About, "About");
+    Enter(Of(Mode::About), "About");
 }
 
-void MainMenu::CancelAbout() { Enter(Mode::Main, "AboutBack"); }
+void MainMenu::CancelAbout() { Enter(Of(Mode::Main), "AboutBack"); }
 
 void MainMenu::SendFeedback(bool complain) {
     if (!complain) {

@@ -15,18 +15,6 @@ namespace zk::testing {
 // every core busy, and a failure still comes within the minute.
 inline constexpr std::chrono::seconds WaitDeadline{30};
 
-// What a look shows, in one line for a failure: the scene, the operable controls and the texts.
-template <class Json>
-std::string ScreenLine(const Json& look) {
-    std::string line = "scene " + look.value("scene", std::string("?")) + "; controls:";
-    for (const auto& c : look.value("controls", Json::array()))
-        line += " [" + c.value("name", std::string()) + "]";
-    line += "; texts:";
-    for (const auto& t : look.value("texts", Json::array()))
-        line += " " + t.value("name", std::string()) + "=\"" + t.value("text", std::string()) + "\"";
-    return line;
-}
-
 // Waits as a child waits, for a device whose sockets run by the clock: steps the game until `holds`.
 // First `gameSeconds` of game time go by in steps of `step`, far faster than the clock, as the scene's
 // own timing needs; then the game runs at the clock's pace, frame by frame, until the expectation holds
