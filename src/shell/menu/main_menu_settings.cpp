@@ -12,7 +12,6 @@
 
 namespace zk {
 
-using platform::GameObject;
 using Mode = MainMenuModeType;
 using MenuScreens::Of;
 
