@@ -59,14 +59,15 @@ inline constexpr auto Rows = std::to_array<MenuScreen>({
 });
 // clang-format on
 
-constexpr bool LeavingRowsAndOnlyTheyHaveAnOperation() {
+// Whether exactly the `Leave` rows name an operation. Checked by a test, not by the compiler: g++ does
+// not take the comparison of a member function's pointer as a constant in the sanitizer build.
+inline bool LeavingRowsAndOnlyTheyHaveAnOperation() {
     for (const auto& row : Rows)
         if ((row.back == B::Leave) != (row.operation != nullptr)) return false;
     return true;
 }
 static_assert(screens::EachModeOnceWithItsWayBack(Rows),
               "every screen mode has one row, and its row a back key");
-static_assert(LeavingRowsAndOnlyTheyHaveAnOperation(), "a row whose back key leaves names the operation");
 
 consteval const MenuScreen& Of(MainMenuModeType mode) { return screens::RowOf<Rows>(mode); }
 constexpr const MenuScreen* Find(MainMenuModeType mode) { return screens::Find(Rows, mode); }
