@@ -170,6 +170,9 @@ TEST_P(MatchDepartures, EveryDeviceLeftListsTheResultsInPlaceOrder) {
             ann.Step(Frame);
         ASSERT_EQ(ann.TextOf("Examples Count"), "45 / 45");
         ann.Step(3 * Frame); // the places of the other three
+        // What those frames sent leaves the master's link, which writes on a thread of its own, before
+        // the master is gone; the master runs no more frames meanwhile, so no end goes out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
         ann.Kill();
         break;
     }
