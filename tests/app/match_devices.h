@@ -82,8 +82,9 @@ public:
                std::to_string(static_cast<int>(r.y) + static_cast<int>(r.height) / 2);
     }
 
-    platform::ScreenLook Shown() override {
-        const auto look = Look();
+    platform::ScreenLook Shown() override { return ShownOf(Look()); }
+    // A look's answer as the driver sees it: the scene, its texts and its operable controls.
+    static platform::ScreenLook ShownOf(const nlohmann::json& look) {
         platform::ScreenLook shown;
         shown.scene = look.value("scene", "");
         const auto rect = [](const nlohmann::json& r) {

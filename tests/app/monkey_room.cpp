@@ -15,6 +15,7 @@
 #include "child_process.h"
 #include "core/profile/player_data_file.h"
 #include "driver.h"
+#include "match_devices.h"
 #include "platform/system/clock.h"
 #include "real_time_wait.h"
 #include "run_program.h"
@@ -172,9 +173,8 @@ std::string ScreenText(const json& look) {
     return out;
 }
 
-std::pair<int, int> Centre(const json& control) {
-    const auto& r = control["rect"];
-    return {r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + r[3].get<int>() / 2};
+bool Has(const json& look, std::string_view name) {
+    return TestDriver::ControlIn(PilotProcess::ShownOf(look), name).has_value();
 }
 
 // The profiles the three start with: past the first run and the lessons, in either language.
@@ -378,14 +378,11 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
 }
 
 bool RoomMonkey::TapNamed(Member& m, const std::string& name) {
-    for (const auto& c : Look(m).value("controls", json::array())) {
-        if (c.value("name", "") != name) continue;
-        if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
-        const auto [x, y] = Centre(c);
-        Tap(m, x, y, "tap " + name);
-        return true;
-    }
-    return false;
+    const auto control = TestDriver::ControlIn(PilotProcess::ShownOf(Look(m)), name);
+    if (!control) return false;
+    if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+    Tap(m, PilotProcess::TapLine(*control), "tap " + name);
+    return true;
 }
 
 // Liveness: a device whose screen stays the same however it is played must still answer some control or
@@ -409,12 +406,11 @@ bool RoomMonkey::CheckLiveness(Member& m) {
         }
         return false;
     };
-    const auto controls = m.look.value("controls", json::array());
+    const auto controls = PilotProcess::ShownOf(m.look).controls;
     for (std::size_t i = 0; i < controls.size() && i < ProbeControls; ++i) {
-        const std::string name = controls[i].value("name", "");
+        const std::string& name = controls[i].name;
         if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
-        const auto [x, y] = Centre(controls[i]);
-        Tap(m, x, y, "probe " + name);
+        Tap(m, PilotProcess::TapLine(controls[i]), "probe " + name);
         if (changedWithin()) {
             m.stillLook.clear();
             return true;
@@ -431,7 +427,7 @@ bool RoomMonkey::CheckLiveness(Member& m) {
 
 void RoomMonkey::TapControl(Member& m) {
     const json look = Look(m);
-    const auto controls = look.value("controls", json::array());
+    const auto controls = PilotProcess::ShownOf(look).controls;
     if (controls.empty()) {
         TapAnywhere(m);
         return;
@@ -445,8 +441,8 @@ void RoomMonkey::TapControl(Member& m) {
     double total = 0;
     // Controls that lead into a match keep their weight however often they were tapped.
     for (const auto& c : controls) {
-        const double lead = LeadOf(c.value("name", ""));
-        weights.push_back(lead != 1 ? lead : 1.0 / (1.0 + static_cast<double>(m.taps[c.value("path", "")])));
+        const double lead = LeadOf(c.name);
+        weights.push_back(lead != 1 ? lead : 1.0 / (1.0 + static_cast<double>(m.taps[c.path])));
         total += weights.back();
     }
     double pick = static_cast<double>(random() >> 11) * 0x1p-53 * total;
@@ -454,12 +450,11 @@ void RoomMonkey::TapControl(Member& m) {
     while (chosen + 1 < weights.size() && pick >= weights[chosen])
         pick -= weights[chosen++];
     const auto& control = controls[chosen];
-    ++m.taps[control.value("path", "")];
-    const std::string name = control.value("name", "");
+    ++m.taps[control.path];
+    const std::string& name = control.name;
     if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
     m.lastTapped = name;
-    const auto [x, y] = Centre(control);
-    Tap(m, x, y, "tap " + name);
+    Tap(m, PilotProcess::TapLine(control), "tap " + name);
 }
 
 void RoomMonkey::TapAnywhere(Member& m) {
@@ -472,7 +467,8 @@ void RoomMonkey::TapAnywhere(Member& m) {
                             y >= r[1].get<int>() && y < r[1].get<int>() + r[3].get<int>();
         if (inside && c.value("name", "").find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
     }
-    Tap(m, x, y, "tap at " + std::to_string(x) + " " + std::to_string(y));
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    Tap(m, "tap " + at, "tap at " + at);
 }
 
 void RoomMonkey::EnterCode(Member& m) {
@@ -485,18 +481,14 @@ void RoomMonkey::EnterCode(Member& m) {
     std::string code = roomCode;
     if (Below(6) == 0) code[Below(code.size())] = static_cast<char>('0' + Below(10));
     ++report.codesTyped;
+    const auto keys = PilotProcess::ShownOf(look).controls;
     for (const char digit : code)
-        for (const auto& c : look["controls"])
-            if (c.value("name", "") == std::string("UI_DigitPressed ") + digit) {
-                const auto [x, y] = Centre(c);
-                Tap(m, x, y, std::string("tap digit ") + digit);
-            }
+        for (const auto& c : keys)
+            if (c.name == std::string("UI_DigitPressed ") + digit)
+                Tap(m, PilotProcess::TapLine(c), std::string("tap digit ") + digit);
     if (Below(5) != 0)
-        for (const auto& c : Look(m).value("controls", json::array()))
-            if (c.value("name", "") == "UI_JoinMatch") {
-                const auto [x, y] = Centre(c);
-                Tap(m, x, y, "tap UI_JoinMatch");
-            }
+        for (const auto& c : PilotProcess::ShownOf(Look(m)).controls)
+            if (c.name == "UI_JoinMatch") Tap(m, PilotProcess::TapLine(c), "tap UI_JoinMatch");
 }
 
 void RoomMonkey::WaitAll() {
@@ -557,9 +549,9 @@ json RoomMonkey::Look(Member& m) {
     return m.look;
 }
 
-void RoomMonkey::Tap(Member& m, int x, int y, const std::string& what) {
+void RoomMonkey::Tap(Member& m, const std::string& line, const std::string& what) {
     Note(m, what);
-    Command(m, "tap " + std::to_string(x) + " " + std::to_string(y));
+    Command(m, line);
     report.frames += 2;
 }
 
@@ -650,12 +642,6 @@ void RoomMonkey::Note(const Member& m, const std::string& step) {
 Progress RoomMonkey::SavedProgress(const Member& m) const {
     const auto model = PlayerDataFile::LoadData(m.data / PlayerDataFile::FileName);
     return model ? ProgressOf(*model) : Progress{};
-}
-
-bool RoomMonkey::Has(const json& look, const std::string& name) {
-    for (const auto& c : look.value("controls", json::array()))
-        if (c.value("name", "") == name) return true;
-    return false;
 }
 
 } // namespace zk::testing

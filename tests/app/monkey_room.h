@@ -88,7 +88,7 @@ private:
     bool CheckLiveness(Member& m);
     nlohmann::json Command(Member& m, const std::string& line);
     nlohmann::json Look(Member& m);
-    void Tap(Member& m, int x, int y, const std::string& what);
+    void Tap(Member& m, const std::string& line, const std::string& what); // `line`: the pilot's tap command
     void Check(Member& m);
     bool FindWayOut(Member& m);
     bool Quits(Member& m); // the game ended: a fault unless the player asked, and a new start
@@ -96,7 +96,6 @@ private:
     void Note(const Member& m, const std::string& step);
     std::uint64_t Below(std::uint64_t bound) { return random() % bound; }
     Progress SavedProgress(const Member& m) const;
-    static bool Has(const nlohmann::json& look, const std::string& name);
 
     RoomMonkeyOptions options;
     std::mt19937_64 random;
