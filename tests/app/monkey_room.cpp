@@ -254,12 +254,13 @@ RoomMonkeyReport RoomMonkey::Run(long long maxSteps, long long maxFrames) {
 
 void RoomMonkey::Start(Member& m) {
     const std::string seed = std::to_string(Below(0x7fffffff));
-    m.process = std::make_unique<Child>(
-        pilot::BinProgram("pilot"),
+    // Not over sockets for the driver: the monkey gives the server its real time in its own waits.
+    m.process = std::make_unique<PilotProcess>(
         std::vector<std::string>{"--data-dir", m.data.string(), "--device-language", m.language, "--server",
                                  server->address, "--random-seed", seed, "--now",
                                  LocalTime(options.startTime, m.localSeconds)},
-        m.log);
+        false, m.log);
+    m.process->answerLimit = AnswerLimit;
     m.failuresSeen = 0;
     m.shutdownAsked = false;
     m.look = json::object();
@@ -308,7 +309,7 @@ void RoomMonkey::OneStep() {
         break;
     case Action::Back:
         Note(m, "back");
-        Command(m, "back");
+        Back(m);
         report.frames += 2;
         break;
     case Action::Type: {
@@ -352,7 +353,7 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
         int waited = 0;
         while (waited < AmbushFrames && Signature(Look(m)) == before && !m.look.contains("error")) {
             for (auto& other : members)
-                Command(other, "step 0.0167");
+                Step(other, 0.0167);
             ++waited;
         }
         Note(m, "lay in wait " + std::to_string(waited) + " frames");
@@ -363,7 +364,7 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
         if (i > 0) {
             const auto gap = 1 + Below(BurstGapFrames);
             Note(m, "then " + std::to_string(gap) + " frames");
-            Command(m, "step " + std::to_string(static_cast<double>(gap) / 60.0));
+            Step(m, static_cast<double>(gap) / 60.0);
         }
         const auto kind = Below(6);
         if (kind < 2 && !m.lastTapped.empty() && TapNamed(m, m.lastTapped)) continue; // the same again
@@ -371,7 +372,7 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
             TapControl(m);
         } else {
             Note(m, "back");
-            Command(m, "back");
+            Back(m);
             report.frames += 2;
         }
     }
@@ -401,7 +402,7 @@ bool RoomMonkey::CheckLiveness(Member& m) {
     const auto changedWithin = [&] {
         for (double t = 0; t < ProbeSeconds; t += 0.25) {
             for (auto& other : members)
-                Command(other, "step 0.25");
+                Step(other, 0.25);
             if (Signature(Look(m)) != now) return true;
         }
         return false;
@@ -417,7 +418,7 @@ bool RoomMonkey::CheckLiveness(Member& m) {
         }
     }
     Note(m, "probe back");
-    Command(m, "back");
+    Back(m);
     if (changedWithin()) {
         m.stillLook.clear();
         return true;
@@ -500,7 +501,7 @@ void RoomMonkey::WaitAll() {
     while (frames > 0) {
         const long long slice = std::min(frames, 15LL);
         for (auto& m : members)
-            Command(m, "step " + std::to_string(static_cast<double>(slice) / 60.0));
+            Step(m, static_cast<double>(slice) / 60.0);
         frames -= slice;
     }
     for (auto& m : members)
@@ -519,22 +520,24 @@ void RoomMonkey::WaitAll() {
 }
 
 json RoomMonkey::Command(Member& m, const std::string& line) {
-    if (!m.process || !m.process->WriteLine(line)) return {{"error", "device gone"}};
-    const auto answer = m.process->ReadLine(AnswerLimit);
-    if (!answer) return {{"error", "no answer"}};
-    if (line.rfind("step ", 0) == 0) {
-        const double seconds = std::stod(line.substr(5));
-        const auto frames = std::max(1LL, std::llround(seconds * 60));
-        report.frames += frames;
-        m.localSeconds += std::llround(seconds);
-    }
-    auto parsed = json::parse(*answer, nullptr, false);
-    if (parsed.is_discarded()) return {{"error", "not JSON: " + *answer}};
-    return parsed;
+    if (!m.process) return {{"error", "device gone"}};
+    return m.process->Command(line);
+}
+
+void RoomMonkey::Step(Member& m, double seconds) {
+    if (!m.process) return;
+    m.process->Advance(seconds);
+    if (!m.process->Running()) return; // a step nobody answered runs no frames
+    report.frames += std::max(1LL, std::llround(seconds * 60));
+    m.localSeconds += std::llround(seconds);
+}
+
+void RoomMonkey::Back(Member& m) {
+    if (m.process) m.process->PressBack();
 }
 
 json RoomMonkey::Look(Member& m) {
-    m.look = Command(m, "look");
+    m.look = m.process ? m.process->Look() : json{{"error", "device gone"}};
     if (m.look.contains("error")) return m.look;
     for (const auto& t : m.look.value("texts", json::array())) {
         std::smatch found;
@@ -600,7 +603,7 @@ bool RoomMonkey::FindWayOut(Member& m) {
     const bool came = WaitInRealTime(
         [&](double seconds) {
             for (auto& other : members)
-                Command(other, "step " + std::to_string(seconds));
+                Step(other, seconds);
             std::this_thread::sleep_for(SliceRealTime);
         },
         [&] {
@@ -610,8 +613,8 @@ bool RoomMonkey::FindWayOut(Member& m) {
         [&] { return ScreenText(m.look); }, "a control", WaySlices * 0.25, 0.25);
     if (came) return true;
     const std::string before = Signature(m.look);
-    Command(m, "back");
-    Command(m, "step 0.5");
+    Back(m);
+    Step(m, 0.5);
     const json after = Look(m);
     return Signature(after) != before || !after.value("controls", json::array()).empty();
 }
