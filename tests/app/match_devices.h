@@ -63,17 +63,24 @@ public:
                  const std::filesystem::path& errors = "/dev/null")
         : process(pilot::BinProgram("pilot"), arguments, errors), sockets(sockets) {}
 
+    // The answer to one command; an object with an "error" when the process is gone, is silent past
+    // `answerLimit` or answers what is not JSON.
     nlohmann::json Command(const std::string& line) {
         if (!process.WriteLine(line)) return {{"error", "device gone"}};
-        auto answer = process.ReadLine();
+        auto answer = process.ReadLine(answerLimit);
         if (!answer) return {{"error", "no answer to " + line}};
-        return nlohmann::json::parse(*answer, nullptr, false);
+        auto parsed = nlohmann::json::parse(*answer, nullptr, false);
+        if (parsed.is_discarded()) return {{"error", "not JSON: " + *answer}};
+        return parsed;
     }
     bool Send(const std::string& line) { return process.WriteLine(line); }
     std::optional<std::string> ReadAnswer() { return process.ReadLine(); }
     nlohmann::json Look() { return Command("look"); }
     void Step(double seconds) { Advance(seconds); }
     void Kill() { process.Kill(); }
+    bool Running() { return process.Running(); }
+    // Waits that long for the process to end; true when it ended well.
+    bool Ends(std::chrono::milliseconds limit) { return process.Ends(limit); }
 
     // The command that taps the control's centre.
     static std::string TapLine(const platform::ScreenControl& control) {
@@ -82,8 +89,9 @@ public:
                std::to_string(static_cast<int>(r.y) + static_cast<int>(r.height) / 2);
     }
 
-    platform::ScreenLook Shown() override {
-        const auto look = Look();
+    platform::ScreenLook Shown() override { return ShownOf(Look()); }
+    // A look's answer as the driver sees it: the scene, its texts and its operable controls.
+    static platform::ScreenLook ShownOf(const nlohmann::json& look) {
         platform::ScreenLook shown;
         shown.scene = look.value("scene", "");
         const auto rect = [](const nlohmann::json& r) {
@@ -121,6 +129,8 @@ public:
     }
     void PressBack() override { Command("back"); }
     bool OverSockets() const override { return sockets; }
+
+    std::chrono::milliseconds answerLimit = std::chrono::seconds(30);
 
 private:
     Child process;

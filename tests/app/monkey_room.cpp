@@ -15,6 +15,7 @@
 #include "child_process.h"
 #include "core/profile/player_data_file.h"
 #include "driver.h"
+#include "match_devices.h"
 #include "platform/system/clock.h"
 #include "real_time_wait.h"
 #include "run_program.h"
@@ -172,9 +173,8 @@ std::string ScreenText(const json& look) {
     return out;
 }
 
-std::pair<int, int> Centre(const json& control) {
-    const auto& r = control["rect"];
-    return {r[0].get<int>() + r[2].get<int>() / 2, r[1].get<int>() + r[3].get<int>() / 2};
+bool Has(const json& look, std::string_view name) {
+    return TestDriver::ControlIn(PilotProcess::ShownOf(look), name).has_value();
 }
 
 // The profiles the three start with: past the first run and the lessons, in either language.
@@ -254,12 +254,13 @@ RoomMonkeyReport RoomMonkey::Run(long long maxSteps, long long maxFrames) {
 
 void RoomMonkey::Start(Member& m) {
     const std::string seed = std::to_string(Below(0x7fffffff));
-    m.process = std::make_unique<Child>(
-        pilot::BinProgram("pilot"),
+    // Not over sockets for the driver: the monkey gives the server its real time in its own waits.
+    m.process = std::make_unique<PilotProcess>(
         std::vector<std::string>{"--data-dir", m.data.string(), "--device-language", m.language, "--server",
                                  server->address, "--random-seed", seed, "--now",
                                  LocalTime(options.startTime, m.localSeconds)},
-        m.log);
+        false, m.log);
+    m.process->answerLimit = AnswerLimit;
     m.failuresSeen = 0;
     m.shutdownAsked = false;
     m.look = json::object();
@@ -308,7 +309,7 @@ void RoomMonkey::OneStep() {
         break;
     case Action::Back:
         Note(m, "back");
-        Command(m, "back");
+        Back(m);
         report.frames += 2;
         break;
     case Action::Type: {
@@ -352,7 +353,7 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
         int waited = 0;
         while (waited < AmbushFrames && Signature(Look(m)) == before && !m.look.contains("error")) {
             for (auto& other : members)
-                Command(other, "step 0.0167");
+                Step(other, 0.0167);
             ++waited;
         }
         Note(m, "lay in wait " + std::to_string(waited) + " frames");
@@ -363,7 +364,7 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
         if (i > 0) {
             const auto gap = 1 + Below(BurstGapFrames);
             Note(m, "then " + std::to_string(gap) + " frames");
-            Command(m, "step " + std::to_string(static_cast<double>(gap) / 60.0));
+            Step(m, static_cast<double>(gap) / 60.0);
         }
         const auto kind = Below(6);
         if (kind < 2 && !m.lastTapped.empty() && TapNamed(m, m.lastTapped)) continue; // the same again
@@ -371,21 +372,18 @@ void RoomMonkey::Burst(Member& m, bool lieInWait) {
             TapControl(m);
         } else {
             Note(m, "back");
-            Command(m, "back");
+            Back(m);
             report.frames += 2;
         }
     }
 }
 
 bool RoomMonkey::TapNamed(Member& m, const std::string& name) {
-    for (const auto& c : Look(m).value("controls", json::array())) {
-        if (c.value("name", "") != name) continue;
-        if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
-        const auto [x, y] = Centre(c);
-        Tap(m, x, y, "tap " + name);
-        return true;
-    }
-    return false;
+    const auto control = TestDriver::ControlIn(PilotProcess::ShownOf(Look(m)), name);
+    if (!control) return false;
+    if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
+    Tap(m, PilotProcess::TapLine(*control), "tap " + name);
+    return true;
 }
 
 // Liveness: a device whose screen stays the same however it is played must still answer some control or
@@ -404,24 +402,23 @@ bool RoomMonkey::CheckLiveness(Member& m) {
     const auto changedWithin = [&] {
         for (double t = 0; t < ProbeSeconds; t += 0.25) {
             for (auto& other : members)
-                Command(other, "step 0.25");
+                Step(other, 0.25);
             if (Signature(Look(m)) != now) return true;
         }
         return false;
     };
-    const auto controls = m.look.value("controls", json::array());
+    const auto controls = PilotProcess::ShownOf(m.look).controls;
     for (std::size_t i = 0; i < controls.size() && i < ProbeControls; ++i) {
-        const std::string name = controls[i].value("name", "");
+        const std::string& name = controls[i].name;
         if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
-        const auto [x, y] = Centre(controls[i]);
-        Tap(m, x, y, "probe " + name);
+        Tap(m, PilotProcess::TapLine(controls[i]), "probe " + name);
         if (changedWithin()) {
             m.stillLook.clear();
             return true;
         }
     }
     Note(m, "probe back");
-    Command(m, "back");
+    Back(m);
     if (changedWithin()) {
         m.stillLook.clear();
         return true;
@@ -431,7 +428,7 @@ bool RoomMonkey::CheckLiveness(Member& m) {
 
 void RoomMonkey::TapControl(Member& m) {
     const json look = Look(m);
-    const auto controls = look.value("controls", json::array());
+    const auto controls = PilotProcess::ShownOf(look).controls;
     if (controls.empty()) {
         TapAnywhere(m);
         return;
@@ -445,8 +442,8 @@ void RoomMonkey::TapControl(Member& m) {
     double total = 0;
     // Controls that lead into a match keep their weight however often they were tapped.
     for (const auto& c : controls) {
-        const double lead = LeadOf(c.value("name", ""));
-        weights.push_back(lead != 1 ? lead : 1.0 / (1.0 + static_cast<double>(m.taps[c.value("path", "")])));
+        const double lead = LeadOf(c.name);
+        weights.push_back(lead != 1 ? lead : 1.0 / (1.0 + static_cast<double>(m.taps[c.path])));
         total += weights.back();
     }
     double pick = static_cast<double>(random() >> 11) * 0x1p-53 * total;
@@ -454,12 +451,11 @@ void RoomMonkey::TapControl(Member& m) {
     while (chosen + 1 < weights.size() && pick >= weights[chosen])
         pick -= weights[chosen++];
     const auto& control = controls[chosen];
-    ++m.taps[control.value("path", "")];
-    const std::string name = control.value("name", "");
+    ++m.taps[control.path];
+    const std::string& name = control.name;
     if (name.find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
     m.lastTapped = name;
-    const auto [x, y] = Centre(control);
-    Tap(m, x, y, "tap " + name);
+    Tap(m, PilotProcess::TapLine(control), "tap " + name);
 }
 
 void RoomMonkey::TapAnywhere(Member& m) {
@@ -472,7 +468,8 @@ void RoomMonkey::TapAnywhere(Member& m) {
                             y >= r[1].get<int>() && y < r[1].get<int>() + r[3].get<int>();
         if (inside && c.value("name", "").find("UI_Shutdown") != std::string::npos) m.shutdownAsked = true;
     }
-    Tap(m, x, y, "tap at " + std::to_string(x) + " " + std::to_string(y));
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    Tap(m, "tap " + at, "tap at " + at);
 }
 
 void RoomMonkey::EnterCode(Member& m) {
@@ -485,18 +482,14 @@ void RoomMonkey::EnterCode(Member& m) {
     std::string code = roomCode;
     if (Below(6) == 0) code[Below(code.size())] = static_cast<char>('0' + Below(10));
     ++report.codesTyped;
+    const auto keys = PilotProcess::ShownOf(look).controls;
     for (const char digit : code)
-        for (const auto& c : look["controls"])
-            if (c.value("name", "") == std::string("UI_DigitPressed ") + digit) {
-                const auto [x, y] = Centre(c);
-                Tap(m, x, y, std::string("tap digit ") + digit);
-            }
+        for (const auto& c : keys)
+            if (c.name == std::string("UI_DigitPressed ") + digit)
+                Tap(m, PilotProcess::TapLine(c), std::string("tap digit ") + digit);
     if (Below(5) != 0)
-        for (const auto& c : Look(m).value("controls", json::array()))
-            if (c.value("name", "") == "UI_JoinMatch") {
-                const auto [x, y] = Centre(c);
-                Tap(m, x, y, "tap UI_JoinMatch");
-            }
+        for (const auto& c : PilotProcess::ShownOf(Look(m)).controls)
+            if (c.name == "UI_JoinMatch") Tap(m, PilotProcess::TapLine(c), "tap UI_JoinMatch");
 }
 
 void RoomMonkey::WaitAll() {
@@ -508,7 +501,7 @@ void RoomMonkey::WaitAll() {
     while (frames > 0) {
         const long long slice = std::min(frames, 15LL);
         for (auto& m : members)
-            Command(m, "step " + std::to_string(static_cast<double>(slice) / 60.0));
+            Step(m, static_cast<double>(slice) / 60.0);
         frames -= slice;
     }
     for (auto& m : members)
@@ -527,22 +520,24 @@ void RoomMonkey::WaitAll() {
 }
 
 json RoomMonkey::Command(Member& m, const std::string& line) {
-    if (!m.process || !m.process->WriteLine(line)) return {{"error", "device gone"}};
-    const auto answer = m.process->ReadLine(AnswerLimit);
-    if (!answer) return {{"error", "no answer"}};
-    if (line.rfind("step ", 0) == 0) {
-        const double seconds = std::stod(line.substr(5));
-        const auto frames = std::max(1LL, std::llround(seconds * 60));
-        report.frames += frames;
-        m.localSeconds += std::llround(seconds);
-    }
-    auto parsed = json::parse(*answer, nullptr, false);
-    if (parsed.is_discarded()) return {{"error", "not JSON: " + *answer}};
-    return parsed;
+    if (!m.process) return {{"error", "device gone"}};
+    return m.process->Command(line);
+}
+
+void RoomMonkey::Step(Member& m, double seconds) {
+    if (!m.process) return;
+    m.process->Advance(seconds);
+    if (!m.process->Running()) return; // a step nobody answered runs no frames
+    report.frames += std::max(1LL, std::llround(seconds * 60));
+    m.localSeconds += std::llround(seconds);
+}
+
+void RoomMonkey::Back(Member& m) {
+    if (m.process) m.process->PressBack();
 }
 
 json RoomMonkey::Look(Member& m) {
-    m.look = Command(m, "look");
+    m.look = m.process ? m.process->Look() : json{{"error", "device gone"}};
     if (m.look.contains("error")) return m.look;
     for (const auto& t : m.look.value("texts", json::array())) {
         std::smatch found;
@@ -557,9 +552,9 @@ json RoomMonkey::Look(Member& m) {
     return m.look;
 }
 
-void RoomMonkey::Tap(Member& m, int x, int y, const std::string& what) {
+void RoomMonkey::Tap(Member& m, const std::string& line, const std::string& what) {
     Note(m, what);
-    Command(m, "tap " + std::to_string(x) + " " + std::to_string(y));
+    Command(m, line);
     report.frames += 2;
 }
 
@@ -608,7 +603,7 @@ bool RoomMonkey::FindWayOut(Member& m) {
     const bool came = WaitInRealTime(
         [&](double seconds) {
             for (auto& other : members)
-                Command(other, "step " + std::to_string(seconds));
+                Step(other, seconds);
             std::this_thread::sleep_for(SliceRealTime);
         },
         [&] {
@@ -618,8 +613,8 @@ bool RoomMonkey::FindWayOut(Member& m) {
         [&] { return ScreenText(m.look); }, "a control", WaySlices * 0.25, 0.25);
     if (came) return true;
     const std::string before = Signature(m.look);
-    Command(m, "back");
-    Command(m, "step 0.5");
+    Back(m);
+    Step(m, 0.5);
     const json after = Look(m);
     return Signature(after) != before || !after.value("controls", json::array()).empty();
 }
@@ -650,12 +645,6 @@ void RoomMonkey::Note(const Member& m, const std::string& step) {
 Progress RoomMonkey::SavedProgress(const Member& m) const {
     const auto model = PlayerDataFile::LoadData(m.data / PlayerDataFile::FileName);
     return model ? ProgressOf(*model) : Progress{};
-}
-
-bool RoomMonkey::Has(const json& look, const std::string& name) {
-    for (const auto& c : look.value("controls", json::array()))
-        if (c.value("name", "") == name) return true;
-    return false;
 }
 
 } // namespace zk::testing

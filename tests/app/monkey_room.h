@@ -30,7 +30,7 @@
 namespace zk::testing {
 
 class MonkeyServer;
-class Child;
+class PilotProcess;
 
 struct RoomMonkeyOptions {
     std::filesystem::path folder; // one data folder a device under it, and their logs
@@ -63,7 +63,7 @@ private:
     struct Member {
         std::string name, language;
         std::filesystem::path data, log;
-        std::unique_ptr<Child> process;
+        std::unique_ptr<PilotProcess> process;
         long long localSeconds = 0; // the device's local clock, as seconds past the start time
         std::size_t failuresSeen = 0;
         bool shutdownAsked = false;
@@ -87,8 +87,10 @@ private:
     bool TapNamed(Member& m, const std::string& name);
     bool CheckLiveness(Member& m);
     nlohmann::json Command(Member& m, const std::string& line);
+    void Step(Member& m, double seconds); // game time, counted in frames and on the device's clock
+    void Back(Member& m);
     nlohmann::json Look(Member& m);
-    void Tap(Member& m, int x, int y, const std::string& what);
+    void Tap(Member& m, const std::string& line, const std::string& what); // `line`: the pilot's tap command
     void Check(Member& m);
     bool FindWayOut(Member& m);
     bool Quits(Member& m); // the game ended: a fault unless the player asked, and a new start
@@ -96,7 +98,6 @@ private:
     void Note(const Member& m, const std::string& step);
     std::uint64_t Below(std::uint64_t bound) { return random() % bound; }
     Progress SavedProgress(const Member& m) const;
-    static bool Has(const nlohmann::json& look, const std::string& name);
 
     RoomMonkeyOptions options;
     std::mt19937_64 random;

@@ -35,9 +35,12 @@ public:
     virtual bool OverSockets() const = 0;
 
     // ----- finding
-    std::optional<platform::ScreenControl> Control(std::string_view name) {
-        for (auto& control : Shown().controls)
-            if (control.name == name) return std::move(control);
+    std::optional<platform::ScreenControl> Control(std::string_view name) { return ControlIn(Shown(), name); }
+    // The operable control of that name in a look already taken.
+    static std::optional<platform::ScreenControl> ControlIn(const platform::ScreenLook& shown,
+                                                            std::string_view name) {
+        for (const auto& control : shown.controls)
+            if (control.name == name) return control;
         return std::nullopt;
     }
     bool Has(std::string_view name) { return Control(name).has_value(); }
